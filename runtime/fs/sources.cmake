@@ -1,1 +1,4 @@
 # sources of runtime/fs
+target_sources(runtime PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FileSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Confine.cpp)

@@ -1,0 +1,72 @@
+// The file system module: every file access of the program goes through here. Plain queries,
+// whole-file reads, atomic writes, sorted listings, confinement of content-supplied paths to
+// their base folder and the case-insensitive lookup used under assets/ and mods/.
+// Over POSIX and std::filesystem; no call throws.
+#pragma once
+
+#include "runtime/value/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::fs {
+
+// Why a file operation failed, and on which path.
+struct FsError {
+    std::string path;
+    std::string reason;
+    // "[path] reason", ready for a tagged log line.
+    std::string message() const { return "[" + path + "] " + reason; }
+};
+
+bool exists(const std::string& path);
+// True for a regular file (or a link to one).
+bool isFile(const std::string& path);
+// True for a directory (or a link to one).
+bool isDirectory(const std::string& path);
+
+// Names (not paths) of the entries of folder [path], without "." and "..", sorted by their
+// bytes; a missing or unreadable folder gives an empty list.
+std::vector<std::string> listDirectory(const std::string& path);
+
+// The whole file as bytes in a string (no newline or encoding changes).
+Result<std::string, FsError> readText(const std::string& path);
+Result<std::vector<std::uint8_t>, FsError> readBytes(const std::string& path);
+
+// Replaces the file at [path] with [data] atomically: writes a temporary file in the same
+// folder, flushes it to disk and renames it over [path]. A file that was there keeps its
+// permissions; on any failure it is left as it was, the temporary file is removed and the error
+// is returned. Gives the number of bytes written.
+Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_view data);
+
+// Deletes the file at [path]; false when it is missing, is a folder or cannot be deleted.
+bool remove(const std::string& path);
+// Creates folder [path] and its missing parents; true when it exists as a folder afterwards.
+bool makeDirectories(const std::string& path);
+
+// Size in bytes of the file at [path], nullopt when it is not a readable file.
+std::optional<std::uint64_t> fileSize(const std::string& path);
+// Last modification time in whole seconds since 1970-01-01 UTC, nullopt when missing.
+std::optional<std::int64_t> lastModified(const std::string& path);
+
+// [relative] made into a path under [base], for paths that come from content or scripts.
+// Backslashes count as separators; "." parts and repeated separators go. Refused: a NUL byte,
+// an absolute path, a drive prefix such as "C:", and a ".." that would climb out of [base]
+// (one that stays inside, as in "a/../b", is resolved to "b"). The check is on the text only:
+// links inside [base] are followed as they are. An empty [relative] gives [base].
+Result<std::string, FsError> confine(std::string_view base, std::string_view relative);
+
+// The existing path under [base] for [relative] (confined as above): the exact name when it
+// exists, else, part by part, the exact name or the first name in sorted order that equals it
+// ignoring ASCII case. nullopt when a part has no match or the path is refused.
+std::optional<std::string> resolveCaseInsensitive(std::string_view base, std::string_view relative);
+
+// Folder for per-user data: $XDG_DATA_HOME when set to an absolute path, else
+// $HOME/.local/share (the home folder from the user database when $HOME is unset).
+std::string dataHome();
+
+}  // namespace rt::fs
