@@ -1,0 +1,25 @@
+// Fuzz target for the JSON parser and printer: any input either fails with an error inside the
+// text, or parses to a value whose printed forms parse again to the same printed text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "runtime/json/Json.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto parsed = rt::json::parse(text, "fuzz.json");
+    if (!parsed.ok()) {
+        if (parsed.error().offset > size || parsed.error().line < 1 || parsed.error().column < 1) std::abort();
+        return 0;
+    }
+    const std::string save = rt::json::stringifySave(parsed.value());
+    auto again = rt::json::parse(save);
+    if (!again.ok() || rt::json::stringifySave(again.value()) != save) std::abort();
+    const std::string indented = rt::json::stringify(parsed.value(), "\t");
+    auto fromIndented = rt::json::parse(indented);
+    if (!fromIndented.ok() || rt::json::stringify(fromIndented.value(), "\t") != indented) std::abort();
+    return 0;
+}
