@@ -9,18 +9,20 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "content/art/images/AlphabetTable.h"
 #include "content/art/kit/Image.h"
 
 namespace fs = std::filesystem;
 using content::Image;
 
 namespace {
-constexpr int kCell = 220;   // thumbnail box
-constexpr int kLabel = 28;   // label band under each thumbnail
-constexpr int kColumns = 8;
+constexpr int kWidth = 1760;      // sheet width
+constexpr int kLabel = 28;        // label band under each thumbnail
+constexpr int kPageHeight = 1600; // longer sheets are split into numbered pages
 
 struct Thumb {
     std::string label;
@@ -37,7 +39,8 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
         }
 }
 
-void render(const std::vector<Thumb>& thumbs, const fs::path& outPath, const std::string& title) {
+void renderPage(const std::vector<Thumb>& thumbs, int kCell, int kColumns, const fs::path& outPath,
+                const std::string& title) {
     int rows = int((thumbs.size() + kColumns - 1) / kColumns);
     int W = kColumns * kCell, H = 40 + rows * (kCell + kLabel);
     Image sheet(W, H);
@@ -66,8 +69,72 @@ void render(const std::vector<Thumb>& thumbs, const fs::path& outPath, const std
         cairo_set_source_rgb(cr, 1, 1, 0.7);
         cairo_move_to(cr, x + 4, y + kCell + 16);
         std::string label = thumbs[k].label;
-        if (label.size() > 34) label = label.substr(0, 33) + "~";
+        size_t maxChars = size_t(kCell / 6.5);
+        if (label.size() > maxChars) label = label.substr(0, maxChars - 1) + "~";
         cairo_show_text(cr, label.c_str());
+    }
+    cairo_destroy(cr);
+    sheet.savePng(outPath);
+}
+
+// Cells sized to the atlas's largest frame (80..220 px), pages of at most kPageHeight.
+void render(const std::vector<Thumb>& thumbs, const fs::path& outPath, const std::string& title) {
+    int largest = 0;
+    for (const auto& t : thumbs) largest = std::max({largest, t.image.width(), t.image.height()});
+    int cell = std::clamp(largest + 8, 80, 220);
+    int columns = kWidth / cell;
+    size_t perPage = size_t(columns) * std::max(1, (kPageHeight - 40) / (cell + kLabel));
+    if (thumbs.size() <= perPage) {
+        renderPage(thumbs, cell, columns, outPath, title);
+        return;
+    }
+    for (size_t start = 0, page = 1; start < thumbs.size(); start += perPage, ++page) {
+        std::vector<Thumb> part(thumbs.begin() + long(start), thumbs.begin() + long(std::min(thumbs.size(), start + perPage)));
+        auto p = outPath;
+        p.replace_filename(outPath.stem().string() + "-" + std::to_string(page) + ".png");
+        renderPage(part, cell, columns, p, title + " page " + std::to_string(page));
+    }
+}
+
+// The letter atlas laid out as the sprite-font text places it: plain frames stand on a line
+// 110 px below the row top, bold frames hang from it, each raised by its table shift.
+void renderAlphabetPreview(const std::map<std::string, Thumb>& firstFrame, const fs::path& outPath) {
+    const std::vector<std::pair<std::string, bool>> lines = {
+        {"The quick brown fox, jumping (gladly) - yes!?", false},
+        {"\"Hi\" it's 7:30; 50% off * ~ ^ [a|b] #1 @me $5 & <> _/\\", false},
+        {"THE QUICK BROWN FOX JUMPS - 1234567890", true},
+        {"OK! WHY? \"HI\" (A+B) 50% #1 @ME $5 & <> _/\\ :; ~^*", true},
+    };
+    Image sheet(1900, 40 + int(lines.size()) * 150);
+    cairo_t* cr = cairo_create(sheet.surface());
+    cairo_set_source_rgb(cr, 0.3, 0.25, 0.45);
+    cairo_paint(cr);
+    for (size_t l = 0; l < lines.size(); ++l) {
+        bool bold = lines[l].second;
+        double rowTop = 20 + double(l) * 150, x = 20;
+        cairo_set_source_rgba(cr, 1, 1, 0, 0.5);
+        cairo_rectangle(cr, 0, rowTop + (bold ? 0 : 110), 1900, 1);
+        cairo_fill(cr);
+        const std::string& text = lines[l].first;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char ch = text[i];
+            if (ch == ' ') { x += 28; continue; }
+            std::string key(1, char(std::tolower(static_cast<unsigned char>(ch))));
+            std::string base = key, suffix = bold ? " bold" : " normal";
+            double up = 0;
+            for (const auto& g : content::alphabetSymbols())
+                if (g.text == std::string(1, ch)) { base = g.base; up = bold ? g.boldUp : g.plainUp; }
+            if (!bold && std::isalpha(static_cast<unsigned char>(ch)))
+                suffix = std::islower(static_cast<unsigned char>(ch)) ? " lowercase" : " uppercase";
+            auto it = firstFrame.find(base + suffix);
+            if (it == firstFrame.end()) it = firstFrame.find(std::string("question") + (bold ? " bold" : " normal"));
+            if (it == firstFrame.end()) continue;
+            const Image& im = it->second.image;
+            double y = bold ? rowTop - up : rowTop + 110 - im.height() - up;
+            cairo_set_source_surface(cr, im.surface(), x, y);
+            cairo_paint(cr);
+            x += im.width() + 2;
+        }
     }
     cairo_destroy(cr);
     sheet.savePng(outPath);
@@ -111,6 +178,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::vector<Thumb> thumbs;
+        std::map<std::string, Thumb> firstFrame;  // prefix (name without its 4 digits) -> frame 0
         for (auto sub : doc.child("TextureAtlas").children("SubTexture")) {
             int x = sub.attribute("x").as_int(), y = sub.attribute("y").as_int();
             int w = sub.attribute("width").as_int(), h = sub.attribute("height").as_int();
@@ -123,11 +191,14 @@ int main(int argc, char** argv) {
             cairo_set_source_surface(cr, sheet.surface(), -fx - x, -fy - y);
             cairo_paint(cr);
             cairo_destroy(cr);
-            thumbs.push_back({sub.attribute("name").as_string(), frame});
+            std::string frameName = sub.attribute("name").as_string();
+            thumbs.push_back({frameName, frame});
+            if (frameName.size() > 4) firstFrame.emplace(frameName.substr(0, frameName.size() - 4), thumbs.back());
         }
         std::string name = fs::relative(xml, assets).replace_extension("").string();
         std::replace(name.begin(), name.end(), '/', '_');
         render(thumbs, outDir / (name + ".png"), name + " (" + std::to_string(thumbs.size()) + " frames)");
+        if (xml.stem() == "alphabet") renderAlphabetPreview(firstFrame, outDir / (name + "-layout.png"));
     }
     return failures ? 1 : 0;
 }

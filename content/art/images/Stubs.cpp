@@ -1,6 +1,5 @@
 #include "content/art/ArtJobs.h"
 namespace content {
-void makeAlphabet(const ArtOut&) {}
 void makeStage(const ArtOut&) {}
 void makeTitle(const ArtOut&) {}
 void makeMenus(const ArtOut&) {}

@@ -62,7 +62,7 @@ TextBox measureText(const std::string& font, double size, const std::string& utf
 }
 
 void drawText(cairo_t* cr, const std::string& font, double size, const std::string& utf8, double x, double y,
-              const Rgb& fill, double line, const Rgb& lineColor) {
+              const Rgb& fill, double line, const Rgb& lineColor, double embolden) {
     cairo_save(cr);
     select(cr, font, size);
     cairo_new_path(cr);
@@ -73,11 +73,16 @@ void drawText(cairo_t* cr, const std::string& font, double size, const std::stri
     }
     if (line > 0) {
         setColor(cr, lineColor);
-        cairo_set_line_width(cr, line * 2);
+        cairo_set_line_width(cr, (line + embolden) * 2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
     }
     setColor(cr, fill);
+    if (embolden > 0) {
+        cairo_set_line_width(cr, embolden * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -32,9 +32,10 @@ struct TextBox {
 };
 TextBox measureText(const std::string& font, double size, const std::string& utf8);
 
-// Draws [utf8] with its baseline origin at (x, y): the outline ([line] px, 0 = none), then the fill.
+// Draws [utf8] with its baseline origin at (x, y): the outline ([line] px, 0 = none), then the
+// fill, thickened by [embolden] px on every side.
 void drawText(cairo_t* cr, const std::string& font, double size, const std::string& utf8, double x, double y,
-              const Rgb& fill, double line, const Rgb& lineColor = pal::outline);
+              const Rgb& fill, double line, const Rgb& lineColor = pal::outline, double embolden = 0);
 
 // Draws [utf8] centred on (cx, cy) by its ink box.
 void drawTextCentred(cairo_t* cr, const std::string& font, double size, const std::string& utf8, double cx,
