@@ -1,0 +1,120 @@
+#include "content/art/characters/Poses.h"
+
+#include <cmath>
+
+namespace content {
+
+std::vector<MascotPose> idleFrames(const MascotPose& rest, int n) {
+    std::vector<MascotPose> out;
+    for (int i = 0; i < n; ++i) {
+        double t = double(i) / n;
+        // Dip in the first third, rise over the rest.
+        double dip = t < 0.3 ? std::sin(t / 0.3 * M_PI / 2) : std::cos((t - 0.3) / 0.7 * M_PI / 2);
+        MascotPose p = rest;
+        p.bob = rest.bob + 10 * dip;
+        p.squash = rest.squash - 0.05 * dip;
+        p.tilt = rest.tilt + 0.03 * dip;
+        p.hairSwing = rest.hairSwing + 6 * dip;
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<MascotPose> singFrames(const MascotPose& rest, Dir dir, int facing, bool miss) {
+    static const double kStrength[] = {1.18, 1.0, 0.96, 0.93};
+    int frontSide = facing == 0 ? 1 : facing;
+    std::vector<MascotPose> out;
+    for (int f = 0; f < 4; ++f) {
+        double k = kStrength[f];
+        MascotPose p = rest;
+        p.mouth = miss ? 0.25 : 1.0 - 0.1 * f;
+        p.mood = miss ? Mood::Worried : Mood::Singing;
+        switch (dir) {
+        case Dir::Left:
+        case Dir::Right: {
+            int side = dir == Dir::Left ? -1 : 1;
+            p.lean = side * 30 * k;
+            p.tilt = side * 0.13 * k;
+            p.lookX = side;
+            p.hairSwing = -side * 10 * k;
+            if (side == frontSide) {
+                p.armFront = 1.75 * k;
+                p.elbowFront = 0.5;
+                p.armBack = 0.35;
+            } else {
+                p.armBack = 1.7 * k;
+                p.elbowBack = 0.4;
+                p.armFront = 0.35;
+                p.elbowFront = 2.3;  // mic up at the mouth
+            }
+            break;
+        }
+        case Dir::Up:
+            p.squash = 1 + 0.1 * k;
+            p.bob = -8 * k;
+            p.tilt = -frontSide * 0.06 * k;
+            p.lookY = -1;
+            p.armFront = 2.7 * std::min(k, 1.05);
+            p.elbowFront = 0.2;
+            p.armBack = 0.7 * k;
+            p.elbowBack = 0.5;
+            p.hairSwing = 6;
+            break;
+        case Dir::Down:
+            p.squash = 1 - 0.2 * k;
+            p.bob = 6 * k;
+            p.tilt = frontSide * 0.08 * k;
+            p.lookY = 1;
+            p.armFront = 0.9;
+            p.elbowFront = 1.7;
+            p.armBack = 0.55 * k;
+            p.elbowBack = 0.9;
+            p.hairSwing = -4;
+            break;
+        }
+        if (miss) {
+            p.missTint = 0.42;
+            p.lean += (f % 2 ? 4 : -4);  // a small shake
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<MascotPose> heyFrames(const MascotPose& rest, int n) {
+    std::vector<MascotPose> out;
+    for (int i = 0; i < n; ++i) {
+        MascotPose p = rest;
+        double k = i == 0 ? 1.1 : 1.0;
+        p.armFront = 2.6 * k;
+        p.elbowFront = 0.3;
+        p.armBack = 2.5 * k;
+        p.elbowBack = -0.2;
+        p.mouth = 0.8;
+        p.mood = Mood::Happy;
+        p.squash = 1.04;
+        p.bob = -6 + (i % 2) * 3;
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<MascotPose> scaredFrames(const MascotPose& rest, int n) {
+    std::vector<MascotPose> out;
+    for (int i = 0; i < n; ++i) {
+        MascotPose p = rest;
+        p.mood = Mood::Scared;
+        p.squash = 0.9;
+        p.bob = 6;
+        p.lean = (i % 2 ? 5 : -5);
+        p.armFront = 1.2;
+        p.elbowFront = 2.0;
+        p.armBack = 1.2;
+        p.elbowBack = 2.0;
+        p.mouth = 0.5;
+        out.push_back(p);
+    }
+    return out;
+}
+
+} // namespace content
