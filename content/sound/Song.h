@@ -7,6 +7,7 @@
 #include "content/sound/Theory.h"
 #include "content/sound/Voice.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct SongSpec {
     double bpm = 120.0;
     double speed = 2.0;     // chart scroll speed
     std::string opponent = "dad";
+    std::array<int, 3> colour = {146, 113, 253};  // free-play background tint
     Scale scale = kMinor;
     int tonic = 57;         // MIDI tonic of the player's voice; the opponent sings relative to it
     int opponentOctave = -1;

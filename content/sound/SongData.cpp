@@ -30,7 +30,7 @@ Json rgb(const std::array<int, 3>& c) { return Json::array({c[0], c[1], c[2]}); 
 
 Json weekFile(const WeekSpec& w) {
     Json songs = Json::array();
-    for (const SongSpec& s : w.songs) songs.push(Json::array({s.title, w.icon, rgb(w.colour)}));
+    for (const SongSpec& s : w.songs) songs.push(Json::array({s.title, w.icon, rgb(s.colour)}));
     return Json::object({
         {"songs", std::move(songs)},
         {"weekCharacters", Json::array({w.characters[0], w.characters[1], w.characters[2]})},
@@ -47,15 +47,16 @@ Json weekFile(const WeekSpec& w) {
     });
 }
 
-// The one stage of the first week; positions fit the characters standing on its front floor.
+// The one stage of the first week. With the characters' own offsets every pair of feet lands
+// near y 670, on the front floor; the friend stands between the two singers, a little back.
 Json stageFile() {
     return Json::object({
         {"directory", ""},
         {"defaultZoom", 0.85},
         {"isPixelStage", false},
-        {"boyfriend", Json::array({790, 110})},
-        {"girlfriend", Json::array({420, 120})},
-        {"opponent", Json::array({110, 110})},
+        {"boyfriend", Json::array({830, 110})},
+        {"girlfriend", Json::array({430, 120})},
+        {"opponent", Json::array({70, 110})},
         {"hide_girlfriend", false},
         {"camera_boyfriend", Json::array({0, 0})},
         {"camera_opponent", Json::array({0, 0})},

@@ -13,6 +13,7 @@ SongSpec tutorial() {
     s.bpm = 100.0;
     s.speed = 1.2;
     s.opponent = "gf";
+    s.colour = {165, 0, 77};
     s.scale = kMajor;
     s.tonic = 60;  // C4
     s.opponentOctave = 0;
@@ -32,6 +33,7 @@ SongSpec lamplight() {
     SongSpec s;
     s.title = "Lamplight";
     s.folder = "lamplight";
+    s.colour = {146, 113, 253};
     s.bpm = 112.0;
     s.speed = 1.7;
     s.scale = kMinor;
@@ -52,6 +54,7 @@ SongSpec copperKite() {
     SongSpec s;
     s.title = "Copper Kite";
     s.folder = "copper-kite";
+    s.colour = {196, 120, 64};
     s.bpm = 136.0;
     s.speed = 2.1;
     s.scale = kDorian;
@@ -71,6 +74,7 @@ SongSpec nightRelay() {
     SongSpec s;
     s.title = "Night Relay";
     s.folder = "night-relay";
+    s.colour = {64, 96, 190};
     s.bpm = 164.0;
     s.speed = 2.5;
     s.scale = kMinor;

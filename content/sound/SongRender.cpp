@@ -175,7 +175,7 @@ SongTracks renderSong(const Song& song) {
     }
     // Balance: voices sit on top of the band.
     band.normalize(dbGain(-3.0f));
-    const float voiceTarget = dbGain(-4.0f);
+    const float voiceTarget = dbGain(-2.0f);
     const float vScale = voiceTarget / std::max(1e-6f, std::max(opponent.peak(), player.peak()));
     opponent.scale(vScale);
     player.scale(vScale);
@@ -191,6 +191,9 @@ SongTracks renderSong(const Song& song) {
     t.inst.scale(gain);
     t.voices.scale(gain);
     limitTogether(t.inst, t.voices, dbGain(-1.0f));
+    // Where the two tracks briefly cancel, one alone can still poke above; catch it.
+    limit(t.inst, dbGain(-1.0f));
+    limit(t.voices, dbGain(-1.0f));
     t.inst.fadeEdges(0.0, 1.5);
     t.voices.fadeEdges(0.0, 1.5);
     return t;
