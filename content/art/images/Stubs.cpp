@@ -1,7 +1,0 @@
-#include "content/art/ArtJobs.h"
-namespace content {
-void makeStage(const ArtOut&) {}
-void makeTitle(const ArtOut&) {}
-void makeMenus(const ArtOut&) {}
-void makeStoryMenu(const ArtOut&) {}
-}
