@@ -109,8 +109,10 @@ Buffer lossSound() {
         const double hz = midiHz(midi + 0.25 * std::sin(kTau * 5.0 * t));
         const double wah = 300.0 + 1500.0 * std::pow(std::sin(std::numbers::pi * std::min(local / stepLen, 1.0)), 2.0);
         const double s = a.next(hz) + c.next(hz * 1.008);
-        const double env = step < 2 ? std::min(1.0, local / 0.02) * (1.0 - 0.4 * local / stepLen)
-                                    : std::exp(-local / 0.7) * std::min(1.0, local / 0.02);
+        // Each step fades in and, before the next, out again, so the steps do not click.
+        const double in = std::min(1.0, local / 0.02);
+        const double env = step < 2 ? in * (1.0 - 0.4 * local / stepLen) * std::min(1.0, (stepLen - local) / 0.03)
+                                    : in * std::exp(-local / 0.7);
         return lp.low(float(s * 0.5), step < 2 ? wah : 300.0 + 1200.0 * std::exp(-local / 0.5), 3.0) * env;
     }), 0.8f);
     return finish(b, dbGain(-1.0f));
@@ -121,8 +123,8 @@ Buffer countdownVoice(int index, double maxSeconds) {
     const int i = std::clamp(index, 0, 3);
     std::vector<float> voice = speak(kWords[i], {"en-us", 200, i == 0 ? 62 : 48});
     if (voice.empty()) {
-        // Fallback: a pitched blip per tick, the last one higher and longer.
-        const double hz = i == 0 ? 1318.5 : 659.25;
+        // Fallback: a pitched blip per tick, rising towards the last, which is higher and longer.
+        const double hz = i == 0 ? 1046.5 : midiHz(72.0 + 2.0 * (3 - i));
         voice = synth(i == 0 ? 0.3 : 0.15, [&](double t) {
             return std::sin(kTau * hz * t) * std::exp(-t / (i == 0 ? 0.1 : 0.05));
         });
