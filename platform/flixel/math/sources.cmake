@@ -1,0 +1,5 @@
+# sources of flixel.math
+# numeric helpers and the random source
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FlxMath.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxRandom.cpp)

@@ -1,0 +1,50 @@
+// AssetLibrary: the assets of one library, by identifier, built from its manifest. Reads go to
+// the disk path of the entry, looked up case-insensitively under assets/.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/lime/utils/AssetManifest.h"
+
+namespace lime {
+
+class AssetLibrary : public rt::Object {
+public:
+    RT_CLASS(AssetLibrary, "lime.utils.AssetLibrary")
+
+    AssetLibrary() = default;
+
+    // A library holding the manifest's assets; null when [manifest] is null.
+    static std::shared_ptr<AssetLibrary> fromManifest(const std::shared_ptr<AssetManifest>& manifest);
+
+    // The entry of [id]: the exact identifier first, then one equal ignoring ASCII case (the
+    // first in sorted order). Null when there is none.
+    const AssetEntry* find(std::string_view id) const;
+    // True when the library has [id] of a type that answers [type] (see assetTypeMatches).
+    bool exists(std::string_view id, std::optional<AssetType> type = std::nullopt) const;
+    // The disk path of [id] relative to the working directory; nullopt when unknown.
+    std::optional<std::string> getPath(std::string_view id) const;
+    // The whole file of [id]; nullopt (logged) when unknown or unreadable.
+    std::optional<std::string> getText(std::string_view id) const;
+    std::optional<std::string> getBytes(std::string_view id) const { return getText(id); }
+    // Identifiers of the assets that answer [type], sorted.
+    std::vector<std::string> list(std::optional<AssetType> type = std::nullopt) const;
+
+    const std::string& getName() const { return name_; }
+    const std::string& getRootPath() const { return rootPath_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    std::string name_;
+    std::string rootPath_;
+    std::vector<AssetEntry> entries_;                       // sorted by id
+    std::unordered_map<std::string, std::size_t> byId_;     // exact id → entry
+    std::unordered_map<std::string, std::size_t> byLower_;  // lower-cased id → first entry
+};
+
+}  // namespace lime

@@ -1,0 +1,178 @@
+#include "platform/flixel/util/FlxSave.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/PlatformClasses.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/Path.h"
+#include "runtime/reflect/Reflect.h"
+
+using flixel::FlxSave;
+using rt::Value;
+namespace fsys = std::filesystem;
+
+namespace {
+
+std::string readFile(const fsys::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fsys::path& p, const std::string& text) {
+    fsys::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+}
+
+void collect(std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); }
+
+// Every test gets a fresh save root under the system's temporary folder.
+class FlxSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fsys::temp_directory_path() / ("veldor-save-" + std::to_string(std::random_device{}()));
+        FlxSave::setStorage(root_.string(), "Studio", "Game");
+        rt::log::setSink(&collect, &log_);
+    }
+    void TearDown() override {
+        rt::log::setSink(nullptr, nullptr);
+        FlxSave::setStorage("", "", "");
+        fsys::remove_all(root_);
+    }
+    fsys::path slotFile(const std::string& rel) const { return root_ / "Studio" / "Game" / rel; }
+
+    fsys::path root_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace
+
+TEST_F(FlxSaveTest, RoundTripsTypedValues) {
+    auto save = std::make_shared<FlxSave>();
+    EXPECT_EQ(save->data, nullptr);
+    EXPECT_FALSE(save->flush());
+    ASSERT_TRUE(save->bind("tuneko", "studio"));
+    EXPECT_TRUE(save->data->empty());
+
+    Value nested = Value::map();
+    nested.asMap()->set("week1", true);
+    nested.asMap()->set("list", Value::array({Value(1), Value::array({Value(2.5), Value("x")})}));
+    save->data->set("flag", true);
+    save->data->set("count", 3);
+    save->data->set("ratio", 1.0);
+    save->data->set("name", "a \"quoted\"\nline");
+    save->data->set("nothing", Value());
+    save->data->set("nested", nested);
+    ASSERT_TRUE(save->flush());
+    EXPECT_TRUE(fsys::exists(slotFile("studio/tuneko.json")));
+
+    auto again = std::make_shared<FlxSave>();
+    ASSERT_TRUE(again->bind("tuneko", "studio"));
+    const rt::ValueMap& d = *again->data;
+    EXPECT_EQ(d.keys(), (std::vector<std::string>{"flag", "count", "ratio", "name", "nothing", "nested"}));
+    EXPECT_TRUE(d.get("flag").isBool());
+    EXPECT_TRUE(d.get("count").isInt());
+    EXPECT_TRUE(d.get("ratio").isFloat());  // 1.0 stays a Float
+    EXPECT_EQ(d.get("name"), Value("a \"quoted\"\nline"));
+    EXPECT_TRUE(d.has("nothing"));
+    EXPECT_TRUE(d.get("absent").isNull());
+    rt::MapRef m = d.get("nested").asMap();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->get("week1"), Value(true));
+    rt::ArrayRef list = m->get("list").asArray();
+    ASSERT_TRUE(list && list->size() == 2);
+    EXPECT_TRUE((*list)[0].isInt());
+    rt::ArrayRef inner = (*list)[1].asArray();
+    EXPECT_TRUE((*inner)[0].isFloat());
+    EXPECT_EQ((*inner)[1], Value("x"));
+}
+
+TEST_F(FlxSaveTest, FlushReplacesTheFileWholeAndEraseRemovesIt) {
+    FlxSave save;
+    ASSERT_TRUE(save.bind("slot"));
+    save.data->set("long", std::string(1000, 'x'));
+    ASSERT_TRUE(save.flush());
+    save.data->remove("long");
+    save.data->set("k", 1);
+    ASSERT_TRUE(save.flush());
+    EXPECT_EQ(readFile(slotFile("slot.json")), "{\"k\":1}");
+    // No temporary file is left beside the slot.
+    EXPECT_EQ(std::distance(fsys::directory_iterator(slotFile("")), fsys::directory_iterator()), 1);
+
+    EXPECT_TRUE(save.erase());
+    EXPECT_FALSE(fsys::exists(slotFile("slot.json")));
+    EXPECT_TRUE(save.getIsBound());
+    EXPECT_TRUE(save.data->empty());
+
+    save.data->set("k", 2);
+    EXPECT_TRUE(save.close());
+    EXPECT_FALSE(save.getIsBound());
+    EXPECT_EQ(save.data, nullptr);
+    EXPECT_EQ(readFile(slotFile("slot.json")), "{\"k\":2}");
+}
+
+TEST_F(FlxSaveTest, SetsADamagedSlotAsideAndReportsIt) {
+    struct Case {
+        const char* text;
+    } cases[] = {{"{\"k\": 1,"}, {"[1, 2]"}, {""}};
+    for (const Case& c : cases) {
+        writeFile(slotFile("damaged.json"), c.text);
+        log_.clear();
+        FlxSave save;
+        ASSERT_TRUE(save.bind("damaged"));
+        EXPECT_TRUE(save.data->empty()) << c.text;
+        ASSERT_EQ(log_.size(), 1u) << c.text;
+        EXPECT_NE(log_[0].find("damaged slot set aside"), std::string::npos) << log_[0];
+        EXPECT_FALSE(fsys::exists(slotFile("damaged.json"))) << c.text;
+    }
+    // Each damaged file is kept, none overwritten.
+    EXPECT_EQ(readFile(slotFile("damaged.json.bad")), "{\"k\": 1,");
+    EXPECT_EQ(readFile(slotFile("damaged.json.bad2")), "[1, 2]");
+    EXPECT_TRUE(fsys::exists(slotFile("damaged.json.bad3")));
+}
+
+TEST_F(FlxSaveTest, SanitisesNamesAndPaths) {
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* file;  // relative to the storage folder
+    } cases[] = {
+        {"../../evil", "", "..-..-evil.json"},
+        {"..", "", "--.json"},
+        {"a/b\\c", "x/../y", "x/y/a-b-c.json"},
+        {"ok", "/abs/../../up", "abs/up/ok.json"},
+        {"tab\tname", "./p", "p/tab-name.json"},
+    };
+    for (const Case& c : cases) {
+        FlxSave save;
+        ASSERT_TRUE(save.bind(c.name, c.path)) << c.name;
+        EXPECT_EQ(save.getFilePath(), (root_ / "Studio" / "Game" / c.file).string()) << c.name;
+        ASSERT_TRUE(save.flush());
+    }
+    FlxSave empty;
+    EXPECT_FALSE(empty.bind(""));
+    EXPECT_FALSE(empty.getIsBound());
+    // Nothing was written outside the storage folder.
+    EXPECT_EQ(std::distance(fsys::directory_iterator(root_), fsys::directory_iterator()), 1);
+}
+
+TEST_F(FlxSaveTest, ScriptsReachDataByName) {
+    platform::registerClasses();
+    auto save = std::make_shared<FlxSave>();
+    Value self(save);
+    auto bound = rt::callMethod(self, "bind", {Value("script"), Value("mods")});
+    ASSERT_TRUE(bound.ok()) << rt::describe(bound, "FlxSave", "bind");
+    EXPECT_EQ(bound.value, Value(true));
+    EXPECT_TRUE(rt::setPath(self, "data.score", Value(120)));
+    EXPECT_EQ(save->data->get("score"), Value(120));
+    EXPECT_TRUE(rt::getPath(self, "data.missing").isNull());
+    EXPECT_EQ(rt::getField(self, "isBound"), Value(true));
+    ASSERT_TRUE(rt::callMethod(self, "flush", {}).ok());
+    EXPECT_EQ(readFile(slotFile("mods/script.json")), "{\"score\":120}");
+}
