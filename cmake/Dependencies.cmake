@@ -7,3 +7,4 @@ target_include_directories(dep_rapidjson SYSTEM INTERFACE "${RAPIDJSON_INCLUDE_D
 pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
 add_library(dep_fmt INTERFACE)
 target_link_libraries(dep_fmt INTERFACE PkgConfig::FMT)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
