@@ -14,6 +14,18 @@
 #include "runtime/date/Date.h"
 #include "runtime/reflect/ClassBuilder.h"
 
+// ENGINE-B: time
+#include "platform/flixel/effects/FlxFlicker.h"
+#include "platform/flixel/tweens/FlxEase.h"
+#include "platform/flixel/tweens/FlxTween.h"
+#include "platform/flixel/tweens/FlxTweenManager.h"
+#include "platform/flixel/tweens/FlxTweenType.h"
+#include "platform/flixel/tweens/misc/ColorTween.h"
+#include "platform/flixel/util/FlxSignal.h"
+#include "platform/flixel/util/FlxTimer.h"
+#include "platform/flixel/util/FlxTimerManager.h"
+#include "runtime/reflect/ClassBuilder.h"
+
 namespace platform {
 
 void registerClasses() {
@@ -40,6 +52,17 @@ void registerClasses() {
     rt::registerClass<openfl::Assets>();
     rt::registerClass<openfl::System>();
     // ENGINE-C end
+    // ENGINE-B: time
+    rt::registerClass<flixel::FlxEase>();
+    rt::registerClass<flixel::FlxTweenType>();
+    rt::registerClass<flixel::FlxTween>();
+    rt::registerClass<flixel::ColorTween>();
+    rt::registerClass<flixel::FlxTweenManager>();
+    rt::registerClass<flixel::FlxTimer>();
+    rt::registerClass<flixel::FlxTimerManager>();
+    rt::registerClass<flixel::FlxFlicker>();
+    rt::registerClass<flixel::FlxSignal>();
+    // ENGINE-B end
 }
 
 }  // namespace platform

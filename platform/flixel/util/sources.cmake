@@ -5,3 +5,8 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FlxColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxSave.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxStringUtil.cpp)
+# signals and timers
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FlxSignal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxTimer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxTimerManager.cpp)
