@@ -12,6 +12,31 @@
 #include "platform/openfl/system/System.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/date/Date.h"
+// ENGINE-A: application, objects, groups, cameras, input
+#include "platform/flixel/FlxCamera.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxGame.h"
+#include "platform/flixel/FlxSprite.h"
+#include "platform/flixel/FlxSubState.h"
+#include "platform/flixel/group/FlxSpriteGroupBase.h"
+#include "platform/flixel/input/gamepad/FlxGamepadInputID.h"
+#include "platform/flixel/input/gamepad/FlxGamepadManager.h"
+#include "platform/flixel/input/keyboard/FlxKey.h"
+#include "platform/flixel/input/keyboard/FlxKeyboard.h"
+#include "platform/flixel/input/mouse/FlxMouse.h"
+#include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
+#include "platform/flixel/system/frontEnds/InputFrontEnd.h"
+#include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
+#include "platform/lime/system/System.h"
+#include "platform/lime/utils/Preloader.h"
+#include "platform/openfl/Lib.h"
+#include "platform/openfl/display/Application.h"
+#include "platform/openfl/display/FPS.h"
+#include "platform/openfl/display/Stage.h"
+#include "platform/openfl/events/FullScreenEvent.h"
+#include "platform/openfl/events/KeyboardEvent.h"
+#include "platform/openfl/events/TextEvent.h"
+// ENGINE-A end
 #include "runtime/reflect/ClassBuilder.h"
 
 // ENGINE-B: time
@@ -33,6 +58,38 @@ void registerClasses() {
     if (done) return;
     done = true;
     // Each engine package adds its reflect() calls here, one line per class.
+
+    // ENGINE-A: application, objects, groups, cameras, input
+    rt::registerClass<lime::Application>();
+    rt::registerClass<lime::Preloader>();
+    rt::registerClass<lime::System>();
+    rt::registerClass<openfl::Event>();
+    rt::registerClass<openfl::KeyboardEvent>();
+    rt::registerClass<openfl::TextEvent>();
+    rt::registerClass<openfl::FullScreenEvent>();
+    rt::registerClass<openfl::Stage>();
+    rt::registerClass<openfl::FPS>();
+    rt::registerClass<openfl::Lib>();
+    rt::registerClass<openfl::Application>();
+    rt::registerClass<flixel::FlxPoint>();
+    rt::registerClass<flixel::FlxRect>();
+    rt::registerClass<flixel::FlxG>();
+    rt::registerClass<flixel::FlxGame>();
+    rt::registerClass<flixel::FlxSprite>();
+    rt::registerClass<flixel::FlxCamera>();
+    rt::registerClass<flixel::FlxGroupBase>();
+    rt::registerClass<flixel::FlxSpriteGroupBase>();
+    rt::registerClass<flixel::FlxState>();
+    rt::registerClass<flixel::FlxSubState>();
+    rt::registerClass<flixel::CameraFrontEnd>();
+    rt::registerClass<flixel::PluginFrontEnd>();
+    rt::registerClass<flixel::InputFrontEnd>();
+    rt::registerClass<flixel::FlxKeyboard>();
+    rt::registerClass<flixel::FlxMouse>();
+    rt::registerClass<flixel::FlxGamepadManager>();
+    flixel::FlxKey::registerClass();
+    flixel::FlxGamepadInputID::registerClass();
+    // ENGINE-A end
 
     // ENGINE-C: data and utilities
     rt::registerClass<rt::Date>();

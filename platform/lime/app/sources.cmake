@@ -1,2 +1,5 @@
 # sources of lime.app
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Future.cpp)
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../utils/Preloader.cpp)

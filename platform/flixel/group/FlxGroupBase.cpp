@@ -1,0 +1,153 @@
+#include "platform/flixel/group/FlxTypedGroup.h"
+
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
+
+namespace flixel {
+
+template <class F>
+void FlxGroupBase::walk(F&& fn) const {
+    // Walk by index over the slots present at the start; each member is held while it runs, so
+    // a member removed or destroyed by a call stays valid until that call returns.
+    ++walking_;
+    int n = length();
+    for (int i = 0; i < n && i < length(); ++i) {
+        FlxBasicRef m = basicAt(i);
+        if (m) fn(m);
+    }
+    if (--walking_ == 0 && pendingCompact_) {
+        auto* self = const_cast<FlxGroupBase*>(this);
+        self->pendingCompact_ = false;
+        self->compact();
+    }
+}
+
+std::vector<FlxBasicRef> FlxGroupBase::basicMembers() const {
+    std::vector<FlxBasicRef> out;
+    int n = length();
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out.push_back(basicAt(i));
+    return out;
+}
+
+rt::Value FlxGroupBase::membersValue() const {
+    rt::Array items;
+    for (const auto& m : basicMembers()) items.push_back(rt::Value(m));
+    return rt::Value::array(std::move(items));
+}
+
+int FlxGroupBase::countLiving() const {
+    int n = 0;
+    walk([&](const FlxBasicRef& m) { n += (m->exists && m->alive) ? 1 : 0; });
+    return n;
+}
+
+int FlxGroupBase::countDead() const {
+    int n = 0;
+    walk([&](const FlxBasicRef& m) { n += m->alive ? 0 : 1; });
+    return n;
+}
+
+namespace {
+void visit(const FlxBasicRef& m, const std::function<void(const FlxBasicRef&)>& fn, bool recurse,
+           void (FlxGroupBase::*again)(const std::function<void(const FlxBasicRef&)>&, bool) const) {
+    if (recurse)
+        if (auto g = std::dynamic_pointer_cast<FlxGroupBase>(m)) ((*g).*again)(fn, true);
+    fn(m);
+}
+}  // namespace
+
+void FlxGroupBase::forEach(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
+    walk([&](const FlxBasicRef& m) { visit(m, fn, recurse, &FlxGroupBase::forEach); });
+}
+
+void FlxGroupBase::forEachExists(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
+    walk([&](const FlxBasicRef& m) {
+        if (m->exists) visit(m, fn, recurse, &FlxGroupBase::forEachExists);
+    });
+}
+
+void FlxGroupBase::forEachAlive(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
+    walk([&](const FlxBasicRef& m) {
+        if (m->exists && m->alive) visit(m, fn, recurse, &FlxGroupBase::forEachAlive);
+    });
+}
+
+void FlxGroupBase::forEachDead(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
+    walk([&](const FlxBasicRef& m) {
+        if (!m->alive) visit(m, fn, recurse, &FlxGroupBase::forEachDead);
+    });
+}
+
+void FlxGroupBase::kill() {
+    walk([](const FlxBasicRef& m) {
+        if (m->exists) m->kill();
+    });
+    FlxBasic::kill();
+}
+
+void FlxGroupBase::revive() {
+    walk([](const FlxBasicRef& m) {
+        if (!m->exists) m->revive();
+    });
+    FlxBasic::revive();
+}
+
+void FlxGroupBase::update(double elapsed) {
+    walk([elapsed](const FlxBasicRef& m) {
+        if (m->exists && m->active) m->update(elapsed);
+    });
+}
+
+void FlxGroupBase::draw() {
+    auto& front = *FlxG::cameras;
+    std::vector<FlxCameraRef> saved;
+    if (hasOwnCameras_) {
+        saved = front.defaults;
+        front.defaults = cameras_;
+    }
+    walk([](const FlxBasicRef& m) {
+        if (m->exists && m->visible) m->draw();
+    });
+    if (hasOwnCameras_) front.defaults = std::move(saved);
+}
+
+}  // namespace flixel
+
+#include "runtime/reflect/ClassBuilder.h"
+
+namespace flixel {
+
+void FlxGroupBase::reflect(rt::ClassBuilder<FlxGroupBase>& c) {
+    c.base<FlxBasic>()
+        .factory({"maxSize"}, [](int maxSize) { return std::static_pointer_cast<FlxGroupBase>(std::make_shared<FlxTypedGroup<FlxBasic>>(maxSize)); },
+                 rt::defaults(0))
+        .field("maxSize", &FlxGroupBase::maxSize)
+        .property("length", &FlxGroupBase::length)
+        .property("members", &FlxGroupBase::membersValue)
+        .method("add", [](FlxGroupBase& g, const FlxBasicRef& o) { return g.addBasic(o); })
+        .method("insert", [](FlxGroupBase& g, int pos, const FlxBasicRef& o) { return g.insertBasic(pos, o); })
+        .method("remove", [](FlxGroupBase& g, const FlxBasicRef& o, bool splice) { return g.removeBasic(o, splice); },
+                rt::defaults(false))
+        .method("indexOf", [](FlxGroupBase& g, const FlxBasicRef& o) { return g.indexOfBasic(o); })
+        .method("countLiving", &FlxGroupBase::countLiving)
+        .method("countDead", &FlxGroupBase::countDead)
+        .method("forEach", [](FlxGroupBase& g, const std::function<void(FlxBasicRef)>& fn, bool recurse) {
+            if (fn) g.forEach([&](const FlxBasicRef& m) { fn(m); }, recurse);
+        }, rt::defaults(false))
+        .method("forEachAlive", [](FlxGroupBase& g, const std::function<void(FlxBasicRef)>& fn, bool recurse) {
+            if (fn) g.forEachAlive([&](const FlxBasicRef& m) { fn(m); }, recurse);
+        }, rt::defaults(false))
+        .method("forEachExists", [](FlxGroupBase& g, const std::function<void(FlxBasicRef)>& fn, bool recurse) {
+            if (fn) g.forEachExists([&](const FlxBasicRef& m) { fn(m); }, recurse);
+        }, rt::defaults(false))
+        .method("forEachDead", [](FlxGroupBase& g, const std::function<void(FlxBasicRef)>& fn, bool recurse) {
+            if (fn) g.forEachDead([&](const FlxBasicRef& m) { fn(m); }, recurse);
+        }, rt::defaults(false))
+        .method("clear", [](FlxGroupBase& g) {
+            for (const auto& m : g.basicMembers())
+                if (m) g.removeBasic(m, true);
+        });
+}
+
+}  // namespace flixel

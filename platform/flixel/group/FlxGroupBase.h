@@ -1,0 +1,68 @@
+// FlxGroupBase: what every group shares whatever its member type: scripts and C++ reach the
+// members as FlxBasic, walks are safe while members are added, removed or destroyed, and the
+// group's own cameras become the default draw targets of members without their own.
+// All typed groups are registered once, as "flixel.group.FlxTypedGroup".
+#pragma once
+
+#include <functional>
+
+#include "platform/flixel/FlxBasic.h"
+#include "runtime/value/Value.h"
+
+namespace flixel {
+
+class FlxGroupBase : public FlxBasic {
+    RT_CLASS(FlxGroupBase, "flixel.group.FlxTypedGroup")
+    // [maxSize] 0 means no limit.
+    explicit FlxGroupBase(int maxSize = 0) : maxSize(maxSize) {}
+
+    // Most members the group holds (0: no limit); recycle() rotates through them when full.
+    int maxSize = 0;
+
+    // Number of slots, null slots included.
+    virtual int length() const = 0;
+    // Member in slot [i] (null for a null slot or an index out of range).
+    virtual FlxBasicRef basicAt(int i) const = 0;
+    // Members as FlxBasic (a copy: safe to walk while the group changes).
+    std::vector<FlxBasicRef> basicMembers() const;
+    // Members as a script Array of objects (a copy).
+    rt::Value membersValue() const;
+    // Adds an object of the member type; null when it is not one or the group is full.
+    virtual FlxBasicRef addBasic(const FlxBasicRef& object) = 0;
+    virtual FlxBasicRef insertBasic(int position, const FlxBasicRef& object) = 0;
+    virtual FlxBasicRef removeBasic(const FlxBasicRef& object, bool splice = false) = 0;
+    // Slot of [object], or -1.
+    virtual int indexOfBasic(const FlxBasicRef& object) const = 0;
+
+    // Members alive and existing / dead (not alive).
+    int countLiving() const;
+    int countDead() const;
+    // Calls [fn] for each non-null member (forEach), each that exists (forEachExists), each that
+    // exists and is alive (forEachAlive), each not alive (forEachDead); members a call adds are
+    // not visited, members it removes are skipped.
+    void forEach(const std::function<void(const FlxBasicRef&)>& fn, bool recurse = false) const;
+    void forEachExists(const std::function<void(const FlxBasicRef&)>& fn, bool recurse = false) const;
+    void forEachAlive(const std::function<void(const FlxBasicRef&)>& fn, bool recurse = false) const;
+    void forEachDead(const std::function<void(const FlxBasicRef&)>& fn, bool recurse = false) const;
+
+    // Kills / revives the group and every member.
+    void kill() override;
+    void revive() override;
+    // Updates members that exist and are active, in slot order.
+    void update(double elapsed) override;
+    // Draws members that exist and are visible, in slot order, into the group's cameras when it
+    // has its own.
+    void draw() override;
+
+protected:
+    template <class F>
+    void walk(F&& fn) const;
+    // Depth of running walks: removals with splice wait until it is 0 (the slot is nulled first).
+    mutable int walking_ = 0;
+    bool pendingCompact_ = false;
+    virtual void compact() = 0;
+};
+
+using FlxGroupBaseRef = std::shared_ptr<FlxGroupBase>;
+
+}  // namespace flixel

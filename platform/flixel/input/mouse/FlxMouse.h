@@ -1,0 +1,58 @@
+// FlxMouse (FlxG.mouse): pointer position and buttons. screenX/screenY are game-surface pixels
+// (the window position undone by the surface's fit into the window); x/y are world pixels on
+// FlxG.camera. Buttons follow the FlxInput frame rules; wheel is the steps of this frame.
+#pragma once
+
+#include <memory>
+
+#include "platform/flixel/input/FlxInput.h"
+#include "platform/flixel/math/FlxPoint.h"
+
+namespace flixel {
+
+class FlxCamera;
+class FlxObject;
+
+class FlxMouse : public rt::Object {
+    RT_CLASS(FlxMouse, "flixel.input.mouse.FlxMouse")
+
+    bool enabled = true;
+    // Whether the cursor shows (the window layer draws or hides it).
+    bool visible = true;
+    bool useSystemCursor = false;
+    // World position on FlxG.camera, and game-surface position.
+    double x = 0, y = 0;
+    double screenX = 0, screenY = 0;
+    // Wheel steps this frame.
+    int wheel = 0;
+
+    bool pressed() const { return enabled && left_.isPressed(); }
+    bool justPressed() const { return enabled && left_.isJustPressed(); }
+    bool justReleased() const { return enabled && left_.isJustReleased(); }
+    bool pressedRight() const { return enabled && right_.isPressed(); }
+    bool justPressedRight() const { return enabled && right_.isJustPressed(); }
+    bool justReleasedRight() const { return enabled && right_.isJustReleased(); }
+    bool pressedMiddle() const { return enabled && middle_.isPressed(); }
+    bool justPressedMiddle() const { return enabled && middle_.isJustPressed(); }
+    bool justReleasedMiddle() const { return enabled && middle_.isJustReleased(); }
+
+    // Position in [camera]'s pixels (default FlxG.camera): zoom about its centre undone.
+    FlxPointRef getScreenPosition(const std::shared_ptr<FlxCamera>& camera = nullptr) const;
+    // Position in world pixels seen through [camera]: screen position + scroll.
+    FlxPointRef getWorldPosition(const std::shared_ptr<FlxCamera>& camera = nullptr) const;
+    // True when the world position on [camera] lies inside [object]'s hit box.
+    bool overlaps(const std::shared_ptr<FlxObject>& object, const std::shared_ptr<FlxCamera>& camera = nullptr) const;
+
+    // Events and the frame step (the engine's loop calls these).
+    void onMove(double surfaceX, double surfaceY);
+    void onButton(int button, bool down);
+    void onWheel(double steps);
+    void update();
+    void reset();
+
+private:
+    FlxInput left_, middle_, right_;
+    int wheelPending_ = 0;
+};
+
+}  // namespace flixel

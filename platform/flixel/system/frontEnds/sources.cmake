@@ -1,0 +1,4 @@
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/CameraFrontEnd.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputFrontEnd.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PluginFrontEnd.cpp)

@@ -1,0 +1,109 @@
+// BitmapData (openfl.display): a rectangle of 32-bit pixels in memory, the picture behind every
+// graphic. Pixels are stored straight (not premultiplied) as 0xAARRGGBB, row by row from the top
+// left. PNG decoding and encoding go through stb_image / stb_image_write; the pixel operations
+// (fill, copy, affine draw) run on the CPU and bump version() so renderers know to re-upload.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/DrawCommands.h"
+#include "platform/openfl/geom/ColorTransform.h"
+#include "platform/openfl/geom/Matrix.h"
+#include "platform/openfl/geom/Point.h"
+#include "platform/openfl/geom/Rectangle.h"
+#include "runtime/reflect/ClassDecl.h"
+#include "runtime/value/Value.h"
+
+namespace openfl {
+
+class BitmapData : public rt::Object {
+    RT_CLASS(BitmapData, "openfl.display.BitmapData")
+    // Largest width or height accepted, in pixels; bigger requests give an empty bitmap.
+    static constexpr int kMaxSide = 8192;
+
+    // A [width] × [height] bitmap filled with [fillColor] (ARGB). A bitmap that is not
+    // [transparent] keeps every pixel opaque.
+    BitmapData(int width = 0, int height = 0, bool transparent = true, std::uint32_t fillColor = 0);
+
+    // Decodes the PNG (or other stb-readable image) at [path], relative to the working
+    // directory and confined to it (exact name first, then ignoring case); null on failure.
+    static std::shared_ptr<BitmapData> fromFile(const std::string& path);
+    // Decodes an encoded image held in [bytes]; [name] labels the log line on failure.
+    static std::shared_ptr<BitmapData> fromBytes(std::string_view bytes, std::string_view name = "bytes");
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    // (0, 0, width, height), a fresh rectangle.
+    RectangleRef rect() const { return std::make_shared<Rectangle>(0, 0, width_, height_); }
+
+    // ARGB at ([x], [y]); 0 outside the bitmap.
+    std::uint32_t getPixel32(int x, int y) const;
+    // RGB at ([x], [y]) without alpha.
+    std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFFu; }
+    // Stores [argb] at ([x], [y]); outside the bitmap nothing happens.
+    void setPixel32(int x, int y, std::uint32_t argb);
+    // Stores [rgb] fully opaque.
+    void setPixel(int x, int y, std::uint32_t rgb) { setPixel32(x, y, rgb | 0xFF000000u); }
+
+    // Sets every pixel of [rect] (clipped to the bitmap) to [argb]; no blending, so a
+    // transparent colour clears. A null [rect] fills nothing.
+    void fillRect(const RectangleRef& rect, std::uint32_t argb);
+    // Copies [sourceRect] of [source] to [destPoint] here. Pixels are replaced, or with
+    // [mergeAlpha] laid over what is there. [alphaBitmapData] and [alphaPoint] are accepted
+    // and not used.
+    void copyPixels(const std::shared_ptr<BitmapData>& source, const RectangleRef& sourceRect,
+                    const PointRef& destPoint, const rt::ObjectRef& alphaBitmapData = nullptr,
+                    const PointRef& alphaPoint = nullptr, bool mergeAlpha = false);
+    // Draws [source] (a BitmapData) through [matrix] (null: identity), [colorTransform]
+    // (null: none) and [blend] (a blend mode name or number; null: normal), clipped to
+    // [clipRect] in this bitmap's pixels, nearest or bilinear by [smoothing].
+    void draw(const rt::ObjectRef& source, const MatrixRef& matrix = nullptr,
+              const ColorTransformRef& colorTransform = nullptr, const rt::Value& blend = rt::Value(),
+              const RectangleRef& clipRect = nullptr, bool smoothing = false);
+    // The same for C++ callers (display-list rasterising): [clip] in this bitmap's pixels.
+    void drawBitmap(const BitmapData& source, const backend::Transform2D& transform,
+                    const backend::ColorTransform* color, backend::BlendMode blend,
+                    const backend::RectF* clip, bool smoothing);
+
+    std::shared_ptr<BitmapData> clone() const;
+    // Frees the pixels; the bitmap becomes 0 × 0 and every operation does nothing.
+    void dispose();
+    bool isDisposed() const { return isDestroyed(); }
+
+    // The picture as PNG file bytes (empty for an empty bitmap).
+    std::string encodePng() const;
+
+    // Pixels, width × height, row-major, straight ARGB.
+    const std::vector<std::uint32_t>& pixelData() const { return pixels_; }
+    // Counts changes of the pixels; a renderer re-uploads when it differs from what it saw.
+    std::uint64_t version() const { return version_; }
+    // The handle draw commands carry for this bitmap (never 0); see fromTextureHandle.
+    backend::TextureHandle textureHandle() const;
+    // The live bitmap behind [handle], or null.
+    static std::shared_ptr<BitmapData> fromTextureHandle(backend::TextureHandle handle);
+
+    // A blend mode from a script value: its name ("add", "multiply"; any case), its engine
+    // number, or an enum value of that name; anything else is normal.
+    static backend::BlendMode blendFromValue(const rt::Value& v);
+
+private:
+    std::uint32_t fix(std::uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
+    void touch() { ++version_; }
+
+    int width_ = 0;
+    int height_ = 0;
+    bool transparent_ = true;
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t version_ = 1;
+    backend::TextureHandle handle_;
+    mutable bool registered_ = false;
+};
+
+using BitmapDataRef = std::shared_ptr<BitmapData>;
+
+}  // namespace openfl

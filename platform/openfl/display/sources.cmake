@@ -1,0 +1,3 @@
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Application.cpp)
