@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 Image stageBack() {
-    const int W = 1900, H = 1100;
+    const int W = 2500, H = 1200;
     Canvas c(W, H);
     cairo_t* cr = c.cr();
     verticalGradient(cr, 0, 0, W, H, Rgb::hex(0x171338), Rgb::hex(0x6A2E74));
@@ -25,7 +25,7 @@ Image stageBack() {
     for (int layer = 0; layer < 2; ++layer) {
         Rgb col = layer == 0 ? Rgb::hex(0x2A2056) : Rgb::hex(0x1D1640);
         double base = 760 + layer * 60;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 21; ++i) {
             double w = 110 + std::fmod(i * 37.0 + layer * 11, 70), x = i * 125.0 - layer * 50;
             double h = 200 + std::fmod(i * 97.0 + layer * 41, 260) - layer * 60;
             flat(cr, [&](cairo_t* k) { cairo_rectangle(k, x, base - h, w, h + 400); }, col, 0);
@@ -38,7 +38,7 @@ Image stageBack() {
         }
     }
     // The wall behind the stage with two speaker stacks.
-    toned(cr, [](cairo_t* k) { cairo_rectangle(k, 150, 640, 1600, 470); }, Rgb::hex(0x3B2F52), 6, 0.02);
+    toned(cr, [](cairo_t* k) { cairo_rectangle(k, 150, 640, 1600, 560); }, Rgb::hex(0x3B2F52), 6, 0.02);
     for (int s = 0; s < 2; ++s) {
         double x = s == 0 ? 230 : 1450;
         for (int j = 0; j < 2; ++j) {
@@ -57,12 +57,12 @@ Image stageBack() {
 }
 
 Image stageFront() {
-    const int W = 2000, H = 400;
+    const int W = 2400, H = 400;
     Canvas c(W, H);
     cairo_t* cr = c.cr();
     verticalGradient(cr, 0, 0, W, H, Rgb::hex(0x6B4A3A), Rgb::hex(0x3A2820));
     // Planks running toward the viewer.
-    for (int i = -10; i <= 10; ++i) {
+    for (int i = -14; i <= 14; ++i) {
         double top = W / 2.0 + i * 90, bottom = W / 2.0 + i * 150;
         cairo_move_to(cr, top, 0);
         cairo_line_to(cr, bottom, H);
@@ -73,7 +73,7 @@ Image stageFront() {
     // Front lip with lights.
     flat(cr, [](cairo_t* k) { cairo_rectangle(k, 0, 0, W, 26); }, Rgb::hex(0x8A6A52), 0);
     flat(cr, [](cairo_t* k) { cairo_rectangle(k, 0, 22, W, 6); }, Rgb::hex(0x2A1C16), 0);
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 24; ++i)
         flat(cr, [&](cairo_t* k) { ellipse(k, 50 + i * 100, 13, 7, 7); }, Rgb::hex(0xFFE08A), 3);
     return c.image();
 }
