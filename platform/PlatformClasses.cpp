@@ -6,6 +6,7 @@
 #include "platform/flixel/util/FlxAxes.h"
 #include "platform/flixel/util/FlxColor.h"
 #include "platform/flixel/util/FlxSave.h"
+#include "platform/flixel/util/FlxSort.h"
 #include "platform/flixel/util/FlxStringUtil.h"
 #include "platform/lime/app/Future.h"
 #include "platform/lime/utils/Assets.h"
@@ -99,6 +100,7 @@ void registerClasses() {
     flixel::registerFlxAxes();
     rt::registerClass<flixel::FlxStringUtil>();
     rt::registerClass<flixel::FlxSave>();
+    rt::registerClass<flixel::FlxSort>();
     rt::registerClass<lime::Future>();
     rt::registerClass<lime::AssetManifest>();
     rt::registerClass<lime::AssetLibrary>();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "platform/flixel/FlxG.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 
@@ -122,3 +123,10 @@ void FlxRandom::reflect(rt::ClassBuilder<FlxRandom>& c) {
 
 }  // namespace flixel
 
+// ---- FlxG.random
+
+namespace flixel {
+
+std::shared_ptr<FlxRandom> FlxG::random = std::make_shared<FlxRandom>();
+
+}  // namespace flixel

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/flixel/FlxG.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
@@ -173,3 +174,10 @@ void FlxSave::reflect(rt::ClassBuilder<FlxSave>& c) {
 
 }  // namespace flixel
 
+// ---- FlxG.save
+
+namespace flixel {
+
+std::shared_ptr<FlxSave> FlxG::save = std::make_shared<FlxSave>();
+
+}  // namespace flixel

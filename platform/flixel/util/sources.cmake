@@ -1,9 +1,10 @@
 # sources of flixel.util
-# colours, axes, string helpers, save slots
+# colours, axes, sort, string helpers, save slots
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FlxAxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxSave.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxSort.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxStringUtil.cpp)
 # signals and timers
 target_sources(platform PRIVATE
