@@ -1,12 +1,18 @@
 // parse(): RapidJSON's reader in iterative mode (no recursion, so deep text cannot overflow the
 // stack) feeding a handler that builds Values. The DOM of the library is not used: it would lose
-// nothing we need but costs a second tree and a copy.
+// nothing we need but costs a second tree and a copy. Numbers come from the reader as their text
+// and are converted here with std::from_chars: it rounds correctly (so printed shortest forms
+// read back exactly), and the library's own full-precision conversion reads out of bounds on
+// some long mantissas with large negative exponents.
 #include <fmt/format.h>
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -36,24 +42,72 @@ struct ViewStream {
     std::size_t PutEnd(Ch*) { return 0; }
 };
 
+// True when a number literal that std::from_chars finds out of range is too big (rather than too
+// close to zero): the decimal exponent of its first significant digit is positive.
+bool isOverflow(std::string_view literal) {
+    std::size_t i = literal.empty() || literal[0] != '-' ? 0 : 1;
+    long magnitude = 0;
+    if (i < literal.size() && literal[i] != '0') {
+        while (i < literal.size() && literal[i] >= '0' && literal[i] <= '9') ++magnitude, ++i;
+        --magnitude;
+    } else {
+        ++i;  // the single leading zero
+        if (i < literal.size() && literal[i] == '.') ++i;
+        magnitude = -1;
+        while (i < literal.size() && literal[i] == '0') --magnitude, ++i;
+    }
+    const std::size_t e = literal.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        std::size_t k = e + 1;
+        const bool negative = k < literal.size() && literal[k] == '-';
+        if (k < literal.size() && (literal[k] == '-' || literal[k] == '+')) ++k;
+        long exponent = 0;
+        for (; k < literal.size(); ++k) exponent = std::min(exponent * 10 + (literal[k] - '0'), 1'000'000L);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude > 0;
+}
+
+enum class Stop { None, TooDeep, NumberTooBig };
+
 class ValueBuilder {
 public:
     Value takeRoot() { return std::move(root_); }
-    bool isTooDeep() const { return tooDeep_; }
+    // Why the builder stopped the reader, if it did.
+    Stop stopReason() const { return stop_; }
 
     bool Null() { return add(Value()); }
     bool Bool(bool b) { return add(Value(b)); }
-    bool Int(int i) { return add(Value(static_cast<std::int32_t>(i))); }
-    bool Uint(unsigned u) {
-        if (u <= static_cast<unsigned>(std::numeric_limits<std::int32_t>::max()))
-            return add(Value(static_cast<std::int32_t>(u)));
-        return add(Value(static_cast<double>(u)));
+    // Only RawNumber is called (numbers are read as text); these complete the handler concept.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(std::int64_t) { return false; }
+    bool Uint64(std::uint64_t) { return false; }
+    bool Double(double) { return false; }
+    // [s] is a literal whose syntax the reader has checked. Integer literals that fit 32 bits are
+    // Ints; larger integers and literals with a fraction or exponent are Floats. A literal that
+    // rounds to zero reads as a (signed) zero; one too big for a double is an error.
+    bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+        const std::string_view literal(s, length);
+        const char* end = s + length;
+        if (literal.find_first_of(".eE") == std::string_view::npos) {
+            std::int32_t i = 0;
+            auto [ptr, ec] = std::from_chars(s, end, i);
+            if (ec == std::errc() && ptr == end) return add(Value(i));
+        }
+        double d = 0.0;
+        auto [ptr, ec] = std::from_chars(s, end, d);
+        if (ec == std::errc::result_out_of_range) {
+            if (isOverflow(literal)) {
+                stop_ = Stop::NumberTooBig;
+                return false;
+            }
+            d = literal[0] == '-' ? -0.0 : 0.0;
+        } else if (ec != std::errc() || ptr != end) {
+            return false;
+        }
+        return add(Value(d));
     }
-    // 64-bit integers do not fit an Int: they become Floats, as in the game's language.
-    bool Int64(std::int64_t i) { return add(Value(static_cast<double>(i))); }
-    bool Uint64(std::uint64_t u) { return add(Value(static_cast<double>(u))); }
-    bool Double(double d) { return add(Value(d)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // not requested
     bool String(const char* s, rapidjson::SizeType length, bool) {
         return add(Value(std::string(s, length)));
     }
@@ -90,7 +144,7 @@ private:
 
     bool open(Value container) {
         if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) {
-            tooDeep_ = true;
+            stop_ = Stop::TooDeep;
             return false;
         }
         stack_.push_back({std::move(container), {}});
@@ -105,13 +159,13 @@ private:
 
     std::vector<Frame> stack_;
     Value root_;
-    bool tooDeep_ = false;
+    Stop stop_ = Stop::None;
 };
 
 // What the reader's error code means to someone fixing the file by hand. [at] is the character
 // at the error offset ('\0' at the end of the text), used to tell apart the string errors that
 // the reader reports under one code.
-std::string messageFor(rapidjson::ParseErrorCode code, char at, bool tooDeep) {
+std::string messageFor(rapidjson::ParseErrorCode code, char at, Stop stop) {
     using namespace rapidjson;
     switch (code) {
         case kParseErrorDocumentEmpty: return "expected a value (the text is empty)";
@@ -135,7 +189,8 @@ std::string messageFor(rapidjson::ParseErrorCode code, char at, bool tooDeep) {
         case kParseErrorNumberMissFraction: return "expected a digit after '.'";
         case kParseErrorNumberMissExponent: return "expected a digit in the exponent";
         case kParseErrorTermination:
-            if (tooDeep) return fmt::format("nesting deeper than {} levels", kMaxDepth);
+            if (stop == Stop::TooDeep) return fmt::format("nesting deeper than {} levels", kMaxDepth);
+            if (stop == Stop::NumberTooBig) return "number too big";
             return "parsing stopped";
         default: return "syntax error";
     }
@@ -168,8 +223,8 @@ ParseError makeError(std::string_view text, std::string_view fileName, std::size
 }  // namespace
 
 Result<Value, ParseError> parse(std::string_view text, std::string_view fileName) {
-    constexpr unsigned kFlags =
-        rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
+                                rapidjson::kParseValidateEncodingFlag;
     ViewStream stream{text.data(), text.data(), text.data() + text.size()};
     ValueBuilder builder;
     rapidjson::Reader reader;
@@ -177,7 +232,7 @@ Result<Value, ParseError> parse(std::string_view text, std::string_view fileName
     if (result.IsError()) {
         const std::size_t offset = result.Offset();
         const char at = offset < text.size() ? text[offset] : '\0';
-        return fail(makeError(text, fileName, offset, messageFor(result.Code(), at, builder.isTooDeep())));
+        return fail(makeError(text, fileName, offset, messageFor(result.Code(), at, builder.stopReason())));
     }
     // The reader stops at a NUL byte as if the text ended there; anything after it is garbage.
     if (stream.Tell() < text.size()) {

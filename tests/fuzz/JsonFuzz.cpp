@@ -1,5 +1,6 @@
 // Fuzz target for the JSON parser and printer: any input either fails with an error inside the
-// text, or parses to a value whose printed forms parse again to the same printed text.
+// text, or parses to a value whose printed forms parse again to the same printed text (the save
+// form at once, the indented form from its second print on).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,8 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string save = rt::json::stringifySave(parsed.value());
     auto again = rt::json::parse(save);
     if (!again.ok() || rt::json::stringifySave(again.value()) != save) std::abort();
-    const std::string indented = rt::json::stringify(parsed.value(), "\t");
-    auto fromIndented = rt::json::parse(indented);
-    if (!fromIndented.ok() || rt::json::stringify(fromIndented.value(), "\t") != indented) std::abort();
+    // The indented form turns whole Floats into Ints (-0.0 prints as -0 and reloads as 0), so its
+    // text is stable from the second print on.
+    auto fromIndented = rt::json::parse(rt::json::stringify(parsed.value(), "\t"));
+    if (!fromIndented.ok()) std::abort();
+    const std::string indented = rt::json::stringify(fromIndented.value(), "\t");
+    auto again2 = rt::json::parse(indented);
+    if (!again2.ok() || rt::json::stringify(again2.value(), "\t") != indented) std::abort();
     return 0;
 }

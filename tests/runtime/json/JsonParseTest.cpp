@@ -38,6 +38,13 @@ TEST(JsonParse, KeepsIntAndFloatApart) {
         {"1e2", Type::Float, 100.0},
         {"0.1", Type::Float, 0.1},
         {"2.2250738585072014e-308", Type::Float, 2.2250738585072014e-308},
+        {"4.9e-324", Type::Float, 4.9e-324},
+        {"1e-400", Type::Float, 0.0},
+        {"-1e-400", Type::Float, -0.0},
+        {"0.0000000000000000000000000000000000000000000001e-300", Type::Float, 0.0},
+        {"9999999999999999.00429000009994967290e-348", Type::Float, 0.0},
+        {"1.7976931348623157e308", Type::Float, 1.7976931348623157e308},
+        {"0.001e+311", Type::Float, 1e308},
         {" \t\r\n 7 \n", Type::Int, 7},
     };
     for (const Case& c : cases) {
@@ -118,6 +125,8 @@ TEST(JsonParse, ReportsWhereAndWhatWasExpected) {
         {"[1.]", 1, 4, "expected a digit after '.'"},
         {"[1e]", 1, 4, "expected a digit in the exponent"},
         {"[1e400]", 1, 2, "number too big"},
+        {"[0, -1.7976931348623159e308]", 1, 5, "number too big"},
+        {"[0.01e+311]", 1, 2, "number too big"},
         {"[tru]", 1, 5, "expected a value"},
         {"[NaN]", 1, 2, "expected a value"},
         {"{'a': 1}", 1, 2, "expected a member name in double quotes"},
