@@ -21,6 +21,7 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "platform/lime/app/Application.h"
 #include "platform/openfl/display/Stage.h"
+#include "runtime/date/Date.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassInfo.h"
 
@@ -151,6 +152,15 @@ void FlxG::init(const std::shared_ptr<FlxGame>& g, int w, int h) {
     worldBounds->set(-10, -10, w + 20, h + 20);
     auto* app = lime::Application::current();
     logScreens = app && app->options.logScreens;
+    // The options' random seed, fixed local date and save root, with the application's company
+    // and file names as the save folders.
+    if (app) {
+        const lime::EngineOptions& o = app->options;
+        if (o.seed) random->setInitialSeed(static_cast<std::int32_t>(*o.seed));
+        if (o.date) rt::Date::setNowOverride(rt::Date(o.date->year, o.date->month - 1, o.date->day, o.date->hour,
+                                                      o.date->minute).getTime());
+        FlxSave::setStorage(o.saveRoot, app->meta.get("company").asString(), app->meta.get("file").asString());
+    }
     plugins->list.clear();
     plugins->add(FlxTimer::globalManager());
     plugins->add(FlxTween::globalManager());

@@ -6,6 +6,11 @@
 #include <set>
 
 #include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/util/FlxSave.h"
+#include "platform/lime/app/Application.h"
+#include "runtime/date/Date.h"
+#include "runtime/reflect/Path.h"
 #include "runtime/reflect/Reflect.h"
 
 using flixel::FlxRandom;
@@ -105,4 +110,30 @@ TEST(FlxRandom, ScriptsCallTheDrawsByName) {
     EXPECT_EQ(b.value, rt::Value(true));
     EXPECT_TRUE(rt::setField(self, "initialSeed", rt::Value(42)));
     EXPECT_EQ(rt::getField(self, "currentSeed"), rt::Value(42));
+}
+
+TEST(FlxRandom, TheEngineOptionsSeedFlxGRandomAndFixTheDate) {
+    platform::registerClasses();
+    lime::EngineOptions options = lime::EngineOptions::headless();
+    options.seed = 4242;
+    options.date = lime::LocalDateTime{2022, 12, 24, 18, 30};
+    options.saveRoot = "/tmp/veldor-save-root";
+    lime::Application app(options);
+    app.meta.set("company", "Studio");
+    app.meta.set("file", "Game");
+    flixel::FlxG::init(nullptr, 320, 240);
+
+    EXPECT_EQ(flixel::FlxG::random->getInitialSeed(), 4242);
+    FlxRandom same(4242);
+    EXPECT_EQ(flixel::FlxG::random->randInt(0, 1000), same.randInt(0, 1000));
+    auto now = rt::Date::now();
+    EXPECT_EQ(now->getFullYear(), 2022);
+    EXPECT_EQ(now->getMonth(), 11);
+    EXPECT_EQ(now->getHours(), 18);
+    EXPECT_EQ(flixel::FlxSave::storageFolder(), "/tmp/veldor-save-root/Studio/Game");
+    // Scripts reach the shared source through FlxG.
+    EXPECT_EQ(rt::getPath(rt::Value(rt::resolveClass("flixel.FlxG")), "random.initialSeed"), rt::Value(4242));
+
+    rt::Date::setNowOverride(std::nullopt);
+    flixel::FlxSave::setStorage("", "", "");
 }
