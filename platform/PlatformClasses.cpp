@@ -20,6 +20,8 @@
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/FlxSubState.h"
 #include "platform/flixel/group/FlxSpriteGroupBase.h"
+#include "platform/flixel/addons/ui/FlxUIState.h"
+#include "platform/flixel/input/actions/FlxActionSet.h"
 #include "platform/flixel/input/gamepad/FlxGamepadInputID.h"
 #include "platform/flixel/input/gamepad/FlxGamepadManager.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
@@ -28,6 +30,7 @@
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/system/frontEnds/InputFrontEnd.h"
 #include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
+#include "platform/flixel/ui/FlxBar.h"
 #include "platform/lime/system/System.h"
 #include "platform/lime/utils/Preloader.h"
 #include "platform/openfl/Lib.h"
@@ -85,9 +88,20 @@ void registerClasses() {
     rt::registerClass<flixel::CameraFrontEnd>();
     rt::registerClass<flixel::PluginFrontEnd>();
     rt::registerClass<flixel::InputFrontEnd>();
+    rt::registerClass<flixel::FlxKeyList>();
     rt::registerClass<flixel::FlxKeyboard>();
+    rt::registerClass<flixel::FlxGamepadButtonList>();
+    rt::registerClass<flixel::FlxGamepad>();
     rt::registerClass<flixel::FlxMouse>();
     rt::registerClass<flixel::FlxGamepadManager>();
+    rt::registerClass<flixel::FlxTransitionableState>();
+    rt::registerClass<flixel::FlxUIState>();
+    rt::registerClass<flixel::FlxBar>();
+    rt::registerClass<flixel::FlxActionInputDigitalKeyboard>();
+    rt::registerClass<flixel::FlxActionInputDigitalGamepad>();
+    rt::registerClass<flixel::FlxActionDigital>();
+    rt::registerClass<flixel::FlxActionSet>();
+    rt::registerClass<flixel::FlxActionManager>();
     flixel::FlxKey::registerClass();
     flixel::FlxGamepadInputID::registerClass();
     // ENGINE-A end

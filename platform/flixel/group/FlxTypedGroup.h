@@ -1,7 +1,7 @@
 // FlxTypedGroup<T>: an ordered list of members of type T (null slots allowed) that updates and
 // draws them in slot order. FlxGroup is FlxTypedGroup<FlxBasic>.
 //
-// Slots: add() fills the first null slot before appending; remove() nulls the slot unless
+// Slots: add() fills the first null slot before appending (during a walk it appends); remove() nulls the slot unless
 // [splice]; a splice during a walk nulls the slot at once and closes the gap when the walk ends.
 #pragma once
 
@@ -38,7 +38,8 @@ public:
     virtual Ref add(const Ref& object) {
         if (!object) return nullptr;
         if (std::find(members.begin(), members.end(), object) != members.end()) return object;
-        auto hole = std::find(members.begin(), members.end(), nullptr);
+        // During a walk, new members go to the end so the walk does not visit them.
+        auto hole = walking_ > 0 ? members.end() : std::find(members.begin(), members.end(), nullptr);
         if (hole != members.end()) {
             *hole = object;
             return object;

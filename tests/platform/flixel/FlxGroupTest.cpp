@@ -1,0 +1,160 @@
+#include "platform/flixel/group/FlxSpriteGroupBase.h"
+#include "platform/flixel/group/FlxTypedGroup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/flixel/FlxSprite.h"
+
+using namespace flixel;
+
+namespace {
+std::shared_ptr<FlxSprite> sprite(double x = 0, double y = 0) {
+    auto s = std::make_shared<FlxSprite>(x, y);
+    s->makeGraphic(10, 10);
+    return s;
+}
+}  // namespace
+
+TEST(FlxGroup, AddFillsNullSlotsAndRemoveKeepsThemUnlessSpliced) {
+    FlxTypedGroup<FlxSprite> g;
+    auto a = sprite(), b = sprite(), c = sprite();
+    g.add(a);
+    g.add(b);
+    g.add(a);  // already there
+    EXPECT_EQ(g.length(), 2);
+    g.remove(a);
+    EXPECT_EQ(g.length(), 2);
+    EXPECT_EQ(g.members[0], nullptr);
+    g.add(c);
+    EXPECT_EQ(g.members[0], c);
+    g.remove(c, true);
+    EXPECT_EQ(g.length(), 1);
+    EXPECT_EQ(g.members[0], b);
+    EXPECT_EQ(g.remove(c), nullptr);
+}
+
+TEST(FlxGroup, NewestFirstListCappedByDestroyAndRemove) {
+    // A list of lines where each new line is inserted at slot 0, and once the list holds more
+    // than 34, the line at slot 34 is destroyed and removed; walking alive members moves them.
+    FlxTypedGroup<FlxSprite> g;
+    std::vector<std::shared_ptr<FlxSprite>> made;
+    for (int i = 0; i < 40; ++i) {
+        g.forEachAlive([](const FlxBasicRef& m) { std::static_pointer_cast<FlxSprite>(m)->y += 20; });
+        if (g.length() > 34) {
+            auto old = g.members[34];
+            old->destroy();
+            g.remove(old, true);
+        }
+        auto line = sprite(10, 10);
+        made.push_back(line);
+        g.insert(0, line);
+    }
+    EXPECT_EQ(g.length(), 35);
+    EXPECT_EQ(g.members[0], made.back());
+    EXPECT_EQ(g.members[0]->y, 10);
+    EXPECT_EQ(g.members[34], made[5]);
+    EXPECT_EQ(g.members[34]->y, 10 + 34 * 20);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(made[static_cast<std::size_t>(i)]->isDestroyed());
+}
+
+TEST(FlxGroup, WalksSurviveRemovalAndDestructionOfMembers) {
+    FlxTypedGroup<FlxSprite> g;
+    for (int i = 0; i < 6; ++i) g.add(sprite(i));
+    std::vector<double> seen;
+    // Each visit removes (with splice) and destroys the next member and adds a new one.
+    g.forEach([&](const FlxBasicRef& m) {
+        auto s = std::static_pointer_cast<FlxSprite>(m);
+        seen.push_back(s->x);
+        int i = g.indexOfBasic(m);
+        if (i + 1 < g.length() && g.members[static_cast<std::size_t>(i + 1)]) {
+            auto next = g.members[static_cast<std::size_t>(i + 1)];
+            g.remove(next, true);
+            next->destroy();
+        }
+        g.add(sprite(100));
+    });
+    EXPECT_EQ(seen, (std::vector<double>{0, 2, 4}));
+    // Spliced slots close after the walk; additions stay.
+    for (const auto& m : g.members) ASSERT_NE(m, nullptr);
+    EXPECT_EQ(g.length(), 6);
+    // update() of a member that kills and removes others is safe too.
+    struct Killer : FlxSprite {
+        FlxTypedGroup<FlxSprite>* group = nullptr;
+        void update(double) override {
+            for (auto& m : group->members)
+                if (m && m.get() != this) group->remove(m);
+        }
+    };
+    auto k = std::make_shared<Killer>();
+    k->group = &g;
+    g.insert(0, k);
+    g.update(0.016);
+    EXPECT_EQ(g.countLiving(), 1);
+}
+
+TEST(FlxGroup, RecycleReusesDeadMembersThenRotatesWhenFull) {
+    FlxTypedGroup<FlxSprite> g(2);
+    auto a = g.recycle();
+    auto b = g.recycle();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(g.length(), 2);
+    a->kill();
+    EXPECT_EQ(g.recycle(), a);
+    EXPECT_TRUE(a->exists);
+    // Full and nothing dead: rotation through the members.
+    EXPECT_EQ(g.recycle(), a);
+    EXPECT_EQ(g.recycle(), b);
+    EXPECT_EQ(g.length(), 2);
+}
+
+TEST(FlxGroup, SortIsStableAndPutsNullsLast) {
+    FlxTypedGroup<FlxSprite> g;
+    auto a = sprite(0, 30), b = sprite(1, 10), c = sprite(2, 30), d = sprite(3, 20);
+    for (auto& s : {a, b, c, d}) g.add(s);
+    g.remove(d);
+    g.add(sprite(4, 5));
+    g.remove(g.members[3]);
+    auto byY = [](int order, const std::shared_ptr<FlxSprite>& l, const std::shared_ptr<FlxSprite>& r) {
+        return l->y < r->y ? order : l->y > r->y ? -order : 0;
+    };
+    g.sort(byY, kSortAscending);
+    ASSERT_EQ(g.length(), 4);
+    EXPECT_EQ(g.members[0], b);
+    EXPECT_EQ(g.members[1], a);
+    EXPECT_EQ(g.members[2], c);
+    EXPECT_EQ(g.members[3], nullptr);
+}
+
+TEST(FlxSpriteGroup, MembersTakeTheGroupAsOriginAndFollowIt) {
+    FlxSpriteGroup g(100, 50);
+    g.alpha = 0.5;
+    auto a = sprite(10, 20);
+    g.add(a);
+    EXPECT_EQ(a->x, 110);
+    EXPECT_EQ(a->y, 70);
+    EXPECT_EQ(a->alpha, 0.5);
+    auto b = sprite(30, 0);
+    b->width = 20;
+    g.add(b);
+    EXPECT_EQ(g.width, 40);  // from 110 to 150
+    g.x = 200;
+    g.y += 5;
+    EXPECT_EQ(a->x, 210);
+    EXPECT_EQ(b->x, 230);
+    EXPECT_EQ(a->y, 75);
+    g.alpha = 1;
+    EXPECT_EQ(a->alpha, 1);
+    g.visible = false;
+    EXPECT_FALSE(b->visible);
+    g.color = 0x00FF00;
+    EXPECT_EQ(static_cast<std::uint32_t>(a->color.get()), 0xFF00FF00u);
+    g.scrollFactor->set(0, 0);
+    EXPECT_EQ(b->scrollFactor->x, 0);
+    g.remove(a);
+    EXPECT_EQ(a->x, 10);
+    EXPECT_EQ(a->y, 20);
+    // Motion of the group moves its members.
+    g.velocity->set(10, 0);
+    g.update(0.5);
+    EXPECT_EQ(b->x, 235);
+}

@@ -1,0 +1,113 @@
+#include "platform/flixel/FlxState.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxSubState.h"
+#include "platform/flixel/system/GameHost.h"
+#include "runtime/log/Log.h"
+
+using namespace flixel;
+
+namespace {
+// Counts its own updates and draws.
+struct Counting : FlxBasic {
+    int updates = 0, draws = 0;
+    void update(double) override { ++updates; }
+    void draw() override { ++draws; }
+};
+
+struct Screen : FlxState {
+    std::shared_ptr<Counting> probe = std::make_shared<Counting>();
+    int creates = 0;
+    void create() override {
+        ++creates;
+        add(probe);
+    }
+};
+
+struct Overlay : FlxSubState {
+    std::shared_ptr<Counting> probe = std::make_shared<Counting>();
+    void create() override { add(probe); }
+};
+}  // namespace
+
+TEST(FlxState, OverlayRulesForUpdateAndDraw) {
+    struct Case {
+        bool persistentUpdate, persistentDraw;
+        int parentUpdates, parentDraws;
+    };
+    // Frame 1 opens the overlay after the parent's update and before the draw; frames 2 and 3
+    // run with it.
+    const Case cases[] = {
+        {false, true, 1, 3},
+        {true, true, 3, 3},
+        {false, false, 1, 0},
+        {true, false, 3, 0},
+    };
+    for (const auto& c : cases) {
+        auto screen = std::make_shared<Screen>();
+        GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });
+        screen->persistentUpdate = c.persistentUpdate;
+        screen->persistentDraw = c.persistentDraw;
+        auto overlay = std::make_shared<Overlay>();
+        int opened = 0;
+        overlay->openCallback = [&] { ++opened; };
+        screen->openSubState(overlay);
+        host.run(3);
+        EXPECT_EQ(screen->probe->updates, c.parentUpdates) << c.persistentUpdate << c.persistentDraw;
+        EXPECT_EQ(screen->probe->draws, c.parentDraws) << c.persistentUpdate << c.persistentDraw;
+        EXPECT_EQ(overlay->probe->updates, 3);
+        EXPECT_EQ(overlay->probe->draws, 3);
+        EXPECT_EQ(opened, 1);
+    }
+}
+
+TEST(FlxState, ClosingAnOverlayRunsItsCallbackAndDestroysIt) {
+    auto screen = std::make_shared<Screen>();
+    GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });
+    auto overlay = std::make_shared<Overlay>();
+    int closed = 0;
+    overlay->closeCallback = [&] { ++closed; };
+    screen->openSubState(overlay);
+    host.step();
+    overlay->close();
+    host.step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(screen->subState, nullptr);
+    EXPECT_TRUE(overlay->isDestroyed());
+    // Frame 1 updated before the open; in frame 2 the close applies after the (skipped) update.
+    EXPECT_EQ(screen->probe->updates, 1);
+    host.step();
+    EXPECT_EQ(screen->probe->updates, 2);
+}
+
+TEST(FlxState, SwitchAppliesAtTheNextFrameAndResetMakesAFreshInstance) {
+    std::vector<std::string> lines;
+    rt::log::setSink([](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+                     &lines);
+    auto opts = lime::EngineOptions::headless();
+    opts.logScreens = true;
+    auto first = std::make_shared<Screen>();
+    GameHost host(opts, [first] { return first; });
+    host.step();
+    auto second = std::make_shared<Screen>();
+    second->resetFactory = [] { return std::make_shared<Screen>(); };
+    FlxG::switchState(second);
+    EXPECT_EQ(FlxG::state(), first);  // not yet
+    host.step();
+    EXPECT_EQ(FlxG::state(), second);
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(second->creates, 1);
+    EXPECT_EQ(second->probe->updates, 1);  // switched, created and updated in the same frame
+    FlxG::resetState();
+    host.step();
+    auto third = std::dynamic_pointer_cast<Screen>(FlxG::state());
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(third->creates, 1);
+    rt::log::setSink(nullptr, nullptr);
+    int screens = 0;
+    for (const auto& l : lines) screens += l.find("screen: ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(screens, 3);
+}
