@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/backend/headless/HeadlessWindow.h"
+#include "platform/backend/sdl/SdlWindowDevice.h"
 #include "runtime/log/Log.h"
 
 namespace backend {
@@ -25,9 +26,13 @@ std::unique_ptr<WindowDevice> openWindowDevice(const lime::EngineOptions& option
         replay = std::move(loaded).value();
     }
     if (options.video == lime::VideoBackend::Window) {
-        // The window backend (SDL + OpenGL) replaces this branch.
-        RT_LOG("WINDOW: the window backend is not built yet; running without a window on the real clock");
+        if (!hasDisplay()) {
+            error = "WINDOW: no display to open a window on ($DISPLAY is not set); use --headless to run without one";
+            return nullptr;
+        }
+        return SdlWindowDevice::open(attributes, options.screenshots, std::move(replay), error);
     }
+    if (!options.screenshots.empty()) RT_LOG("WINDOW: screenshots need a window; none are written without one");
     int w = attributes.width > 0 ? attributes.width : 1280;
     int h = attributes.height > 0 ? attributes.height : 720;
     return std::make_unique<HeadlessWindow>(w, h, std::move(replay));

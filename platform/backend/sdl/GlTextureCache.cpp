@@ -1,0 +1,100 @@
+#include "platform/backend/sdl/GlTextureCache.h"
+
+#include <vector>
+
+#include "platform/openfl/display/BitmapData.h"
+
+namespace backend {
+
+GlTextureCache::~GlTextureCache() { clear(); }
+
+void GlTextureCache::clear() {
+    for (auto& [handle, e] : entries_)
+        if (e.id) glDeleteTextures(1, &e.id);
+    entries_.clear();
+}
+
+void GlTextureCache::premultiply(const std::uint32_t* argb, std::size_t count, std::uint8_t* rgba) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t p = argb[i];
+        std::uint32_t a = p >> 24;
+        // Rounded (c · a / 255) without a division.
+        auto mul = [a](std::uint32_t c) {
+            std::uint32_t t = c * a + 128;
+            return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+        };
+        rgba[i * 4 + 0] = mul((p >> 16) & 0xFF);
+        rgba[i * 4 + 1] = mul((p >> 8) & 0xFF);
+        rgba[i * 4 + 2] = mul(p & 0xFF);
+        rgba[i * 4 + 3] = static_cast<std::uint8_t>(a);
+    }
+}
+
+void GlTextureCache::upload(Entry& e, const openfl::BitmapData& bitmap) {
+    const auto& pixels = bitmap.pixelData();
+    std::vector<std::uint8_t> rgba(pixels.size() * 4);
+    premultiply(pixels.data(), pixels.size(), rgba.data());
+    if (!e.id) {
+        glGenTextures(1, &e.id);
+        glBindTexture(GL_TEXTURE_2D, e.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        e.smooth = -1;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, e.id);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (e.width == bitmap.width() && e.height == bitmap.height() && e.version != 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba.data());
+    }
+    e.width = bitmap.width();
+    e.height = bitmap.height();
+    e.version = bitmap.version();
+}
+
+GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64_t frame) {
+    auto it = entries_.find(handle);
+    if (it != entries_.end() && it->second.checkedFrame == frame) return it->second.id ? &it->second : nullptr;
+    std::shared_ptr<openfl::BitmapData> bitmap;
+    if (it != entries_.end()) bitmap = it->second.bitmap.lock();
+    if (!bitmap) bitmap = openfl::BitmapData::fromTextureHandle(handle);
+    if (!bitmap || bitmap->isDisposed() || bitmap->width() <= 0 || bitmap->height() <= 0) {
+        if (it != entries_.end()) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            entries_.erase(it);
+        }
+        return nullptr;
+    }
+    Entry& e = entries_[handle];
+    e.checkedFrame = frame;
+    if (e.bitmap.expired()) e.bitmap = bitmap;
+    if (!e.id || e.version != bitmap->version() || e.width != bitmap->width() || e.height != bitmap->height())
+        upload(e, *bitmap);
+    return &e;
+}
+
+void GlTextureCache::setSmooth(Entry& e, bool smooth) {
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    if (e.smooth == static_cast<int>(smooth)) return;
+    e.smooth = smooth;
+    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void GlTextureCache::sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto bitmap = it->second.bitmap.lock();
+        if (!bitmap || bitmap->isDisposed()) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace backend

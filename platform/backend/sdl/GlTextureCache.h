@@ -1,0 +1,56 @@
+// GlTextureCache: the GL textures of bitmaps, by the handle draw commands carry. A bitmap is
+// uploaded on first use and again when its version changes (at most once per frame), as
+// premultiplied RGBA, and its texture is freed once the bitmap is disposed or gone.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/backend/DrawCommands.h"
+
+namespace openfl {
+class BitmapData;
+}
+
+namespace backend {
+
+class GlTextureCache {
+public:
+    struct Entry {
+        GLuint id = 0;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        std::uint64_t checkedFrame = 0;
+        int smooth = -1;
+        std::weak_ptr<openfl::BitmapData> bitmap;
+    };
+
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // The texture of [handle] for frame [frame], uploaded or refreshed as needed; null when no
+    // live, non-empty bitmap has that handle.
+    Entry* acquire(TextureHandle handle, std::uint64_t frame);
+    // Sets [entry]'s filter: linear when [smooth], else nearest (binds the texture).
+    static void setSmooth(Entry& entry, bool smooth);
+    // Frees the textures whose bitmap was disposed or destroyed.
+    void sweep();
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+
+    // Straight 0xAARRGGBB pixels to premultiplied RGBA bytes.
+    static void premultiply(const std::uint32_t* argb, std::size_t count, std::uint8_t* rgba);
+
+private:
+    static void upload(Entry& entry, const openfl::BitmapData& bitmap);
+
+    std::unordered_map<TextureHandle, Entry> entries_;
+};
+
+}  // namespace backend

@@ -1,0 +1,63 @@
+// SdlWindowDevice: the desktop window. An SDL2 window with an OpenGL 2.1 compatibility context
+// (libepoxy), drawn by a GlRenderer; SDL's events become engine input events (plus those of an
+// input replay, on their frames); game controllers are opened as they connect. While it is open
+// it also serves the clipboard and the native message box. Screenshots requested for a frame
+// are written when that frame is presented.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/WindowDevice.h"
+#include "platform/backend/headless/InputReplay.h"
+#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/lime/app/EngineOptions.h"
+#include "platform/lime/ui/WindowAttributes.h"
+
+struct SDL_Window;
+struct _SDL_GameController;
+
+namespace backend {
+
+class SdlWindowDevice : public WindowDevice {
+public:
+    // Opens the window for [attributes]; null with [error] (one line) when SDL, the window, a GL
+    // 2.1 context with GLSL 1.20 and framebuffer objects, or the renderer cannot be had.
+    static std::unique_ptr<SdlWindowDevice> open(const lime::WindowAttributes& attributes,
+                                                 std::vector<lime::ScreenshotRequest> screenshots, InputReplay replay,
+                                                 std::string& error);
+    ~SdlWindowDevice() override;
+
+    void pollEvents(int frame, std::vector<InputEvent>& out) override;
+    void present() override;
+    int width() const override;
+    int height() const override;
+    bool isFullscreen() const override;
+    void setFullscreen(bool on) override;
+    void setTitle(const std::string& title) override;
+    Renderer& renderer() override { return *renderer_; }
+    GlRenderer& glRenderer() { return *renderer_; }
+
+    // Writes the last game surface to [file] as PNG; false (with a log line) on failure.
+    bool writeScreenshot(const std::string& file);
+    // "<GL_VERSION> / GLSL <GL_SHADING_LANGUAGE_VERSION> / <GL_RENDERER>".
+    const std::string& glDescription() const { return glDescription_; }
+
+private:
+    SdlWindowDevice() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::vector<lime::ScreenshotRequest> screenshots_;
+    InputReplay replay_;
+    std::size_t nextReplay_ = 0;
+    int frame_ = 0;
+    // Open controllers by SDL instance id.
+    std::map<int, _SDL_GameController*> controllers_;
+    std::string glDescription_;
+};
+
+}  // namespace backend

@@ -1,0 +1,255 @@
+// The OpenGL renderer on hand-built draw commands: colours read back at chosen points of the
+// game surface, batching counted as the headless renderer counts, textures following their
+// bitmaps, filtering, letterboxing and screenshots.
+#include "platform/backend/sdl/GlRenderer.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+
+#include "platform/backend/headless/NullRenderer.h"
+#include "platform/lime/system/Clipboard.h"
+#include "platform/openfl/display/BitmapData.h"
+#include "runtime/fs/FileSystem.h"
+#include "tests/platform/window/WindowFixture.h"
+
+using namespace backend;
+using windowtest::colorNear;
+
+namespace {
+
+// 4×4 bitmap with 2×2 quadrants: red top left, green top right, blue bottom left, white bottom right.
+std::shared_ptr<openfl::BitmapData> quadrants() {
+    auto b = std::make_shared<openfl::BitmapData>(4, 4, true, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            b->setPixel32(x, y, y < 2 ? (x < 2 ? 0xFFFF0000u : 0xFF00FF00u) : (x < 2 ? 0xFF0000FFu : 0xFFFFFFFFu));
+    return b;
+}
+
+Quad solid(double x, double y, double w, double h, double r, double g, double b, double a = 1) {
+    Quad q;
+    q.source = {0, 0, w, h};
+    q.transform.tx = x;
+    q.transform.ty = y;
+    q.color = {r, g, b, a};
+    return q;
+}
+
+Quad textured(TextureHandle tex, Transform2D t, double w, double h, bool smoothing = false) {
+    Quad q;
+    q.texture = tex;
+    q.source = {0, 0, w, h};
+    q.transform = t;
+    q.smoothing = smoothing;
+    return q;
+}
+
+CameraCommands camera(double x, double y, double w, double h, std::uint32_t bg) {
+    CameraCommands c;
+    c.viewport = {x, y, w, h};
+    c.transform.tx = x;
+    c.transform.ty = y;
+    c.bgColor = bg;
+    return c;
+}
+
+struct Probe {
+    int x, y;
+    std::uint32_t color;
+    const char* what;
+};
+
+}  // namespace
+
+TEST(GlRenderer, DrawsCamerasQuadsBlendsAndOverlaysAtTheRightPixels) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    auto tex = quadrants();
+    TextureHandle h = tex->textureHandle();
+
+    FrameCommands f;
+    f.surfaceWidth = 640;
+    f.surfaceHeight = 480;
+    // Camera 0: plain view with solid, textured, rotated, additive, translucent and offset quads.
+    CameraCommands c0 = camera(0, 0, 320, 240, 0xFF202020u);
+    c0.quads.push_back(solid(10, 10, 40, 40, 1, 0, 0));
+    c0.quads.push_back(textured(h, {10, 0, 0, 10, 100, 10}, 4, 4));
+    c0.quads.push_back(textured(h, {0, 10, -10, 0, 240, 10}, 4, 4));  // 90° clockwise, ×10
+    Quad add = solid(20, 20, 20, 20, 0, 0.5, 0);
+    add.blend = BlendMode::Add;
+    c0.quads.push_back(add);
+    c0.quads.push_back(solid(10, 100, 40, 40, 0, 0, 1, 0.5));
+    Quad offset = textured(h, {10, 0, 0, 10, 100, 100}, 4, 4);
+    offset.color.redOffset = 255;
+    c0.quads.push_back(offset);
+    // Camera 1: zoom 2 about its centre.
+    CameraCommands c1 = camera(320, 0, 320, 240, 0xFF0000FFu);
+    c1.transform = {2, 0, 0, 2, 160 - 320 + 320, 120 - 240};
+    c1.quads.push_back(solid(150, 110, 20, 20, 1, 1, 1));
+    // Camera 2: half transparent white; camera 3: a half-strength red overlay on black.
+    CameraCommands c2 = camera(0, 240, 320, 240, 0xFFFFFFFFu);
+    c2.alpha = 0.5;
+    CameraCommands c3 = camera(320, 240, 320, 240, 0xFF000000u);
+    c3.overlays.push_back({0x80FF0000u});
+    f.cameras = {c0, c1, c2, c3};
+
+    GlRenderer& r = device->glRenderer();
+    r.render(f);
+    auto s = windowtest::readBack(r);
+    ASSERT_EQ(s.width, 640);
+    ASSERT_EQ(s.height, 480);
+
+    const Probe probes[] = {
+        {5, 5, 0xFF202020u, "camera 0 background"},
+        {45, 45, 0xFFFF0000u, "solid red"},
+        {30, 30, 0xFFFF8000u, "green added onto red"},
+        {105, 15, 0xFFFF0000u, "texture top left"},
+        {135, 15, 0xFF00FF00u, "texture top right"},
+        {105, 45, 0xFF0000FFu, "texture bottom left"},
+        {135, 45, 0xFFFFFFFFu, "texture bottom right"},
+        // Rotated 90° clockwise: the top-left quadrant goes to the top right.
+        {235, 15, 0xFFFF0000u, "rotated top left"},
+        {235, 45, 0xFF00FF00u, "rotated top right"},
+        {205, 15, 0xFF0000FFu, "rotated bottom left"},
+        {205, 45, 0xFFFFFFFFu, "rotated bottom right"},
+        {30, 120, 0xFF101090u, "half blue over grey"},
+        {135, 105, 0xFFFFFF00u, "red offset on green"},
+        {105, 135, 0xFFFF00FFu, "red offset on blue"},
+        {465, 105, 0xFFFFFFFFu, "zoomed quad inside"},
+        {455, 105, 0xFF0000FFu, "zoomed camera background left of the quad"},
+        {505, 135, 0xFF0000FFu, "zoomed camera background right of the quad"},
+        {100, 300, 0xFF808080u, "half transparent camera over black"},
+        {400, 300, 0xFF800000u, "overlay"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(colorNear(s.at(p.x, p.y), p.color)) << p.what;
+
+    // Counted exactly as the headless renderer counts.
+    NullRenderer null;
+    null.render(f);
+    EXPECT_EQ(r.stats().drawCalls, null.stats().drawCalls);
+    EXPECT_EQ(r.stats().quads, null.stats().quads);
+    EXPECT_EQ(r.stats().cameras, 4);
+    // Camera 0: fill + solid, texture (2 quads), add, solid, texture = 6; cameras 1-3: 2 + 1 + 2.
+    EXPECT_EQ(r.stats().drawCalls, 6 + 2 + 1 + 2);
+}
+
+TEST(GlRenderer, FollowsBitmapChangesAndFreesDisposedTextures) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    auto bmp = std::make_shared<openfl::BitmapData>(8, 8, true, 0xFFFF0000u);
+    FrameCommands f;
+    f.surfaceWidth = f.surfaceHeight = 32;
+    CameraCommands c = camera(0, 0, 32, 32, 0xFF000000u);
+    c.quads.push_back(textured(bmp->textureHandle(), {}, 8, 8));
+    f.cameras = {c};
+    GlRenderer& r = device->glRenderer();
+
+    r.render(f);
+    EXPECT_TRUE(colorNear(windowtest::readBack(r).at(4, 4), 0xFFFF0000u));
+    EXPECT_EQ(r.textureCount(), 1u);
+    bmp->fillRect(bmp->rect(), 0xFF00FF00u);
+    r.render(f);
+    EXPECT_TRUE(colorNear(windowtest::readBack(r).at(4, 4), 0xFF00FF00u));
+    bmp->dispose();
+    r.render(f);
+    EXPECT_EQ(r.textureCount(), 0u);
+    EXPECT_TRUE(colorNear(windowtest::readBack(r).at(4, 4), 0xFF000000u)) << "a disposed bitmap draws nothing";
+}
+
+TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    // Black | white, stretched ×20: nearest keeps a hard edge at x = 20, linear grades across it.
+    auto bmp = std::make_shared<openfl::BitmapData>(2, 1, true, 0xFF000000u);
+    bmp->setPixel32(1, 0, 0xFFFFFFFFu);
+    GlRenderer& r = device->glRenderer();
+    struct Case {
+        bool smoothing;
+        int x;
+        std::uint32_t color;
+    };
+    const Case cases[] = {
+        {false, 18, 0xFF000000u}, {false, 21, 0xFFFFFFFFu}, {true, 20, 0xFF808080u}, {true, 2, 0xFF000000u}};
+    for (const Case& k : cases) {
+        FrameCommands f;
+        f.surfaceWidth = 40;
+        f.surfaceHeight = 20;
+        CameraCommands c = camera(0, 0, 40, 20, 0xFF000000u);
+        c.quads.push_back(textured(bmp->textureHandle(), {20, 0, 0, 20, 0, 0}, 2, 1, k.smoothing));
+        f.cameras = {c};
+        r.render(f);
+        EXPECT_TRUE(colorNear(windowtest::readBack(r).at(k.x, 10), k.color, 16))
+            << "smoothing " << k.smoothing << " at x " << k.x;
+    }
+}
+
+TEST(GlRenderer, LetterboxScalesUniformlyAndCentres) {
+    struct Case {
+        int ww, wh;
+        RectF want;
+    };
+    const Case cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},
+        {1920, 1080, {0, 0, 1920, 1080}},
+        {1280, 1024, {0, 152, 1280, 720}},  // bars above and below
+        {1000, 720, {0, 78.75, 1000, 562.5}},
+        {2000, 720, {360, 0, 1280, 720}},  // bars at the sides
+    };
+    for (const Case& c : cases) {
+        RectF r = GlRenderer::letterbox(1280, 720, c.ww, c.wh);
+        EXPECT_DOUBLE_EQ(r.x, c.want.x) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(r.y, c.want.y) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(r.width, c.want.width) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(r.height, c.want.height) << c.ww << "x" << c.wh;
+    }
+}
+
+TEST(SdlWindowDevice, WritesTheGameSurfaceAsPng) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    FrameCommands f;
+    f.surfaceWidth = 48;
+    f.surfaceHeight = 24;
+    CameraCommands c = camera(0, 0, 48, 24, 0xFF336699u);
+    c.quads.push_back(solid(0, 0, 8, 8, 1, 1, 0));
+    f.cameras = {c};
+    device->glRenderer().render(f);
+    auto dir = std::filesystem::temp_directory_path() / "veldor-window-test";
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "shot.png").string();
+    ASSERT_TRUE(device->writeScreenshot(file));
+    auto bytes = rt::fs::readBytes(file);
+    ASSERT_TRUE(bytes.ok());
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load_from_memory(bytes.value().data(), static_cast<int>(bytes.value().size()), &w, &h, &n, 4);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 24);
+    auto rgba = [&](int x, int y) {
+        const unsigned char* p = px + (y * w + x) * 4;
+        return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    };
+    EXPECT_TRUE(colorNear(rgba(2, 2), 0xFFFFFF00u));
+    EXPECT_TRUE(colorNear(rgba(40, 20), 0xFF336699u));
+    stbi_image_free(px);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SdlWindowDevice, ServesTheSystemClipboardWhileOpen) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    {
+        auto device = windowtest::openHiddenWindow();
+        ASSERT_TRUE(device);
+        lime::Clipboard::setText("pasted \xC3\xA9 text");
+        EXPECT_EQ(lime::Clipboard::getText(), "pasted \xC3\xA9 text");
+    }
+    // Closed: back to the in-memory clipboard.
+    lime::Clipboard::setText("memory");
+    EXPECT_EQ(lime::Clipboard::getText(), "memory");
+}
