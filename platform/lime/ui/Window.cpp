@@ -1,5 +1,6 @@
 #include "platform/lime/ui/Window.h"
 
+#include "platform/dialogs/MessageBox.h"
 #include "platform/openfl/display/Stage.h"
 #include "platform/openfl/events/FullScreenEvent.h"
 
@@ -20,6 +21,14 @@ void Window::setFullscreen(bool on) {
         openfl::FullScreenEvent e(openfl::FullScreenEvent::FULL_SCREEN, false, false, on, true);
         stage->dispatchEvent(e);
     }
+}
+
+}  // namespace lime
+
+namespace lime {
+
+void Window::alert(const std::string& message, const std::string& title) {
+    dialogs::MessageBox::alert(message, title);
 }
 
 }  // namespace lime

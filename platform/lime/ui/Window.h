@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/backend/WindowDevice.h"
 #include "platform/lime/ui/WindowAttributes.h"
@@ -24,6 +25,8 @@ public:
     int height() const { return device_->height(); }
     bool getFullscreen() const { return device_->isFullscreen(); }
     void setFullscreen(bool on);
+    // A modal box with [message] under [title] and one OK button (headless: logged and recorded).
+    void alert(const std::string& message, const std::string& title = "");
     // The display list's root on this window (set by the display layer).
     std::shared_ptr<openfl::Stage> stage;
 
