@@ -55,6 +55,13 @@
 #include "platform/flixel/util/FlxTimerManager.h"
 #include "runtime/reflect/ClassBuilder.h"
 
+// SOUND: sound device, sounds, music
+#include "platform/flixel/sound/FlxSound.h"
+#include "platform/flixel/sound/FlxSoundGroup.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "platform/openfl/media/Sound.h"
+// SOUND end
+
 namespace platform {
 
 void registerClasses() {
@@ -136,6 +143,12 @@ void registerClasses() {
     rt::registerClass<flixel::FlxFlicker>();
     rt::registerClass<flixel::FlxSignal>();
     // ENGINE-B end
+    // SOUND: sound device, sounds, music
+    rt::registerClass<openfl::Sound>();
+    rt::registerClass<flixel::FlxSoundGroup>();
+    rt::registerClass<flixel::FlxSound>();
+    rt::registerClass<flixel::SoundFrontEnd>();
+    // SOUND end
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/system/frontEnds/InputFrontEnd.h"
 #include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/tweens/FlxTween.h"
 #include "platform/flixel/tweens/FlxTweenManager.h"
 #include "platform/flixel/util/FlxTimer.h"
@@ -167,6 +168,7 @@ void FlxG::init(const std::shared_ptr<FlxGame>& g, int w, int h) {
     inputs->list.clear();
     resetInputs();
     cameras->reset();
+    sound->init();
 }
 
 void FlxG::updateInputs() {
@@ -203,6 +205,7 @@ void FlxG::reflect(rt::ClassBuilder<FlxG>& c) {
         .staticProperty("worldBounds", [] { return FlxG::worldBounds; })
         .staticProperty("random", [] { return FlxG::random; })
         .staticProperty("save", [] { return FlxG::save; })
+        .staticProperty("sound", [] { return FlxG::sound; })
         .staticProperty("game", &FlxG::game)
         .staticProperty("state", &FlxG::state)
         .staticProperty("camera", &FlxG::camera, &FlxG::setCamera)

@@ -23,6 +23,7 @@ class FlxMouse;
 class FlxGamepadManager;
 class FlxRandom;
 class FlxSave;
+class SoundFrontEnd;
 
 class FlxG {
     RT_STATIC_CLASS(FlxG, "flixel.FlxG")
@@ -53,6 +54,8 @@ class FlxG {
     static std::shared_ptr<FlxRandom> random;
     // The game's shared save slot (bound by the game); defined in util/FlxSave.cpp.
     static std::shared_ptr<FlxSave> save;
+    // Sound device, music track, sound list and volume; defined in system/frontEnds/SoundFrontEnd.cpp.
+    static std::shared_ptr<SoundFrontEnd> sound;
 
     static std::shared_ptr<FlxGame> game();
     static std::shared_ptr<FlxState> state();

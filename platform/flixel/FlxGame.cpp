@@ -11,6 +11,7 @@
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/system/frontEnds/InputFrontEnd.h"
 #include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/lime/app/Application.h"
 #include "platform/lime/ui/Window.h"
 #include "platform/openfl/display/Application.h"
@@ -122,6 +123,8 @@ FlxStateRef FlxGame::freshInstanceOf(const FlxState& state) {
 void FlxGame::switchState() {
     auto next = std::move(requested_);
     requested_ = nullptr;
+    // Sounds of the old screen go with it; the music track and persisting sounds stay.
+    FlxG::sound->onStateSwitch();
     if (state_) state_->destroy();
     FlxG::cameras->reset();
     FlxG::resetInputs();
