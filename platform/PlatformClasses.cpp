@@ -62,6 +62,13 @@
 #include "platform/openfl/media/Sound.h"
 // SOUND end
 
+// TEXT: fonts and texts
+#include "platform/flixel/text/FlxText.h"
+#include "platform/flixel/text/FlxTextAlign.h"
+#include "platform/flixel/text/FlxTextBorderStyle.h"
+#include "platform/openfl/text/Font.h"
+// TEXT end
+
 namespace platform {
 
 void registerClasses() {
@@ -149,6 +156,12 @@ void registerClasses() {
     rt::registerClass<flixel::FlxSound>();
     rt::registerClass<flixel::SoundFrontEnd>();
     // SOUND end
+    // TEXT: fonts and texts
+    rt::registerClass<openfl::Font>();
+    flixel::registerFlxTextBorderStyle();
+    rt::registerClass<flixel::FlxTextAlign>();
+    rt::registerClass<flixel::FlxText>();
+    // TEXT end
 }
 
 }  // namespace platform

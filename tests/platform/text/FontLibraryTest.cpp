@@ -1,0 +1,142 @@
+#include "platform/openfl/text/FontLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/PlatformClasses.h"
+#include "platform/openfl/text/EmbeddedFonts.h"
+#include "platform/openfl/text/Font.h"
+#include "runtime/fs/FileSystem.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/Reflect.h"
+
+using openfl::FontLibrary;
+
+namespace {
+
+struct LogCapture {
+    std::vector<std::string> lines;
+    LogCapture() {
+        rt::log::setSink([](std::string_view line, void* self) { static_cast<LogCapture*>(self)->lines.emplace_back(line); },
+                         this);
+    }
+    ~LogCapture() { rt::log::setSink(nullptr, nullptr); }
+    int count(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+// A folder under the working directory holding copies of the embedded fonts and a family
+// table, removed afterwards.
+class FontFolder : public ::testing::Test {
+protected:
+    const std::string dir = "text-test-fonts";
+    void SetUp() override {
+        FontLibrary::instance().reset();
+        rt::fs::makeDirectories(dir + "/sub");
+        write("Plain.TTF", openfl::embeddedFontBytes(openfl::kDefaultFontName));
+        write("sub/round.ttf", openfl::embeddedFontBytes(openfl::kRoundedFontName));
+        write("junk.ttf", "not a font");
+        write("families.json", R"({"Made Up Family": "sub/round.ttf", "Gone": "missing.ttf"})");
+    }
+    void TearDown() override {
+        for (const char* f : {"Plain.TTF", "sub/round.ttf", "junk.ttf", "families.json"}) rt::fs::remove(dir + "/" + f);
+        FontLibrary::instance().reset();
+    }
+    void write(const std::string& name, std::string_view bytes) {
+        ASSERT_TRUE(rt::fs::writeAtomic(dir + "/" + name, bytes).ok()) << name;
+    }
+};
+
+}  // namespace
+
+TEST_F(FontFolder, LooksFontsUpByNamePathFileNameAndFamily) {
+    auto& lib = FontLibrary::instance();
+    ASSERT_TRUE(lib.defaultFace());
+    EXPECT_EQ(lib.defaultFace()->familyName(), "DejaVu Sans");
+    ASSERT_TRUE(lib.registerFile(dir + "/sub/round.ttf"));
+    ASSERT_TRUE(lib.loadFamilyTable(dir + "/families.json"));
+    struct Case {
+        const char* name;
+        const char* family;  // null: not found
+    };
+    const Case cases[] = {
+        {"nokiafc22.ttf", "DejaVu Sans"},                 // embedded, by registered name
+        {"MONSTERRAT.TTF", "Comfortaa"},                  // names ignore case
+        {"comfortaa", "Comfortaa"},                       // the face's family name
+        {"text-test-fonts/sub/round.ttf", "Comfortaa"},   // a registered path
+        {"./text-test-fonts//SUB/Round.ttf", "Comfortaa"},  // the same path, spelled differently
+        {"round.ttf", "Comfortaa"},                       // a registered font's file name
+        {"text-test-fonts/plain.ttf", "DejaVu Sans"},     // loaded from disk on first use, any case
+        {"made up family", "Comfortaa"},                  // family table alias
+        {"Gone", nullptr},                                // table entry whose file is missing
+        {"No Such Family", nullptr},
+        {"text-test-fonts/junk.ttf", nullptr},            // not a font
+        {"../outside.ttf", nullptr},                      // refused: leaves the working directory
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto face = lib.find(c.name);
+        if (!c.family) {
+            EXPECT_FALSE(face) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(face) << c.name;
+        EXPECT_EQ(face->familyName(), c.family) << c.name;
+    }
+    EXPECT_EQ(lib.find("text-test-fonts/sub/round.ttf"), lib.find("ROUND.TTF"));
+}
+
+TEST_F(FontFolder, UnknownNamesFallBackToTheDefaultWithOneLogLine) {
+    auto& lib = FontLibrary::instance();
+    LogCapture log;
+    for (const char* name : {"No Such Family", "no such family", "No Such Family", "text-test-fonts/missing.ttf"})
+        EXPECT_EQ(lib.resolve(name), lib.defaultFace()) << name;
+    EXPECT_EQ(log.count("No Such Family"), 1);
+    EXPECT_EQ(log.count("missing.ttf"), 1);
+    // Registering the name later makes it resolve.
+    ASSERT_TRUE(lib.registerBytes("No Such Family", std::string(openfl::embeddedFontBytes(openfl::kRoundedFontName))));
+    EXPECT_EQ(lib.resolve("No Such Family")->familyName(), "Comfortaa");
+}
+
+TEST_F(FontFolder, BadFontBytesAreRefusedWithALogLine) {
+    LogCapture log;
+    EXPECT_FALSE(FontLibrary::instance().registerBytes("broken", "abc"));
+    EXPECT_EQ(log.count("broken"), 1);
+}
+
+TEST_F(FontFolder, ScriptsRegisterAndEnumerateFonts) {
+    platform::registerClasses();
+    const auto* cls = rt::resolveClass("openfl.text.Font");
+    ASSERT_TRUE(cls);
+    const rt::Value byName[] = {rt::Value("nokiafc22.ttf")};
+    auto r = rt::callStatic(cls, "registerFont", byName);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(rt::getField(r.value, "fontName").asString(), "DejaVu Sans");
+    EXPECT_EQ(rt::getField(r.value, "fontType").asString(), "embedded");
+    const rt::Value byPath[] = {rt::Value(dir + "/Plain.TTF")};
+    ASSERT_TRUE(rt::callStatic(cls, "registerFont", byPath).ok());
+    const rt::Value none[] = {rt::Value("No Such Font")};
+    auto missing = rt::callStatic(cls, "registerFont", none);
+    EXPECT_TRUE(missing.ok() && missing.value.isNull());
+
+    auto list = rt::callStatic(cls, "enumerateFonts", {});
+    ASSERT_TRUE(list.ok() && list.value.isArray());
+    std::vector<std::string> families;
+    for (const auto& f : *list.value.asArray()) families.push_back(rt::getField(f, "fontName").asString());
+    EXPECT_EQ(families, (std::vector<std::string>{"DejaVu Sans", "Comfortaa", "DejaVu Sans"}));
+}
+
+TEST(FontLibrary, GameFamilyNamesResolveThroughTheContentFamilyTable) {
+    if (!rt::fs::isFile("assets/fonts/families.json")) GTEST_SKIP() << "no built-in content in the run folder";
+    auto& lib = FontLibrary::instance();
+    lib.reset();
+    auto face = lib.find("VCR OSD Mono");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face, lib.find("assets/fonts/vcr.ttf"));
+    lib.reset();
+}
