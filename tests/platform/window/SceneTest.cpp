@@ -10,6 +10,7 @@
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxSprite.h"
+#include "platform/flixel/graphics/frames/FlxAtlasFrames.h"
 #include "platform/flixel/system/GameHost.h"
 #include "runtime/fs/FileSystem.h"
 #include "tests/platform/window/WindowFixture.h"
@@ -48,6 +49,20 @@ public:
         faded->bgColor = static_cast<std::int32_t>(0xFFFFFFFFu);
         faded->alpha = 0.5;
         FlxG::cameras->add(faded, false);
+        // An atlas sprite: two 20×20 frames (yellow, magenta) read from sprite-sheet XML, its
+        // animation started on the second frame and doubled about its centre (520, 520).
+        auto sheet = std::make_shared<openfl::BitmapData>(40, 20, true, 0xFFFFFF00u);
+        sheet->fillRect(std::make_shared<openfl::Rectangle>(20, 0, 20, 20), 0xFFFF00FFu);
+        auto atlas = FlxAtlasFrames::fromSparrow(rt::Value(sheet),
+                                                 "<TextureAtlas><SubTexture name=\"walk0\" x=\"0\" y=\"0\" width=\"20\" "
+                                                 "height=\"20\"/><SubTexture name=\"walk1\" x=\"20\" y=\"0\" "
+                                                 "width=\"20\" height=\"20\"/></TextureAtlas>");
+        auto walker = std::make_shared<FlxSprite>(510, 510);
+        walker->frames = atlas;
+        walker->animation->addByPrefix("walk", "walk", 10, true);
+        walker->animation->play("walk", true, false, 1);
+        walker->scale->set(2, 2);
+        add(walker);
     }
 };
 
@@ -79,6 +94,9 @@ constexpr Probe kProbes[] = {
     {985, 180, 0xFF00FFFFu, "zoomed camera background right of the doubled sprite"},
     {100, 500, 0xFF808080u, "half-transparent camera"},
     {700, 500, 0xFF000000u, "outside the extra cameras"},
+    {505, 505, 0xFFFF00FFu, "atlas sprite on its second frame"},
+    {535, 535, 0xFFFF00FFu, "atlas sprite, doubled"},
+    {495, 520, 0xFF000000u, "left of the atlas sprite"},
 };
 
 }  // namespace
