@@ -69,6 +69,22 @@
 #include "platform/openfl/text/Font.h"
 // TEXT end
 
+// GRAPHICS-DATA: bitmaps, graphics, frames, atlases, animation
+#include "platform/flixel/animation/FlxAnimation.h"
+#include "platform/flixel/animation/FlxAnimationController.h"
+#include "platform/flixel/graphics/FlxGraphic.h"
+#include "platform/flixel/graphics/frames/FlxAtlasFrames.h"
+#include "platform/flixel/graphics/frames/FlxFrame.h"
+#include "platform/flixel/graphics/frames/FlxFrameCollectionType.h"
+#include "platform/flixel/graphics/frames/FlxFramesCollection.h"
+#include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "platform/openfl/display/BitmapData.h"
+#include "platform/openfl/geom/ColorTransform.h"
+#include "platform/openfl/geom/Matrix.h"
+#include "platform/openfl/geom/Point.h"
+#include "platform/openfl/geom/Rectangle.h"
+// GRAPHICS-DATA end
+
 namespace platform {
 
 void registerClasses() {
@@ -162,6 +178,21 @@ void registerClasses() {
     rt::registerClass<flixel::FlxTextAlign>();
     rt::registerClass<flixel::FlxText>();
     // TEXT end
+    // GRAPHICS-DATA: bitmaps, graphics, frames, atlases, animation
+    rt::registerClass<openfl::Point>();
+    rt::registerClass<openfl::Rectangle>();
+    rt::registerClass<openfl::Matrix>();
+    rt::registerClass<openfl::ColorTransform>();
+    rt::registerClass<openfl::BitmapData>();
+    flixel::registerFlxFrameCollectionType();
+    rt::registerClass<flixel::FlxGraphic>();
+    rt::registerClass<flixel::FlxFrame>();
+    rt::registerClass<flixel::FlxFramesCollection>();
+    rt::registerClass<flixel::FlxAtlasFrames>();
+    rt::registerClass<flixel::BitmapFrontEnd>();
+    rt::registerClass<flixel::FlxAnimation>();
+    rt::registerClass<flixel::FlxAnimationController>();
+    // GRAPHICS-DATA end
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/flixel/input/gamepad/FlxGamepadManager.h"
 #include "platform/flixel/input/keyboard/FlxKeyboard.h"
 #include "platform/flixel/input/mouse/FlxMouse.h"
+#include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/system/frontEnds/InputFrontEnd.h"
 #include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
@@ -205,6 +206,7 @@ void FlxG::reflect(rt::ClassBuilder<FlxG>& c) {
         .staticProperty("worldBounds", [] { return FlxG::worldBounds; })
         .staticProperty("random", [] { return FlxG::random; })
         .staticProperty("save", [] { return FlxG::save; })
+        .staticProperty("bitmap", [] { return FlxG::bitmap; })
         .staticProperty("sound", [] { return FlxG::sound; })
         .staticProperty("game", &FlxG::game)
         .staticProperty("state", &FlxG::state)

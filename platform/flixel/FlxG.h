@@ -23,6 +23,7 @@ class FlxMouse;
 class FlxGamepadManager;
 class FlxRandom;
 class FlxSave;
+class BitmapFrontEnd;
 class SoundFrontEnd;
 
 class FlxG {
@@ -54,6 +55,8 @@ class FlxG {
     static std::shared_ptr<FlxRandom> random;
     // The game's shared save slot (bound by the game); defined in util/FlxSave.cpp.
     static std::shared_ptr<FlxSave> save;
+    // The graphic cache (key → FlxGraphic); defined in system/frontEnds/BitmapFrontEnd.cpp.
+    static std::shared_ptr<BitmapFrontEnd> bitmap;
     // Sound device, music track, sound list and volume; defined in system/frontEnds/SoundFrontEnd.cpp.
     static std::shared_ptr<SoundFrontEnd> sound;
 

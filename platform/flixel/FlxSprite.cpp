@@ -6,25 +6,27 @@
 
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
+#include "platform/flixel/graphics/frames/FlxTileFrames.h"
+#include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "runtime/reflect/Convert.h"
 
 namespace flixel {
 
-FlxSprite::FlxSprite(double nx, double ny) : FlxObject(nx, ny) {}
+FlxSprite::FlxSprite(double nx, double ny, const rt::Value& simpleGraphic) : FlxObject(nx, ny) {
+    if (!simpleGraphic.isNull()) loadGraphic(simpleGraphic);
+}
+
+FlxSprite::~FlxSprite() { animation->detach(); }
 
 void FlxSprite::set_alpha(double v) { alpha.raw(std::clamp(std::isnan(v) ? 0.0 : v, 0.0, 1.0)); }
 
 void FlxSprite::set_color(std::int32_t v) { color.raw(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) | 0xFF000000u)); }
 
-FlxSprite& FlxSprite::makeGraphic(int w, int h, std::int32_t fill, bool, const std::string&) {
+FlxSprite& FlxSprite::makeGraphic(int w, int h, std::int32_t fill, bool unique, const std::string& key) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     fillColor_ = static_cast<std::uint32_t>(fill);
-    frameWidth = w;
-    frameHeight = h;
-    hasFrame_ = w > 0 && h > 0;
-    width = w;
-    height = h;
-    centerOrigin();
+    if (auto g = FlxGraphic::fromRectangle(w, h, fillColor_, unique, key)) frames = g->imageFrame();
     return *this;
 }
 
@@ -57,19 +59,143 @@ void FlxSprite::centerOrigin() { origin->set(frameWidth * 0.5, frameHeight * 0.5
 
 FlxPointRef FlxSprite::getGraphicMidpoint() const { return FlxPoint::get(x + frameWidth * 0.5, y + frameHeight * 0.5); }
 
-bool FlxSprite::currentFrame(FrameSource& out) const {
-    if (!hasFrame_) return false;
-    out.texture = 0;
-    out.rect = {0, 0, static_cast<double>(frameWidth), static_cast<double>(frameHeight)};
+// [SECTION] Graphics, frames and animation
+
+namespace {
+
+// The part of [f]'s region (in region pixels) that lies inside its bitmap and, when [clip] is
+// set, whose frame pixels lie inside [clip]; false when nothing is left.
+bool visibleRegion(const FlxFrame& f, const FlxRect* clip, backend::RectF& out) {
+    const auto& bmp = f.parent->bitmap;
+    double x0 = std::max(0.0, -f.frame->x), y0 = std::max(0.0, -f.frame->y);
+    double x1 = std::min(f.frame->width, bmp->width() - f.frame->x);
+    double y1 = std::min(f.frame->height, bmp->height() - f.frame->y);
+    if (clip) {
+        // Region pixels → frame pixels is a quarter turn plus mirrors, so the clip maps back
+        // to an axis-aligned rectangle of the region.
+        backend::Transform2D t = f.regionToFrame();
+        double det = t.a * t.d - t.b * t.c;
+        backend::Transform2D inv{t.d / det, -t.b / det, -t.c / det, t.a / det, 0, 0};
+        inv.tx = -(inv.a * t.tx + inv.c * t.ty);
+        inv.ty = -(inv.b * t.tx + inv.d * t.ty);
+        const double cx[2] = {clip->x, clip->x + clip->width}, cy[2] = {clip->y, clip->y + clip->height};
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        for (double px : cx)
+            for (double py : cy) {
+                double u = inv.applyX(px, py), v = inv.applyY(px, py);
+                lx = std::min(lx, u), hx = std::max(hx, u), ly = std::min(ly, v), hy = std::max(hy, v);
+            }
+        x0 = std::max(x0, lx), y0 = std::max(y0, ly), x1 = std::min(x1, hx), y1 = std::min(y1, hy);
+    }
+    if (!(x1 > x0 && y1 > y0)) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
     return true;
+}
+
+}  // namespace
+
+bool FlxSprite::currentFrame(FrameSource& out) const {
+    const FlxFrameRef& f = frame.get();
+    if (!hasFrame_ || !f || !f->parent || !f->parent->bitmap || f->parent->bitmap->isDisposed()) return false;
+    backend::RectF part;
+    if (!visibleRegion(*f, clipRect.get(), part)) return false;
+    out.texture = f->parent->bitmap->textureHandle();
+    out.rect = {f->frame->x + part.x, f->frame->y + part.y, part.width, part.height};
+    out.local = backend::Transform2D{1, 0, 0, 1, part.x, part.y}.then(f->regionToFrame());
+    return true;
+}
+
+void FlxSprite::set_frame(FlxFrameRef f) {
+    frame.raw(f);
+    hasFrame_ = f != nullptr;
+    if (!f) return;
+    frameWidth = rt::floatToInt(f->sourceSize->x);
+    frameHeight = rt::floatToInt(f->sourceSize->y);
+}
+
+void FlxSprite::set_frames(FlxFramesCollectionRef v) {
+    frames.raw(v);
+    animation->framesChanged();
+    graphic = v ? v->parent : nullptr;
+    frame = v ? v->getByIndex(0) : nullptr;
+    if (!v) return;
+    width = frameWidth;
+    height = frameHeight;
+    centerOrigin();
+}
+
+FlxSprite& FlxSprite::loadGraphic(const rt::Value& source, bool animated, int fw, int fh, bool unique,
+                                  const std::string& key) {
+    auto g = FlxG::bitmap->add(source, unique, key);
+    if (!g) return *this;
+    if (!animated) {
+        frames = g->imageFrame();
+        return *this;
+    }
+    if (fw <= 0) fw = std::min(g->height(), g->width());
+    if (fh <= 0) fh = std::min(fw, g->height());
+    frames = FlxTileFrames::fromGraphic(g, fw, fh);
+    return *this;
+}
+
+void FlxSprite::setPixels(const openfl::BitmapDataRef& bitmap) {
+    if (auto g = FlxGraphic::fromBitmapData(bitmap)) frames = g->imageFrame();
+}
+
+openfl::BitmapDataRef FlxSprite::getFramePixels() const {
+    FrameSource src;
+    if (!currentFrame(src)) return nullptr;
+    const auto& f = frame.get();
+    const auto& bmp = f->parent->bitmap;
+    bool fx = flipX != (animation->curAnim() && animation->curAnim()->flipX);
+    bool fy = flipY != (animation->curAnim() && animation->curAnim()->flipY);
+    const FlxRect* c = clipRect.get();
+    std::array<double, 7> state{static_cast<double>(bmp->version()), double(fx), double(fy), c ? c->x : -1,
+                                c ? c->y : -1, c ? c->width : -1, c ? c->height : -1};
+    if (framePixels_ && framePixelsFrame_ == f && framePixelsState_ == state &&
+        framePixels_->width() == frameWidth && framePixels_->height() == frameHeight)
+        return framePixels_;
+    auto out = std::make_shared<openfl::BitmapData>(frameWidth, frameHeight, true, 0);
+    // Bitmap pixels → region pixels → frame pixels → mirrored inside the frame.
+    backend::Transform2D t = backend::Transform2D{1, 0, 0, 1, -src.rect.x, -src.rect.y}.then(src.local);
+    backend::Transform2D mirror{fx ? -1.0 : 1.0, 0, 0, fy ? -1.0 : 1.0, fx ? double(frameWidth) : 0,
+                                fy ? double(frameHeight) : 0};
+    t = t.then(mirror);
+    // Only the source rectangle is drawn: clip to where its corners land.
+    double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+    for (double px : {src.rect.x, src.rect.x + src.rect.width})
+        for (double py : {src.rect.y, src.rect.y + src.rect.height}) {
+            double u = t.applyX(px, py), v = t.applyY(px, py);
+            lx = std::min(lx, u), hx = std::max(hx, u), ly = std::min(ly, v), hy = std::max(hy, v);
+        }
+    backend::RectF clip{lx, ly, hx - lx, hy - ly};
+    out->drawBitmap(*bmp, t, nullptr, backend::BlendMode::Normal, &clip, false);
+    framePixels_ = out;
+    framePixelsFrame_ = f;
+    framePixelsState_ = state;
+    return out;
+}
+
+std::uint32_t FlxSprite::getPixel32(int px, int py) const {
+    if (auto fp = getFramePixels()) return fp->getPixel32(px, py);
+    if (auto p = getPixels()) return p->getPixel32(px, py);
+    return 0;
+}
+
+void FlxSprite::update(double elapsed) {
+    FlxObject::update(elapsed);
+    animation->update(elapsed);
 }
 
 bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     FrameSource src;
     if (alpha <= 0 || !currentFrame(src)) return false;
-    double fw = src.rect.width, fh = src.rect.height;
-    double sx = scale->x * (flipX ? -1 : 1);
-    double sy = scale->y * (flipY ? -1 : 1);
+    double fw = frameWidth, fh = frameHeight;
+    // The playing animation's flips combine with the sprite's own.
+    const auto& anim = animation->curAnim();
+    bool flipH = flipX != (anim && anim->flipX), flipV = flipY != (anim && anim->flipY);
+    double sx = scale->x * (flipH ? -1 : 1);
+    double sy = scale->y * (flipV ? -1 : 1);
     double rad = angle * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
     double sxPos = x - camera.scroll->x * scrollFactor->x - offset->x;
@@ -77,8 +203,8 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     // Frame pixel (px, py) → (px - ox)·s rotated + origin + screen position. Flips are folded into
     // the scale sign about the origin, then moved back so the picture stays inside its frame.
     double ox = origin->x, oy = origin->y;
-    double fx = flipX ? fw - 2 * ox : 0;  // mirror inside the frame, not about the origin
-    double fy = flipY ? fh - 2 * oy : 0;
+    double fx = flipH ? fw - 2 * ox : 0;  // mirror inside the frame, not about the origin
+    double fy = flipV ? fh - 2 * oy : 0;
     backend::Transform2D t;
     t.a = sx * cs;
     t.b = sx * sn;
@@ -87,11 +213,13 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     double lx = -ox - fx, ly = -oy - fy;  // frame pixel offset before scale
     t.tx = lx * t.a + ly * t.c + ox + sxPos;
     t.ty = lx * t.b + ly * t.d + oy + syPos;
+    t = src.local.then(t);  // source-rectangle pixels → frame pixels → camera
+    const double sw = src.rect.width, sh = src.rect.height;
     // Cull against the camera's view (camera pixels, zoom about the centre).
     double vw = camera.width / camera.zoom, vh = camera.height / camera.zoom;
     double vx = (camera.width - vw) / 2, vy = (camera.height - vh) / 2;
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    const double cx[4] = {0, fw, 0, fw}, cy[4] = {0, 0, fh, fh};
+    const double cx[4] = {0, sw, 0, sw}, cy[4] = {0, 0, sh, sh};
     for (int i = 0; i < 4; ++i) {
         double px = t.applyX(cx[i], cy[i]), py = t.applyY(cx[i], cy[i]);
         minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
@@ -126,9 +254,12 @@ void FlxSprite::draw() {
 }
 
 void FlxSprite::destroy() {
+    animation->destroy();
     graphic.reset();
-    frames.reset();
-    animation.reset();
+    frames.raw(nullptr);
+    frame.raw(nullptr);
+    framePixels_.reset();
+    framePixelsFrame_.reset();
     shader.reset();
     clipRect.reset();
     hasFrame_ = false;
@@ -143,7 +274,7 @@ namespace flixel {
 
 void FlxSprite::reflect(rt::ClassBuilder<FlxSprite>& c) {
     c.base<FlxObject>()
-        .constructor<double, double>({"x", "y"}, rt::defaults(0, 0))
+        .constructor<double, double, rt::Value>({"x", "y", "simpleGraphic"}, rt::defaults(0, 0, rt::Value()))
         .property(RT_FLX_PROPERTY(FlxSprite, alpha))
         .property(RT_FLX_PROPERTY(FlxSprite, color))
         .property(RT_FLX_PROPERTY(FlxSprite, flipX))
@@ -159,8 +290,18 @@ void FlxSprite::reflect(rt::ClassBuilder<FlxSprite>& c) {
         .field("shader", &FlxSprite::shader)
         .field("clipRect", &FlxSprite::clipRect)
         .field("graphic", &FlxSprite::graphic)
-        .field("frames", &FlxSprite::frames)
-        .field("animation", &FlxSprite::animation)
+        .property(RT_FLX_PROPERTY(FlxSprite, frames))
+        .property(RT_FLX_PROPERTY(FlxSprite, frame))
+        .property("animation", [](FlxSprite& s) { return s.animation; })
+        .property("pixels", &FlxSprite::getPixels, &FlxSprite::setPixels)
+        .property("framePixels", &FlxSprite::getFramePixels)
+        .method("loadGraphic",
+                [](FlxSprite& s, const rt::Value& g, bool animated, int fw, int fh, bool unique, const std::string& key) {
+                    return std::static_pointer_cast<FlxSprite>(
+                        s.loadGraphic(g, animated, fw, fh, unique, key).shared_from_this());
+                },
+                rt::defaults(false, 0, 0, false, ""))
+        .method("getPixel32", &FlxSprite::getPixel32)
         .method("makeGraphic",
                 [](FlxSprite& s, int w, int h, std::int32_t col, bool unique, const std::string& key) {
                     return std::static_pointer_cast<FlxSprite>(s.makeGraphic(w, h, col, unique, key).shared_from_this());

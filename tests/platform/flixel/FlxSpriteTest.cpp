@@ -107,7 +107,7 @@ TEST(FlxSprite, EmitsOneQuadPerCameraWithTheDocumentedTransform) {
     EXPECT_DOUBLE_EQ(q.transform.applyX(0, 0), -5 + 79);
     EXPECT_DOUBLE_EQ(q.transform.applyY(0, 0), -10 + 39);
     EXPECT_DOUBLE_EQ(q.transform.applyX(10, 20), 15 + 79);
-    EXPECT_EQ(q.texture, 0u);
+    EXPECT_NE(q.texture, 0u);  // makeGraphic makes a real bitmap
     EXPECT_EQ(host.stats().quads, 1);
     // Flipped: the frame mirrors inside its box, so the same area is covered.
     s->flipX = true;

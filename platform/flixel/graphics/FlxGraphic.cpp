@@ -1,0 +1,94 @@
+#include "platform/flixel/graphics/FlxGraphic.h"
+
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/graphics/frames/FlxFramesCollection.h"
+#include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "platform/lime/utils/Assets.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/ClassBuilder.h"
+
+namespace flixel {
+
+FlxGraphic::FlxGraphic(std::string k, openfl::BitmapDataRef b, bool p)
+    : bitmap(std::move(b)), key(std::move(k)), persist(p) {}
+
+FlxGraphicRef FlxGraphic::fromBitmapData(const openfl::BitmapDataRef& bmp, bool unique, const std::string& key,
+                                         bool cache) {
+    RT_FAIL_IF(!bmp, nullptr, "FlxGraphic.fromBitmapData: null bitmap");
+    auto& store = FlxG::bitmap;
+    if (!unique && cache) {
+        if (!key.empty()) {
+            if (auto found = store->get(key)) return found;
+        } else if (auto found = store->findByBitmap(bmp)) {
+            return found;
+        }
+    }
+    std::string k = key.empty() ? store->keyForBitmap(*bmp) : key;
+    if (unique) k = store->getUniqueKey(k);
+    auto g = std::make_shared<FlxGraphic>(k, unique ? bmp->clone() : bmp);
+    g->unique = unique;
+    if (cache) store->addGraphic(g);
+    return g;
+}
+
+FlxGraphicRef FlxGraphic::fromAssetKey(const std::string& assetId, bool unique, const std::string& key, bool cache) {
+    const std::string k = key.empty() ? assetId : key;
+    if (!unique && cache)
+        if (auto found = FlxG::bitmap->get(k)) return found;
+    auto bytes = lime::Assets::getBytes(assetId);
+    if (!bytes) {
+        RT_LOG("IMAGE: [{}] no such image asset", assetId);
+        return nullptr;
+    }
+    auto bmp = openfl::BitmapData::fromBytes(*bytes, assetId);
+    if (!bmp) return nullptr;
+    return fromBitmapData(bmp, unique, k, cache);
+}
+
+FlxGraphicRef FlxGraphic::fromRectangle(int w, int h, std::uint32_t color, bool unique, const std::string& key) {
+    const std::string k =
+        key.empty() ? std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(static_cast<std::int32_t>(color))
+                    : key;
+    if (!unique)
+        if (auto found = FlxG::bitmap->get(k)) return found;
+    return fromBitmapData(std::make_shared<openfl::BitmapData>(w, h, true, color), unique, k, true);
+}
+
+std::shared_ptr<FlxFramesCollection> FlxGraphic::imageFrame() {
+    // Made afresh each time: the collection holds this graphic, so keeping it here would make a cycle.
+    auto self = std::static_pointer_cast<FlxGraphic>(shared_from_this());
+    auto fc = std::make_shared<FlxFramesCollection>(self, FlxFrameCollectionType::IMAGE);
+    fc->addAtlasFrame(0, 0, width(), height(), "");
+    return fc;
+}
+
+void FlxGraphic::destroy() {
+    bitmap.reset();
+    markDestroyed();
+}
+
+void FlxGraphic::reflect(rt::ClassBuilder<FlxGraphic>& c) {
+    c.base<rt::Object>()
+        .constructor<std::string, openfl::BitmapDataRef, bool>({"key", "bitmap", "persist"},
+                                                               rt::defaults(false))
+        .staticMethod("fromBitmapData",
+                      [](const openfl::BitmapDataRef& b, bool unique, const std::string& key, bool cache) {
+                          return fromBitmapData(b, unique, key, cache);
+                      },
+                      rt::defaults(false, rt::Value(), true))
+        .staticMethod("fromAssetKey",
+                      [](const std::string& id, bool unique, const std::string& key, bool cache) {
+                          return fromAssetKey(id, unique, key, cache);
+                      },
+                      rt::defaults(false, rt::Value(), true))
+        .field("bitmap", &FlxGraphic::bitmap)
+        .property("key", [](FlxGraphic& g) { return g.key; })
+        .field("persist", &FlxGraphic::persist)
+        .property("unique", [](FlxGraphic& g) { return g.unique; })
+        .property("width", &FlxGraphic::width)
+        .property("height", &FlxGraphic::height)
+        .property("imageFrame", &FlxGraphic::imageFrame)
+        .method("destroy", &FlxGraphic::destroy);
+}
+
+}  // namespace flixel

@@ -1,0 +1,54 @@
+// FlxGraphic: a bitmap under a cache key, as sprites and frame collections use it. Graphics
+// made through the factories below are kept in the engine's graphic cache (FlxG.bitmap), so the
+// same key gives the same object; `persist` keeps one through cache clears.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/openfl/display/BitmapData.h"
+#include "runtime/reflect/ClassDecl.h"
+
+namespace flixel {
+
+class FlxFramesCollection;
+
+class FlxGraphic : public rt::Object {
+    RT_CLASS(FlxGraphic, "flixel.graphics.FlxGraphic")
+    // A graphic over [bitmap] under [key]; not cached (the factories cache).
+    FlxGraphic(std::string key = "", openfl::BitmapDataRef bitmap = nullptr, bool persist = false);
+
+    // A graphic over [bitmap]. Without [unique], a graphic cached under [key] (or, with no key,
+    // one over the same bitmap) is returned as it is; with [unique] the bitmap is copied and the
+    // key made unique. [cache] adds the new graphic to FlxG.bitmap. Null for a null bitmap.
+    static std::shared_ptr<FlxGraphic> fromBitmapData(const openfl::BitmapDataRef& bitmap, bool unique = false,
+                                                      const std::string& key = "", bool cache = true);
+    // The image asset [assetId] (through the asset libraries), cached under [key] (empty: the
+    // id). Null with one log line when the asset is missing or does not decode.
+    static std::shared_ptr<FlxGraphic> fromAssetKey(const std::string& assetId, bool unique = false,
+                                                    const std::string& key = "", bool cache = true);
+    // A [width] × [height] bitmap filled with [color] (ARGB), cached under [key] (empty:
+    // "<width>x<height>:<color>" with the colour as a signed decimal Int).
+    static std::shared_ptr<FlxGraphic> fromRectangle(int width, int height, std::uint32_t color, bool unique = false,
+                                                     const std::string& key = "");
+
+    // Null once destroyed.
+    openfl::BitmapDataRef bitmap;
+    std::string key;
+    // Survives FlxG.bitmap.clearCache().
+    bool persist = false;
+    // Made with the unique flag (never handed out for another request of its key).
+    bool unique = false;
+
+    int width() const { return bitmap ? bitmap->width() : 0; }
+    int height() const { return bitmap ? bitmap->height() : 0; }
+    // A collection of one frame covering the whole bitmap.
+    std::shared_ptr<FlxFramesCollection> imageFrame();
+    // Releases the bitmap (does not remove the graphic from the cache; FlxG.bitmap.remove
+    // does both). Frames and sprites still holding the graphic then draw nothing.
+    void destroy();
+};
+
+using FlxGraphicRef = std::shared_ptr<FlxGraphic>;
+
+}  // namespace flixel

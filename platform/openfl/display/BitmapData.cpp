@@ -1,0 +1,363 @@
+#include "platform/openfl/display/BitmapData.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "runtime/fs/FileSystem.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/EnumInfo.h"
+
+namespace openfl {
+
+// [SECTION] Handles of live bitmaps
+
+namespace {
+
+std::map<backend::TextureHandle, std::weak_ptr<BitmapData>>& liveBitmaps() {
+    static std::map<backend::TextureHandle, std::weak_ptr<BitmapData>> table;
+    return table;
+}
+
+backend::TextureHandle nextHandle() {
+    static backend::TextureHandle next = 1;
+    return next++;
+}
+
+// Straight colour as four 0..1 channels.
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+
+Rgba unpack(std::uint32_t c) {
+    return {((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, (c >> 24) / 255.0};
+}
+
+// A coordinate as a whole pixel index, floored, kept in a range that cannot overflow (NaN: 0).
+int pixelIndex(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(std::floor(v), -1.0e6, 1.0e6));
+}
+
+std::uint32_t channel(double v) { return static_cast<std::uint32_t>(std::floor(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5)); }
+
+std::uint32_t pack(const Rgba& c) {
+    return (channel(c.a) << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
+}
+
+// The separable blend function B(backdrop, source) of a mode; normal for the modes without one.
+double blendChannel(backend::BlendMode mode, double cb, double cs) {
+    switch (mode) {
+        case backend::BlendMode::Add: return std::min(1.0, cb + cs);
+        case backend::BlendMode::Multiply: return cb * cs;
+        case backend::BlendMode::Screen: return cb + cs - cb * cs;
+        default: return cs;
+    }
+}
+
+// Lays [s] over [d]: the blend mode mixes the colours where the backdrop is opaque, then the
+// result is composited source-over.
+Rgba composite(const Rgba& d, Rgba s, backend::BlendMode mode) {
+    if (mode != backend::BlendMode::Normal && d.a > 0) {
+        s.r = (1 - d.a) * s.r + d.a * blendChannel(mode, d.r, s.r);
+        s.g = (1 - d.a) * s.g + d.a * blendChannel(mode, d.g, s.g);
+        s.b = (1 - d.a) * s.b + d.a * blendChannel(mode, d.b, s.b);
+    }
+    double outA = s.a + d.a * (1 - s.a);
+    if (outA <= 0) return {};
+    auto mix = [&](double sc, double dc) { return (sc * s.a + dc * d.a * (1 - s.a)) / outA; };
+    return {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), outA};
+}
+
+Rgba applyColor(Rgba c, const backend::ColorTransform& t) {
+    c.r = std::clamp(c.r * t.redMultiplier + t.redOffset / 255.0, 0.0, 1.0);
+    c.g = std::clamp(c.g * t.greenMultiplier + t.greenOffset / 255.0, 0.0, 1.0);
+    c.b = std::clamp(c.b * t.blueMultiplier + t.blueOffset / 255.0, 0.0, 1.0);
+    c.a = std::clamp(c.a * t.alphaMultiplier + t.alphaOffset / 255.0, 0.0, 1.0);
+    return c;
+}
+
+}  // namespace
+
+// [SECTION] Construction and decoding
+
+BitmapData::BitmapData(int w, int h, bool transparent, std::uint32_t fillColor)
+    : transparent_(transparent), handle_(nextHandle()) {
+    if (w > kMaxSide || h > kMaxSide) {
+        RT_LOG("IMAGE: bitmap of {} x {} refused (largest side {})", w, h, kMaxSide);
+        w = h = 0;
+    }
+    width_ = std::max(w, 0);
+    height_ = std::max(h, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fix(fillColor));
+}
+
+BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view name) {
+    int w = 0, h = 0, n = 0;
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        RT_LOG("IMAGE: [{}] cannot decode: no data", name);
+        return nullptr;
+    }
+    unsigned char* rgba = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    if (!rgba) {
+        RT_LOG("IMAGE: [{}] cannot decode: {}", name, stbi_failure_reason());
+        return nullptr;
+    }
+    if (w > kMaxSide || h > kMaxSide) {
+        stbi_image_free(rgba);
+        RT_LOG("IMAGE: [{}] cannot decode: {} x {} is larger than {}", name, w, h, kMaxSide);
+        return nullptr;
+    }
+    auto bmp = std::make_shared<BitmapData>(w, h, true, 0);
+    for (std::size_t i = 0; i < bmp->pixels_.size(); ++i) {
+        const unsigned char* p = rgba + i * 4;
+        bmp->pixels_[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+    stbi_image_free(rgba);
+    return bmp;
+}
+
+BitmapDataRef BitmapData::fromFile(const std::string& path) {
+    if (auto confined = rt::fs::confine(".", path); !confined) {
+        RT_LOG("IMAGE: {}", confined.error().message());
+        return nullptr;
+    }
+    auto found = rt::fs::resolveCaseInsensitive(".", path);
+    if (!found) {
+        RT_LOG("IMAGE: [{}] cannot open: no such file under the working directory", path);
+        return nullptr;
+    }
+    auto bytes = rt::fs::readBytes(*found);
+    if (!bytes) {
+        RT_LOG("IMAGE: {}", bytes.error().message());
+        return nullptr;
+    }
+    const auto& v = bytes.value();
+    return fromBytes(std::string_view(reinterpret_cast<const char*>(v.data()), v.size()), path);
+}
+
+std::string BitmapData::encodePng() const {
+    if (width_ == 0 || height_ == 0) return {};
+    std::vector<unsigned char> rgba(pixels_.size() * 4);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        std::uint32_t c = pixels_[i];
+        rgba[i * 4] = (c >> 16) & 0xFF, rgba[i * 4 + 1] = (c >> 8) & 0xFF, rgba[i * 4 + 2] = c & 0xFF;
+        rgba[i * 4 + 3] = c >> 24;
+    }
+    std::string out;
+    auto sink = [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    stbi_write_png_to_func(sink, &out, width_, height_, 4, rgba.data(), width_ * 4);
+    return out;
+}
+
+BitmapDataRef BitmapData::clone() const {
+    auto copy = std::make_shared<BitmapData>(0, 0, transparent_, 0);
+    copy->width_ = width_;
+    copy->height_ = height_;
+    copy->pixels_ = pixels_;
+    return copy;
+}
+
+void BitmapData::dispose() {
+    if (isDestroyed()) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width_ = height_ = 0;
+    touch();
+    markDestroyed();
+}
+
+backend::TextureHandle BitmapData::textureHandle() const {
+    if (!registered_) {
+        auto self = std::const_pointer_cast<BitmapData>(
+            std::static_pointer_cast<const BitmapData>(shared_from_this()));
+        liveBitmaps()[handle_] = self;
+        registered_ = true;
+        // Drop entries of bitmaps that are gone so the table stays small.
+        std::erase_if(liveBitmaps(), [](const auto& e) { return e.second.expired(); });
+    }
+    return handle_;
+}
+
+BitmapDataRef BitmapData::fromTextureHandle(backend::TextureHandle handle) {
+    auto it = liveBitmaps().find(handle);
+    return it == liveBitmaps().end() ? nullptr : it->second.lock();
+}
+
+backend::BlendMode BitmapData::blendFromValue(const rt::Value& v) {
+    static constexpr std::array<std::string_view, 15> names = {
+        "add", "alpha", "darken", "difference", "erase", "hardlight", "invert", "layer",
+        "lighten", "multiply", "normal", "overlay", "screen", "shader", "subtract"};
+    std::string name;
+    if (v.isInt()) {
+        int n = v.asInt();
+        return n >= 0 && n < 15 ? static_cast<backend::BlendMode>(n) : backend::BlendMode::Normal;
+    }
+    if (v.isString()) name = v.asString();
+    else if (v.isEnum() && v.asEnum()) name = v.asEnum()->name;
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<backend::BlendMode>(i);
+    return backend::BlendMode::Normal;
+}
+
+// [SECTION] Pixel operations
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = fix(argb);
+    touch();
+}
+
+void BitmapData::fillRect(const RectangleRef& r, std::uint32_t argb) {
+    if (!r) return;
+    int x0 = std::max(0, pixelIndex(r->x)), y0 = std::max(0, pixelIndex(r->y));
+    int x1 = std::min(width_, pixelIndex(r->x + r->width)), y1 = std::min(height_, pixelIndex(r->y + r->height));
+    if (x1 <= x0 || y1 <= y0) return;
+    std::uint32_t c = fix(argb);
+    for (int y = y0; y < y1; ++y) std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0, c);
+    touch();
+}
+
+void BitmapData::copyPixels(const BitmapDataRef& source, const RectangleRef& sourceRect, const PointRef& destPoint,
+                            const rt::ObjectRef&, const PointRef&, bool mergeAlpha) {
+    if (!source || !sourceRect || !destPoint) return;
+    // Copying a bitmap onto itself reads from a snapshot of the pixels as they were.
+    const bool self = source.get() == this;
+    const std::vector<std::uint32_t> snapshot = self ? pixels_ : std::vector<std::uint32_t>{};
+    const std::vector<std::uint32_t>& src = self ? snapshot : source->pixels_;
+    const int sw = source->width_, sh = source->height_;
+    int sx = pixelIndex(sourceRect->x), sy = pixelIndex(sourceRect->y);
+    int w = pixelIndex(sourceRect->width), h = pixelIndex(sourceRect->height);
+    int dx = pixelIndex(destPoint->x), dy = pixelIndex(destPoint->y);
+    // The part of the rectangle that lies inside both bitmaps.
+    int i0 = std::max({0, -sx, -dx}), i1 = std::min({w, sw - sx, width_ - dx});
+    int j0 = std::max({0, -sy, -dy}), j1 = std::min({h, sh - sy, height_ - dy});
+    bool changed = false;
+    for (int j = j0; j < j1; ++j) {
+        for (int i = i0; i < i1; ++i) {
+            std::uint32_t c = src[static_cast<std::size_t>(sy + j) * sw + (sx + i)];
+            std::uint32_t& d = pixels_[static_cast<std::size_t>(dy + j) * width_ + (dx + i)];
+            if (!source->transparent_) c |= 0xFF000000u;
+            d = fix(mergeAlpha ? pack(composite(unpack(d), unpack(c), backend::BlendMode::Normal)) : c);
+            changed = true;
+        }
+    }
+    if (changed) touch();
+}
+
+void BitmapData::draw(const rt::ObjectRef& source, const MatrixRef& matrix, const ColorTransformRef& colorTransform,
+                      const rt::Value& blend, const RectangleRef& clipRect, bool smoothing) {
+    auto bmp = std::dynamic_pointer_cast<BitmapData>(source);
+    RT_FAIL_IF(!bmp, , "BitmapData.draw: the source is not a BitmapData");
+    backend::Transform2D t = matrix ? matrix->toTransform() : backend::Transform2D{};
+    backend::ColorTransform ct;
+    if (colorTransform) ct = colorTransform->toColor();
+    backend::RectF clip;
+    if (clipRect) clip = {clipRect->x, clipRect->y, clipRect->width, clipRect->height};
+    drawBitmap(*bmp, t, colorTransform ? &ct : nullptr, blendFromValue(blend), clipRect ? &clip : nullptr, smoothing);
+}
+
+void BitmapData::drawBitmap(const BitmapData& source, const backend::Transform2D& t, const backend::ColorTransform* color,
+                            backend::BlendMode blend, const backend::RectF* clip, bool smoothing) {
+    const int sw = source.width_, sh = source.height_;
+    if (sw == 0 || sh == 0 || width_ == 0 || height_ == 0) return;
+    double det = t.a * t.d - t.b * t.c;
+    if (det == 0 || !std::isfinite(det)) return;
+    // Inverse transform: destination pixel centre → source coordinates.
+    double ia = t.d / det, ib = -t.b / det, ic = -t.c / det, id = t.a / det;
+    double itx = -(ia * t.tx + ic * t.ty), ity = -(ib * t.tx + id * t.ty);
+
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    const double cx[4] = {0, double(sw), 0, double(sw)}, cy[4] = {0, 0, double(sh), double(sh)};
+    for (int k = 0; k < 4; ++k) {
+        double px = t.applyX(cx[k], cy[k]), py = t.applyY(cx[k], cy[k]);
+        minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    double lx = 0, ly = 0, hx = width_, hy = height_;
+    if (clip) {
+        lx = std::max(lx, clip->x), ly = std::max(ly, clip->y);
+        hx = std::min(hx, clip->x + clip->width), hy = std::min(hy, clip->y + clip->height);
+    }
+    // Pixels whose centres can fall inside both the transformed source and the clip.
+    int x0 = std::max(0, pixelIndex(std::max(minX, lx))), x1 = std::min(width_, pixelIndex(std::min(maxX, hx)) + 1);
+    int y0 = std::max(0, pixelIndex(std::max(minY, ly))), y1 = std::min(height_, pixelIndex(std::min(maxY, hy)) + 1);
+    // A copy when drawing a bitmap into itself.
+    const std::vector<std::uint32_t> srcCopy = (&source == this) ? source.pixels_ : std::vector<std::uint32_t>{};
+    const std::vector<std::uint32_t>& sp = (&source == this) ? srcCopy : source.pixels_;
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, sw - 1), y = std::clamp(y, 0, sh - 1);
+        return unpack(sp[static_cast<std::size_t>(y) * sw + x]);
+    };
+    bool changed = false;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            double px = x + 0.5, py = y + 0.5;
+            if (clip && (px < lx || py < ly || px >= hx || py >= hy)) continue;
+            double u = ia * px + ic * py + itx, v = ib * px + id * py + ity;
+            if (!(u >= 0 && v >= 0 && u < sw && v < sh)) continue;  // NaN fails too
+            Rgba s;
+            if (!smoothing) {
+                s = at(static_cast<int>(u), static_cast<int>(v));
+            } else {
+                // Bilinear on premultiplied colour, so transparent neighbours add no fringe.
+                double fu = u - 0.5, fv = v - 0.5;
+                int iu = static_cast<int>(std::floor(fu)), iv = static_cast<int>(std::floor(fv));
+                double wx = fu - iu, wy = fv - iv;
+                Rgba acc;
+                const int du[4] = {0, 1, 0, 1}, dv[4] = {0, 0, 1, 1};
+                const double wgt[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+                for (int k = 0; k < 4; ++k) {
+                    Rgba c = at(iu + du[k], iv + dv[k]);
+                    acc.r += c.r * c.a * wgt[k], acc.g += c.g * c.a * wgt[k], acc.b += c.b * c.a * wgt[k];
+                    acc.a += c.a * wgt[k];
+                }
+                if (acc.a > 0) s = {acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a};
+            }
+            if (color) s = applyColor(s, *color);
+            std::uint32_t& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            d = fix(pack(composite(unpack(d), s, blend)));
+            changed = true;
+        }
+    }
+    if (changed) touch();
+}
+
+// [SECTION] Reflection
+
+void BitmapData::reflect(rt::ClassBuilder<BitmapData>& c) {
+    c.base<rt::Object>()
+        .constructor<int, int, bool, std::uint32_t>({"width", "height", "transparent", "fillColor"},
+                                                    rt::defaults(true, 0))
+        .staticMethod("fromFile", [](const std::string& path) { return fromFile(path); })
+        .property("width", &BitmapData::width)
+        .property("height", &BitmapData::height)
+        .property("transparent", &BitmapData::transparent)
+        .property("rect", &BitmapData::rect)
+        .method("getPixel32", &BitmapData::getPixel32)
+        .method("getPixel", &BitmapData::getPixel)
+        .method("setPixel32", &BitmapData::setPixel32)
+        .method("setPixel", &BitmapData::setPixel)
+        .method("fillRect", &BitmapData::fillRect)
+        .method("copyPixels", &BitmapData::copyPixels, rt::defaults(rt::Value(), rt::Value(), false))
+        .method("draw", &BitmapData::draw,
+                rt::defaults(rt::Value(), rt::Value(), rt::Value(), rt::Value(), false))
+        .method("clone", &BitmapData::clone)
+        .method("dispose", &BitmapData::dispose);
+}
+
+}  // namespace openfl

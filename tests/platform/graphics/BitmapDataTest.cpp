@@ -1,0 +1,192 @@
+#include "platform/openfl/display/BitmapData.h"
+
+#include <gtest/gtest.h>
+
+using openfl::BitmapData;
+using openfl::Point;
+using openfl::Rectangle;
+
+namespace {
+
+std::shared_ptr<Rectangle> rect(double x, double y, double w, double h) { return std::make_shared<Rectangle>(x, y, w, h); }
+std::shared_ptr<Point> point(double x, double y) { return std::make_shared<Point>(x, y); }
+
+}  // namespace
+
+TEST(BitmapData, ConstructsWithFillAndKeepsOpaqueBitmapsOpaque) {
+    struct Case {
+        int w, h;
+        bool transparent;
+        std::uint32_t fill, expectWidth, expectPixel;
+    };
+    const Case cases[] = {
+        {3, 2, true, 0x80FF0000u, 3, 0x80FF0000u},
+        {3, 2, false, 0x00123456u, 3, 0xFF123456u},  // an opaque bitmap forces alpha
+        {-4, 2, true, 0xFFFFFFFFu, 0, 0},            // negative size: empty
+        {BitmapData::kMaxSide + 1, 1, true, 0xFFFFFFFFu, 0, 0},
+    };
+    for (const auto& c : cases) {
+        BitmapData b(c.w, c.h, c.transparent, c.fill);
+        EXPECT_EQ(static_cast<std::uint32_t>(b.width()), c.expectWidth) << c.w;
+        EXPECT_EQ(b.getPixel32(0, 0), c.expectPixel) << c.w;
+        EXPECT_EQ(b.rect()->width, b.width());
+    }
+}
+
+TEST(BitmapData, PixelAccessOutsideIsHarmless) {
+    BitmapData b(2, 2, true, 0);
+    b.setPixel32(1, 1, 0x11223344u);
+    b.setPixel32(2, 0, 0xFFFFFFFFu);
+    b.setPixel32(-1, 0, 0xFFFFFFFFu);
+    EXPECT_EQ(b.getPixel32(1, 1), 0x11223344u);
+    EXPECT_EQ(b.getPixel(1, 1), 0x223344u);
+    EXPECT_EQ(b.getPixel32(2, 0), 0u);
+    EXPECT_EQ(b.getPixel32(0, -1), 0u);
+}
+
+TEST(BitmapData, FillRectReplacesAndClipsToTheBitmap) {
+    BitmapData b(4, 4, true, 0xFF0000FFu);
+    std::uint64_t before = b.version();
+    b.fillRect(rect(-2, 1, 4, 2), 0x00000000u);  // transparent: clears, no blending
+    EXPECT_GT(b.version(), before);
+    EXPECT_EQ(b.getPixel32(0, 1), 0u);
+    EXPECT_EQ(b.getPixel32(1, 2), 0u);
+    EXPECT_EQ(b.getPixel32(2, 1), 0xFF0000FFu);
+    EXPECT_EQ(b.getPixel32(0, 3), 0xFF0000FFu);
+    b.fillRect(rect(3, 3, 100, 100), 0x80FFFFFFu);
+    EXPECT_EQ(b.getPixel32(3, 3), 0x80FFFFFFu);
+    b.fillRect(nullptr, 0);
+    b.fillRect(rect(1e300, -1e300, 1e300, 5), 0);  // far away: nothing, no overflow
+    EXPECT_EQ(b.getPixel32(3, 3), 0x80FFFFFFu);
+}
+
+TEST(BitmapData, CopyPixelsCopiesTheClippedRectangle) {
+    auto src = std::make_shared<BitmapData>(3, 3, true, 0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) src->setPixel32(x, y, 0xFF000000u | (x << 8) | y);
+    struct Case {
+        double rx, ry, rw, rh, dx, dy;
+        int probeX, probeY;
+        std::uint32_t expect;
+    };
+    const Case cases[] = {
+        {0, 0, 3, 3, 1, 1, 1, 1, 0xFF000000u},  // source (0, 0) lands at (1, 1)
+        {0, 0, 3, 3, 1, 1, 3, 3, 0xFF000202u},
+        {1, 1, 2, 2, 0, 0, 1, 0, 0xFF000201u},
+        {-1, -1, 3, 3, 0, 0, 1, 1, 0xFF000000u},  // the part before the source's corner is skipped
+        {-1, -1, 3, 3, 0, 0, 0, 0, 0x00000000u},
+        {0, 0, 3, 3, -2, -2, 0, 0, 0xFF000202u},  // destination clipped on the left/top
+        {0, 0, 3, 3, 3, 3, 3, 3, 0xFF000000u},    // and on the right/bottom
+    };
+    for (const auto& c : cases) {
+        BitmapData dst(4, 4, true, 0);
+        dst.copyPixels(src, rect(c.rx, c.ry, c.rw, c.rh), point(c.dx, c.dy));
+        EXPECT_EQ(dst.getPixel32(c.probeX, c.probeY), c.expect) << c.rx << "," << c.ry << " -> " << c.dx << "," << c.dy;
+    }
+}
+
+TEST(BitmapData, CopyPixelsReplacesOrMergesAlpha) {
+    auto src = std::make_shared<BitmapData>(1, 1, true, 0x80FF0000u);
+    BitmapData replaced(1, 1, true, 0xFF0000FFu), merged(1, 1, true, 0xFF0000FFu);
+    replaced.copyPixels(src, src->rect(), point(0, 0));
+    merged.copyPixels(src, src->rect(), point(0, 0), nullptr, nullptr, true);
+    EXPECT_EQ(replaced.getPixel32(0, 0), 0x80FF0000u);
+    EXPECT_EQ(merged.getPixel32(0, 0), 0xFF80007Fu);  // half red over blue
+}
+
+TEST(BitmapData, DrawWithAScaleMatrixEnlargesEachPixel) {
+    auto src = std::make_shared<BitmapData>(2, 2, true, 0);
+    src->setPixel32(0, 0, 0xFFFF0000u);
+    src->setPixel32(1, 0, 0xFF00FF00u);
+    src->setPixel32(0, 1, 0xFF0000FFu);
+    src->setPixel32(1, 1, 0x00000000u);
+    BitmapData dst(6, 6, true, 0xFF101010u);
+    auto m = std::make_shared<openfl::Matrix>();
+    m->scale(2, 2);
+    m->translate(1, 1);
+    dst.draw(src, m);
+    struct Probe {
+        int x, y;
+        std::uint32_t expect;
+    };
+    for (auto p : {Probe{0, 0, 0xFF101010u}, Probe{1, 1, 0xFFFF0000u}, Probe{2, 2, 0xFFFF0000u},
+                   Probe{3, 1, 0xFF00FF00u}, Probe{4, 2, 0xFF00FF00u}, Probe{1, 3, 0xFF0000FFu},
+                   Probe{4, 4, 0xFF101010u},  // a transparent source pixel leaves the backdrop
+                   Probe{5, 5, 0xFF101010u}})
+        EXPECT_EQ(dst.getPixel32(p.x, p.y), p.expect) << p.x << "," << p.y;
+}
+
+TEST(BitmapData, DrawAppliesColourTransformClipAndBlend) {
+    auto src = std::make_shared<BitmapData>(4, 4, true, 0xFF804020u);
+    auto ct = std::make_shared<openfl::ColorTransform>(0.5, 1, 1, 1, 0, 16, 0, 0);
+    BitmapData clipped(4, 4, true, 0);
+    clipped.draw(src, nullptr, ct, rt::Value(), rect(1, 1, 2, 2));
+    EXPECT_EQ(clipped.getPixel32(0, 0), 0u);
+    EXPECT_EQ(clipped.getPixel32(3, 3), 0u);
+    EXPECT_EQ(clipped.getPixel32(1, 2), 0xFF405020u);  // red × 0.5, green + 16
+
+    BitmapData added(1, 1, true, 0xFF202020u);
+    added.draw(std::make_shared<BitmapData>(1, 1, true, 0xFF101010u), nullptr, nullptr, rt::Value("add"));
+    EXPECT_EQ(added.getPixel32(0, 0), 0xFF303030u);
+    BitmapData multiplied(1, 1, true, 0xFF808080u);
+    multiplied.draw(std::make_shared<BitmapData>(1, 1, true, 0xFF808080u), nullptr, nullptr, rt::Value(9));
+    EXPECT_EQ(multiplied.getPixel32(0, 0), 0xFF404040u);
+}
+
+TEST(BitmapData, SmoothedDrawBlendsNeighbours) {
+    auto src = std::make_shared<BitmapData>(2, 1, true, 0);
+    src->setPixel32(0, 0, 0xFF000000u);
+    src->setPixel32(1, 0, 0xFFFFFFFFu);
+    auto m = std::make_shared<openfl::Matrix>(2, 0, 0, 1, 0, 0);
+    BitmapData nearest(4, 1, true, 0), smooth(4, 1, true, 0);
+    nearest.draw(src, m, nullptr, rt::Value(), nullptr, false);
+    smooth.draw(src, m, nullptr, rt::Value(), nullptr, true);
+    EXPECT_EQ(nearest.getPixel32(1, 0), 0xFF000000u);
+    EXPECT_EQ(nearest.getPixel32(2, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(smooth.getPixel32(0, 0), 0xFF000000u);  // edges clamp
+    EXPECT_EQ(smooth.getPixel32(1, 0), 0xFF404040u);  // a quarter of the way
+    EXPECT_EQ(smooth.getPixel32(2, 0), 0xFFBFBFBFu);
+}
+
+TEST(BitmapData, PngRoundTripAndBadBytes) {
+    BitmapData b(3, 2, true, 0);
+    b.setPixel32(0, 0, 0xFFFF0000u);
+    b.setPixel32(2, 1, 0x7F00FF00u);
+    std::string png = b.encodePng();
+    ASSERT_FALSE(png.empty());
+    auto back = BitmapData::fromBytes(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->height(), 2);
+    EXPECT_EQ(back->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(back->getPixel32(2, 1), 0x7F00FF00u);
+    EXPECT_EQ(back->getPixel32(1, 0), 0u);
+    for (std::string bad : {std::string(), std::string("not an image"), png.substr(0, 20)})
+        EXPECT_FALSE(BitmapData::fromBytes(bad)) << bad.size();
+    EXPECT_FALSE(BitmapData::fromFile("../outside.png"));
+    EXPECT_FALSE(BitmapData::fromFile("/etc/passwd"));
+}
+
+TEST(BitmapData, DisposeEmptiesAndHandlesFindLiveBitmaps) {
+    auto b = std::make_shared<BitmapData>(2, 2, true, 0xFFFFFFFFu);
+    auto handle = b->textureHandle();
+    EXPECT_NE(handle, 0u);
+    EXPECT_EQ(BitmapData::fromTextureHandle(handle), b);
+    EXPECT_NE(b->clone()->textureHandle(), handle);
+    b->dispose();
+    EXPECT_TRUE(b->isDisposed());
+    EXPECT_EQ(b->width(), 0);
+    EXPECT_EQ(b->getPixel32(0, 0), 0u);
+    b->fillRect(std::make_shared<Rectangle>(0, 0, 2, 2), 0);  // harmless
+    b.reset();
+    EXPECT_FALSE(BitmapData::fromTextureHandle(handle));
+}
+
+TEST(BitmapData, BlendNamesAndNumbers) {
+    using backend::BlendMode;
+    EXPECT_EQ(BitmapData::blendFromValue(rt::Value("ADD")), BlendMode::Add);
+    EXPECT_EQ(BitmapData::blendFromValue(rt::Value("screen")), BlendMode::Screen);
+    EXPECT_EQ(BitmapData::blendFromValue(rt::Value(9)), BlendMode::Multiply);
+    EXPECT_EQ(BitmapData::blendFromValue(rt::Value(99)), BlendMode::Normal);
+    EXPECT_EQ(BitmapData::blendFromValue(rt::Value()), BlendMode::Normal);
+}
