@@ -26,9 +26,15 @@ rt::ArrayRef& ensure(rt::ArrayRef& list) {
 }
 
 // The live graphic tracked under [key], or null (absent, not a graphic, or destroyed).
-flixel::FlxGraphicRef trackedGraphic(std::string_view key) {
+flixel::FlxGraphicRef trackedGraphic(const std::string& key) {
     auto g = ensure(Paths::currentTrackedAssets)->get(key).asObjectOf<flixel::FlxGraphic>();
-    return g && !g->isDestroyed() ? g : nullptr;
+    if (g && g->isDestroyed()) {
+        // Destroyed behind the cache's back (by a script): forget it, so the file is read again.
+        if (flixel::FlxG::bitmap->get(key) == g) flixel::FlxG::bitmap->remove(g);
+        Paths::currentTrackedAssets->remove(key);
+        return nullptr;
+    }
+    return g;
 }
 
 std::shared_ptr<openfl::Sound> trackedSound(std::string_view key) {

@@ -73,6 +73,13 @@ TEST_F(PathsCacheTest, AGraphicIsLoadedOnceAndRecordedPerRequest) {
     EXPECT_TRUE(first->persist);
     EXPECT_EQ(flixel::FlxG::bitmap->get("assets/images/menuBG.png"), first);
     EXPECT_EQ(local(), (std::vector<std::string>{"assets/images/menuBG.png", "assets/images/menuBG.png"}));
+
+    // A graphic destroyed behind the cache's back is read again rather than handed out dead.
+    first->destroy();
+    auto fresh = Paths::image("menuBG");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->isDestroyed());
+    EXPECT_EQ(flixel::FlxG::bitmap->get("assets/images/menuBG.png"), fresh);
 }
 
 TEST_F(PathsCacheTest, AModImageTakesTheKeyOfItsPath) {
