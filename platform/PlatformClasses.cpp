@@ -62,6 +62,14 @@
 #include "platform/openfl/media/Sound.h"
 // SOUND end
 
+// PLATFORM-KITS: file dialogs, URL opening, video
+#include "platform/openfl/events/IOErrorEvent.h"
+#include "platform/openfl/net/FileFilter.h"
+#include "platform/openfl/net/FileReference.h"
+#include "platform/vlc/MP4Handler.h"
+#include "platform/vlc/VlcBitmap.h"
+// PLATFORM-KITS end
+
 // TEXT: fonts and texts
 #include "platform/flixel/text/FlxText.h"
 #include "platform/flixel/text/FlxTextAlign.h"
@@ -172,6 +180,13 @@ void registerClasses() {
     rt::registerClass<flixel::FlxSound>();
     rt::registerClass<flixel::SoundFrontEnd>();
     // SOUND end
+    // PLATFORM-KITS: file dialogs, URL opening, video
+    rt::registerClass<openfl::IOErrorEvent>();
+    rt::registerClass<openfl::FileFilter>();
+    rt::registerClass<openfl::FileReference>();
+    rt::registerClass<vlc::VlcBitmap>();
+    rt::registerClass<vlc::MP4Handler>();
+    // PLATFORM-KITS end
     // TEXT: fonts and texts
     rt::registerClass<openfl::Font>();
     flixel::registerFlxTextBorderStyle();

@@ -4,6 +4,7 @@
 
 #include "platform/backend/Renderer.h"
 #include "platform/backend/WindowBackend.h"
+#include "platform/lime/app/MainThreadQueue.h"
 #include "platform/lime/utils/Preloader.h"
 #include "runtime/log/Log.h"
 
@@ -81,6 +82,8 @@ void Application::step() {
             else onEvent(e);
         }
     }
+    // Results that worker threads posted (dialogs, video events) run here, on the loop's thread.
+    MainThreadQueue::drain();
     onFrame(lastFrameMs_);
     if (window_) {
         commands_.clear();

@@ -3,3 +3,4 @@ target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Future.cpp)
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../utils/Preloader.cpp)
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MainThreadQueue.cpp)

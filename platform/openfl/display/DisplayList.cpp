@@ -172,6 +172,8 @@ void FPS::reflect(rt::ClassBuilder<FPS>& c) {
         .field("currentFPS", &FPS::currentFPS);
 }
 
-void Lib::reflect(rt::ClassBuilder<Lib>& c) { c.staticProperty("current", &Lib::current); }
+void Lib::reflect(rt::ClassBuilder<Lib>& c) {
+    c.staticProperty("current", &Lib::current).staticMethod("getURL", &Lib::getURL, rt::defaults(""));
+}
 
 }  // namespace openfl

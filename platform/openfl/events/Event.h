@@ -20,6 +20,10 @@ class Event : public rt::Object {
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
+    // File dialogs (openfl.net.FileReference).
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* CANCEL = "cancel";
+    static constexpr const char* SELECT = "select";
 
     Event(std::string type = "", bool bubbles = false, bool cancelable = false)
         : type(std::move(type)), bubbles(bubbles), cancelable(cancelable) {}

@@ -21,7 +21,10 @@ void Event::reflect(rt::ClassBuilder<Event>& c) {
         .staticProperty("ENTER_FRAME", [] { return std::string(ENTER_FRAME); })
         .staticProperty("RESIZE", [] { return std::string(RESIZE); })
         .staticProperty("ACTIVATE", [] { return std::string(ACTIVATE); })
-        .staticProperty("DEACTIVATE", [] { return std::string(DEACTIVATE); });
+        .staticProperty("DEACTIVATE", [] { return std::string(DEACTIVATE); })
+        .staticProperty("COMPLETE", [] { return std::string(COMPLETE); })
+        .staticProperty("CANCEL", [] { return std::string(CANCEL); })
+        .staticProperty("SELECT", [] { return std::string(SELECT); });
 }
 
 void KeyboardEvent::reflect(rt::ClassBuilder<KeyboardEvent>& c) {

@@ -1,0 +1,99 @@
+#include "platform/openfl/net/FileReference.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/lime/app/MainThreadQueue.h"
+#include "platform/openfl/events/IOErrorEvent.h"
+#include "runtime/fs/FileSystem.h"
+#include "runtime/log/Log.h"
+
+namespace openfl {
+
+namespace {
+
+// Runs [job] where the backend allows: on a worker thread when it waits on the user.
+void runDialog(const dialogs::FileDialogBackend& backend, std::function<void()> job) {
+    if (backend.blocks()) std::thread(std::move(job)).detach();
+    else job();
+}
+
+}  // namespace
+
+void FileReference::save(const std::string& data, const std::string& defaultFileName) {
+    RT_FAIL_IF(pending_, , "a dialog of this file reference is already open");
+    pending_ = true;
+    auto backend = dialogs::FileDialogs::current();
+    dialogs::DialogRequest request;
+    request.kind = dialogs::DialogRequest::Kind::Save;
+    request.title = "Save";
+    request.suggestedName = defaultFileName;
+    auto self = std::static_pointer_cast<FileReference>(shared_from_this());
+    runDialog(*backend, [backend, request, data, self] {
+        dialogs::DialogAnswer answer = backend->ask(request);
+        if (answer.status == dialogs::DialogAnswer::Status::Chosen) {
+            auto written = rt::fs::writeAtomic(answer.path, data);
+            if (!written.ok()) answer = dialogs::DialogAnswer{dialogs::DialogAnswer::Status::Failed, answer.path,
+                                                              written.error().reason};
+        }
+        lime::MainThreadQueue::post([self, answer] { self->finish(Op::Save, answer); });
+    });
+}
+
+bool FileReference::browse(const std::vector<FileFilterRef>& typeFilter) {
+    RT_FAIL_IF(pending_, false, "a dialog of this file reference is already open");
+    pending_ = true;
+    auto backend = dialogs::FileDialogs::current();
+    dialogs::DialogRequest request;
+    request.kind = dialogs::DialogRequest::Kind::Open;
+    request.title = "Open";
+    for (const auto& f : typeFilter)
+        if (f) request.filters.push_back({f->description, f->patterns()});
+    auto self = std::static_pointer_cast<FileReference>(shared_from_this());
+    runDialog(*backend, [backend, request, self] {
+        dialogs::DialogAnswer answer = backend->ask(request);
+        lime::MainThreadQueue::post([self, answer] { self->finish(Op::Browse, answer); });
+    });
+    return true;
+}
+
+void FileReference::finish(Op op, const dialogs::DialogAnswer& answer) {
+    pending_ = false;
+    using Status = dialogs::DialogAnswer::Status;
+    if (answer.status == Status::Failed) {
+        std::string what = op == Op::Save ? "cannot save" : "cannot open a file";
+        std::string where = answer.path.empty() ? std::string() : "[" + answer.path + "] ";
+        RT_LOG("FILE: {}{}: {}", where, what, answer.error);
+        auto e = std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, answer.error);
+        dispatchEvent(*e);
+        return;
+    }
+    if (answer.status == Status::Cancelled) {
+        auto e = std::make_shared<Event>(Event::CANCEL);
+        dispatchEvent(*e);
+        return;
+    }
+    path_ = answer.path;
+    name = std::filesystem::path(answer.path).filename().string();
+    // Shared, so listeners added by scripts can keep the event.
+    auto e = std::make_shared<Event>(op == Op::Save ? Event::COMPLETE : Event::SELECT);
+    dispatchEvent(*e);
+}
+
+}  // namespace openfl
+
+#include "runtime/reflect/ClassBuilder.h"
+
+namespace openfl {
+
+void FileReference::reflect(rt::ClassBuilder<FileReference>& c) {
+    c.base<EventDispatcher>()
+        .constructor<>({})
+        .method("save", &FileReference::save, rt::defaults(""))
+        .method("browse", &FileReference::browse, rt::defaults(rt::Value()))
+        .field("name", &FileReference::name)
+        .property("__path", [](FileReference& f) { return f.path(); });
+}
+
+}  // namespace openfl
