@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/flixel/FlxCamera.h"
+#include "platform/flixel/graphics/FlxGraphic.h"
 #include "platform/openfl/text/FontLibrary.h"
 #include "runtime/text/Strings.h"
 
@@ -63,17 +64,17 @@ void FlxText::set_borderSize(double v) {
 
 void FlxText::set_borderColor(std::int32_t v) {
     borderColor.raw(v);
-    pictureDirty_ = true;
+    repaint();
 }
 
 void FlxText::set_borderQuality(double v) {
     borderQuality.raw(v);
-    pictureDirty_ = true;
+    repaint();
 }
 
 void FlxText::set_color(std::int32_t v) {
     color.raw(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) | 0xFF000000u));
-    pictureDirty_ = true;
+    repaint();
 }
 
 FlxText& FlxText::setFormat(const std::string& f, std::int32_t sz, std::int32_t col, const std::string& align,
@@ -128,12 +129,10 @@ openfl::TextBorder FlxText::border() const {
 }
 
 void FlxText::relayout() {
-    pictureDirty_ = true;
     if (batching_ || isDestroyed()) return;
-    layout_ = openfl::layoutText(text.get(), style());
-    openfl::TextPadding pad = openfl::borderPadding(border());
-    int w = layout_.boxWidth + pad.left + pad.right;
-    int h = layout_.boxHeight + pad.top + pad.bottom;
+    picture_.layOut(text.get(), style(), border());
+    repaint();
+    int w = picture_.width(), h = picture_.height();
     bool resized = w != frameWidth || h != frameHeight;
     frameWidth = w;
     frameHeight = h;
@@ -143,21 +142,24 @@ void FlxText::relayout() {
     if (resized) centerOrigin();
 }
 
+void FlxText::repaint() {
+    if (batching_ || isDestroyed()) return;
+    picture_.paint(static_cast<std::uint32_t>(color.get()), border());
+}
+
 const openfl::BitmapDataRef& FlxText::textBitmap() {
-    if (!pictureDirty_ || isDestroyed()) return bitmap_;
-    pictureDirty_ = false;
-    if (!bitmap_ || bitmap_->width() != frameWidth || bitmap_->height() != frameHeight) {
-        if (bitmap_) bitmap_->dispose();
-        bitmap_ = std::make_shared<openfl::BitmapData>(frameWidth, frameHeight, true, 0);
-    }
-    openfl::rasterizeText(layout_, style(), static_cast<std::uint32_t>(color.get()) & 0xFFFFFFu, border(), *bitmap_);
-    ++renderCount_;
-    return bitmap_;
+    if (isDestroyed()) return picture_.lastBitmap();
+    auto before = picture_.lastBitmap();
+    const auto& bmp = picture_.bitmap();
+    if (bmp != before) graphic = std::make_shared<FlxGraphic>(std::string(), bmp);
+    return bmp;
 }
 
 bool FlxText::currentFrame(FrameSource& out) const {
-    if (!hasFrame_ || !bitmap_) return false;
-    out.texture = bitmap_->textureHandle();
+    const auto& bmp = picture_.lastBitmap();
+    if (!hasFrame_ || !bmp) return false;
+    out = FrameSource();
+    out.texture = bmp->textureHandle();
     out.rect = {0, 0, static_cast<double>(frameWidth), static_cast<double>(frameHeight)};
     return true;
 }
@@ -175,8 +177,7 @@ void FlxText::draw() {
 }
 
 void FlxText::destroy() {
-    if (bitmap_) bitmap_->dispose();
-    bitmap_.reset();
+    picture_.release();
     FlxSprite::destroy();
 }
 

@@ -17,8 +17,7 @@
 #include "platform/flixel/text/FlxTextBorderStyle.h"
 #include "platform/openfl/display/BitmapData.h"
 #include "platform/openfl/text/EmbeddedFonts.h"
-#include "platform/openfl/text/TextLayout.h"
-#include "platform/openfl/text/TextRaster.h"
+#include "platform/openfl/text/TextPicture.h"
 
 namespace flixel {
 
@@ -72,12 +71,13 @@ class FlxText : public FlxSprite {
     // Sets the border in one go. Returns this text.
     FlxText& setBorderStyle(FlxTextBorderStyle style, std::int32_t color = 0, double size = 1, double quality = 1);
 
-    // The picture, drawn again first when the text or format changed since the last time.
+    // The picture, drawn again first when the text or format changed since the last time. It
+    // is also the sprite's graphic (pixels), which shows the last drawn picture.
     const openfl::BitmapDataRef& textBitmap();
     // The current layout (lines, glyph positions, box size).
-    const openfl::TextLayout& layout() const { return layout_; }
+    const openfl::TextLayout& layout() const { return picture_.layout(); }
     // Times the picture was drawn (tests check that unchanged texts are not drawn again).
-    int renderCount() const { return renderCount_; }
+    int renderCount() const { return picture_.renderCount(); }
 
     void draw() override;
     void destroy() override;
@@ -86,14 +86,13 @@ class FlxText : public FlxSprite {
 private:
     // Lays the text out again and sizes the sprite; the picture is drawn on the next use.
     void relayout();
+    // The colours changed: the picture is drawn on the next use.
+    void repaint();
     openfl::TextStyle style() const;
     openfl::TextBorder border() const;
 
-    openfl::TextLayout layout_;
-    openfl::BitmapDataRef bitmap_;
-    bool pictureDirty_ = true;
+    openfl::TextPicture picture_;
     bool batching_ = false;  // setFormat writes several fields, then lays out once
-    int renderCount_ = 0;
 };
 
 using FlxTextRef = std::shared_ptr<FlxText>;

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "platform/openfl/display/DisplayObject.h"
 
 namespace openfl {
+
+struct FPSLabel;
 
 class FPS : public DisplayObject {
     RT_CLASS(FPS, "openfl.display.FPS")
@@ -18,8 +21,13 @@ class FPS : public DisplayObject {
     int currentFPS = 0;
 
     void frame(double deltaMs) override;
+    // Draws "FPS: N" and the memory in use in the engine's default font (openfl/text/FPSText.cpp).
+    void render(backend::FrameCommands& out) override;
+    // The text drawn now: "FPS: N", then "Memory: M MB" (resident memory, sampled each second).
+    std::string text() const;
 
 private:
+    std::shared_ptr<FPSLabel> label_;
     std::deque<double> times_;
     double now_ = 0;
 };

@@ -19,7 +19,9 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/EmbeddedFonts.cpp PROPERTI
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/EmbeddedFonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FPSText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontFace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextRaster.cpp)

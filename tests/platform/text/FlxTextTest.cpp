@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/GameHost.h"
 #include "platform/openfl/text/FontLibrary.h"
@@ -253,10 +254,13 @@ TEST(FlxText, DrawsItsPictureAsTheSpriteFrameWithoutTint) {
     t->alpha = 0.5;
     host.game().state()->add(t);
     host.step();
-    const auto& quads = host.app().frameCommands().cameras.at(0).quads;
-    ASSERT_EQ(quads.size(), 1u);
-    const auto& q = quads[0];
-    EXPECT_EQ(q.texture, t->textBitmap()->textureHandle());
+    // The quad that shows the text's picture (other games left on the stage may draw too).
+    const backend::Quad* found = nullptr;
+    for (const auto& cam : host.app().frameCommands().cameras)
+        for (const auto& quad : cam.quads)
+            if (quad.texture == t->textBitmap()->textureHandle()) found = &quad;
+    ASSERT_TRUE(found);
+    const auto& q = *found;
     EXPECT_DOUBLE_EQ(q.source.width, t->width);
     EXPECT_DOUBLE_EQ(q.transform.applyX(0, 0), 10);
     EXPECT_DOUBLE_EQ(q.transform.applyY(0, 0), 20);
