@@ -108,13 +108,17 @@ void AlVoice::seek(double positionMs) {
     const ALint state = sourceState();
     if (state == AL_PLAYING || state == AL_PAUSED) {
         if (frame >= frames()) {
-            // Past the last frame: the source cannot hold that offset; leave it at the end.
+            // The end itself: a source cannot hold that offset. A looping voice wraps to 0,
+            // another one stops there; both count the end, as reaching it by playing would.
+            if (playing_) ++pendingEnds_;
+            if (looping_) {
+                alSourcei(source_, AL_SAMPLE_OFFSET, 0);
+                lastOffset_ = 0;
+                return;
+            }
             alSourceStop(source_);
             restFrame_ = frames();
-            if (playing_ && !looping_) {
-                playing_ = false;
-                ++pendingEnds_;
-            }
+            playing_ = false;
             return;
         }
         alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
@@ -225,6 +229,7 @@ void AlVoice::restartStream(std::int64_t frame) {
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);  // unqueues every buffer of a stopped source
     queued_.clear();
+    endCounted_ = false;
     free_.assign(buffers_.begin(), buffers_.end());
     decodeFrame_ = std::clamp<std::int64_t>(frame, 0, frames());
     restFrame_ = decodeFrame_;
@@ -287,7 +292,10 @@ void AlVoice::service() {
     for (ALint i = 0; i < processed && !queued_.empty(); ++i) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source_, 1, &buffer);
-        if (queued_.front().endsStream) ++pendingEnds_;
+        if (queued_.front().endsStream) {
+            ++pendingEnds_;
+            endCounted_ = true;
+        }
         queued_.pop_front();
         free_.push_back(buffer);
     }
@@ -298,9 +306,12 @@ void AlVoice::service() {
         alSourcePlay(source_);
         return;
     }
+    // Drained: the end was counted with its buffer, unless no buffer held it (an empty sound,
+    // or a seek to the very end).
     playing_ = false;
     restFrame_ = frames();
-    if (frames() == 0) ++pendingEnds_;
+    if (!endCounted_) ++pendingEnds_;
+    endCounted_ = true;
 }
 
 std::int64_t AlVoice::takeEnds() { return std::exchange(pendingEnds_, 0); }

@@ -91,6 +91,7 @@ private:
     std::int64_t restFrame_ = 0;
     ALint lastOffset_ = 0;  // static looping voice: detects wraps
     std::int64_t pendingEnds_ = 0;
+    bool endCounted_ = false;  // streaming: the end of this pass through the queue was counted
     bool playing_ = false;
     bool looping_ = false;
     double volume_ = 1;

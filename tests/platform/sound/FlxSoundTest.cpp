@@ -20,6 +20,8 @@
 #include "platform/flixel/tweens/FlxTweenManager.h"
 #include "platform/flixel/util/FlxSave.h"
 #include "platform/lime/utils/Assets.h"
+#include "platform/openfl/Lib.h"
+#include "platform/openfl/display/Sprite.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/reflect/Reflect.h"
@@ -36,6 +38,9 @@ class FlxSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::registerClasses();
+        // A game another test left on the stage would step the tweens a second time per frame.
+        if (auto root = openfl::Lib::current())
+            while (root->numChildren() > 0) root->removeChild(root->getChildAt(0));
         root_ = std::filesystem::temp_directory_path() / ("veldor-sound-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         auto options = lime::EngineOptions::headless(50);

@@ -155,10 +155,18 @@ void SoundFrontEnd::init() {
     // A new game opens its own device, as its options ask.
     device_.reset();
     device();
+    lastApp_ = nullptr;
     FlxGame::soundUpdate = [](double elapsed) { FlxG::sound->update(elapsed); };
 }
 
 void SoundFrontEnd::update(double elapsed) {
+    // Once per application frame, however many games are on the stage: the device's clock
+    // must not run faster than the frames.
+    if (auto* app = lime::Application::current()) {
+        if (app == lastApp_ && app->frameCount() == lastFrame_) return;
+        lastApp_ = app;
+        lastFrame_ = app->frameCount();
+    }
     if (FlxG::keys->anyJustPressed(muteKeys)) toggleMuted();
     else if (FlxG::keys->anyJustPressed(volumeUpKeys)) changeVolume(kVolumeStep);
     else if (FlxG::keys->anyJustPressed(volumeDownKeys)) changeVolume(-kVolumeStep);

@@ -97,6 +97,9 @@ private:
     void forgetSounds();
 
     std::shared_ptr<backend::AudioDevice> device_;
+    // The application frame of the last update (see update()).
+    const void* lastApp_ = nullptr;
+    int lastFrame_ = 0;
     double volume_ = 1;
     bool muted_ = false;
 };
