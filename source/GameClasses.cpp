@@ -5,6 +5,16 @@
 #include "source/CoolUtil.h"
 #include "source/Paths.h"
 // SHELL-PATHS end
+// SHELL-PREFS: settings, scores and input bindings
+#include "source/ClientPrefs.h"
+#include "source/Control.h"
+#include "source/Controls.h"
+#include "source/Device.h"
+#include "source/Highscore.h"
+#include "source/InputFormatter.h"
+#include "source/KeyboardScheme.h"
+#include "source/PlayerSettings.h"
+// SHELL-PREFS end
 
 void registerGameClasses() {
     static bool done = false;
@@ -16,4 +26,15 @@ void registerGameClasses() {
     rt::registerClass<Paths>();
     rt::registerClass<CoolUtil>();
     // SHELL-PATHS end
+
+    // SHELL-PREFS: settings, scores and input bindings
+    registerControlEnum();
+    registerDeviceEnum();
+    registerKeyboardSchemeEnum();
+    rt::registerClass<ClientPrefs>();
+    rt::registerClass<Highscore>();
+    rt::registerClass<Controls>();
+    rt::registerClass<PlayerSettings>();
+    rt::registerClass<InputFormatter>();
+    // SHELL-PREFS end
 }

@@ -5,3 +5,15 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PathsMods.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathsCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CoolUtil.cpp)
+# Settings, scores and input bindings (ClientPrefs, Highscore, Controls, PlayerSettings, InputFormatter)
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ClientPrefs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClientPrefsSave.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Highscore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Control.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputEnums.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlsKeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlsGamepad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputFormatter.cpp)
