@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,10 @@ struct LogCapture {
 };
 
 // A folder under the working directory holding copies of the embedded fonts and a family
-// table, removed afterwards.
+// table, removed afterwards; one per test, as tests may run at the same time.
 class FontFolder : public ::testing::Test {
 protected:
-    const std::string dir = "text-test-fonts";
+    const std::string dir = std::string("text-test-fonts-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         FontLibrary::instance().reset();
         rt::fs::makeDirectories(dir + "/sub");
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override {
         for (const char* f : {"Plain.TTF", "sub/round.ttf", "junk.ttf", "families.json"}) rt::fs::remove(dir + "/" + f);
+        std::filesystem::remove_all(dir);
         FontLibrary::instance().reset();
     }
     void write(const std::string& name, std::string_view bytes) {
@@ -61,21 +63,21 @@ TEST_F(FontFolder, LooksFontsUpByNamePathFileNameAndFamily) {
     ASSERT_TRUE(lib.registerFile(dir + "/sub/round.ttf"));
     ASSERT_TRUE(lib.loadFamilyTable(dir + "/families.json"));
     struct Case {
-        const char* name;
+        std::string name;
         const char* family;  // null: not found
     };
     const Case cases[] = {
         {"nokiafc22.ttf", "DejaVu Sans"},                 // embedded, by registered name
         {"MONSTERRAT.TTF", "Comfortaa"},                  // names ignore case
         {"comfortaa", "Comfortaa"},                       // the face's family name
-        {"text-test-fonts/sub/round.ttf", "Comfortaa"},   // a registered path
-        {"./text-test-fonts//SUB/Round.ttf", "Comfortaa"},  // the same path, spelled differently
+        {dir + "/sub/round.ttf", "Comfortaa"},            // a registered path
+        {"./" + dir + "//SUB/Round.ttf", "Comfortaa"},    // the same path, spelled differently
         {"round.ttf", "Comfortaa"},                       // a registered font's file name
-        {"text-test-fonts/plain.ttf", "DejaVu Sans"},     // loaded from disk on first use, any case
+        {dir + "/plain.ttf", "DejaVu Sans"},              // loaded from disk on first use, any case
         {"made up family", "Comfortaa"},                  // family table alias
         {"Gone", nullptr},                                // table entry whose file is missing
         {"No Such Family", nullptr},
-        {"text-test-fonts/junk.ttf", nullptr},            // not a font
+        {dir + "/junk.ttf", nullptr},                     // not a font
         {"../outside.ttf", nullptr},                      // refused: leaves the working directory
         {"", nullptr},
     };
@@ -88,14 +90,14 @@ TEST_F(FontFolder, LooksFontsUpByNamePathFileNameAndFamily) {
         ASSERT_TRUE(face) << c.name;
         EXPECT_EQ(face->familyName(), c.family) << c.name;
     }
-    EXPECT_EQ(lib.find("text-test-fonts/sub/round.ttf"), lib.find("ROUND.TTF"));
+    EXPECT_EQ(lib.find(dir + "/sub/round.ttf"), lib.find("ROUND.TTF"));
 }
 
 TEST_F(FontFolder, UnknownNamesFallBackToTheDefaultWithOneLogLine) {
     auto& lib = FontLibrary::instance();
     LogCapture log;
-    for (const char* name : {"No Such Family", "no such family", "No Such Family", "text-test-fonts/missing.ttf"})
-        EXPECT_EQ(lib.resolve(name), lib.defaultFace()) << name;
+    for (std::string name : {"No Such Family", "no such family", "No Such Family", "missing.ttf"})
+        EXPECT_EQ(lib.resolve(name == "missing.ttf" ? dir + "/" + name : name), lib.defaultFace()) << name;
     EXPECT_EQ(log.count("No Such Family"), 1);
     EXPECT_EQ(log.count("missing.ttf"), 1);
     // Registering the name later makes it resolve.
