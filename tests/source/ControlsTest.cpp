@@ -454,3 +454,33 @@ TEST_F(ControlsTest, DeviceTestsInputListsAndDialogueNames) {
         EXPECT_STREQ(e.what(), "unhandled device: MOUSE");
     }
 }
+
+TEST_F(ControlsTest, BindingOperationsByName) {
+    auto c = std::make_shared<Controls>("p");
+    rt::Value self(c);
+    rt::Value upControl = rt::toValue(Control::UI_UP);
+    const rt::Value addOnly[] = {upControl, Device::keys().toValue(), rt::Value(UP)};
+    ASSERT_TRUE(rt::callMethod(self, "replaceBinding", addOnly).ok());
+    EXPECT_EQ(inputsOf(c->_ui_up), (std::vector<In>{key(UP, 1)}));
+    const rt::Value swap[] = {upControl, Device::keys().toValue(), rt::Value(W), rt::Value(UP)};
+    ASSERT_TRUE(rt::callMethod(self, "replaceBinding", swap).ok());
+    EXPECT_EQ(inputsOf(c->_ui_up), (std::vector<In>{key(W, 1)}));
+
+    auto layout = rt::Value::map();
+    layout.asMap()->set("ACCEPT", rt::Value::array({rt::Value(B::A)}));
+    const rt::Value pad[] = {rt::Value(2), layout};
+    ASSERT_TRUE(rt::callMethod(self, "addGamepad", pad).ok());
+    EXPECT_EQ(inputsOf(c->_accept), (std::vector<In>{button(B::A, 2, 2)}));
+    EXPECT_EQ(c->gamepadsAdded, (std::vector<int>{2}));
+
+    auto other = std::make_shared<Controls>("q");
+    const rt::Value all[] = {self};
+    ASSERT_TRUE(rt::callMethod(rt::Value(other), "copyFrom", all).ok());
+    EXPECT_EQ(keyboardInputs(*other), 3);
+    EXPECT_EQ(gamepadInputs(*other), 1);
+    EXPECT_EQ(rt::getField(rt::Value(other), "keyboardScheme"), KeyboardScheme::none().toValue());
+    const rt::Value scheme[] = {KeyboardScheme::duo(false).toValue()};
+    ASSERT_TRUE(rt::callMethod(rt::Value(other), "setKeyboardScheme", scheme).ok());
+    EXPECT_EQ(keyboardInputs(*other), 28);  // one key per control
+    EXPECT_EQ(KeyboardScheme::fromValue(rt::getField(rt::Value(other), "keyboardScheme")), KeyboardScheme::duo(false));
+}
