@@ -195,6 +195,7 @@ TEST(FlxText, WritesByNameRunTheSetters) {
     EXPECT_GT(t->layout().lines.size(), 1u);
     ASSERT_TRUE(rt::setField(v, "alignment", rt::Value("CENTER")));
     EXPECT_EQ(rt::getField(v, "alignment").asString(), "center");
+    EXPECT_EQ(rt::getStatic(rt::resolveClass("flixel.text.FlxTextAlign"), "RIGHT").asString(), "right");
     ASSERT_TRUE(rt::setField(v, "font", rt::Value("assets/fonts/no-such-font.ttf")));
     EXPECT_EQ(rt::getField(v, "font").asString(), "assets/fonts/no-such-font.ttf");
     ASSERT_TRUE(rt::setField(v, "color", rt::Value(0x00FF00)));
