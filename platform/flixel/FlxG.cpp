@@ -138,7 +138,10 @@ bool FlxG::overlap(FlxBasicRef a, FlxBasicRef b, std::function<void(const FlxBas
 }
 
 std::string FlxG::classNameOf(const rt::Object& object) {
-    if (const rt::ClassInfo* cls = object.getClass(); cls && cls->name() != "flixel.FlxState") return cls->name();
+    // A state class without its own registration reports FlxState's: name its C++ type instead.
+    if (const rt::ClassInfo* cls = object.getClass();
+        cls && (cls->name() != "flixel.FlxState" || typeid(object) == typeid(FlxState)))
+        return cls->name();
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
     std::string out = status == 0 && name ? name : typeid(object).name();

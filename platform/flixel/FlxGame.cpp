@@ -12,6 +12,10 @@
 #include "platform/flixel/system/frontEnds/InputFrontEnd.h"
 #include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "platform/flixel/tweens/FlxTween.h"
+#include "platform/flixel/tweens/FlxTweenManager.h"
+#include "platform/flixel/util/FlxTimer.h"
+#include "platform/flixel/util/FlxTimerManager.h"
 #include "platform/lime/app/Application.h"
 #include "platform/lime/ui/Window.h"
 #include "platform/openfl/display/Application.h"
@@ -125,7 +129,13 @@ void FlxGame::switchState() {
     requested_ = nullptr;
     // Sounds of the old screen go with it; the music track and persisting sounds stay.
     FlxG::sound->onStateSwitch();
-    if (state_) state_->destroy();
+    if (state_) {
+        state_->destroy();
+        // Nothing the old screen started outlives it: its timers and tweens (a music fade too)
+        // stop without completing.
+        FlxTimer::globalManager()->clear();
+        FlxTween::globalManager()->clear();
+    }
     FlxG::cameras->reset();
     FlxG::resetInputs();
     state_ = std::move(next);

@@ -1,7 +1,9 @@
 // FlxGame: the game object, a display object on the stage that runs the current state. Each
 // frame (from the application loop), in this fixed order:
-//   1. a requested state switch applies (the old state is destroyed, cameras and inputs reset,
-//      the new state is created);
+//   1. a requested state switch applies: the old state (and its overlay) is destroyed, every
+//      timer and tween is cancelled, the sounds that do not persist are destroyed (the music
+//      track survives), the cameras reset, held inputs are forgotten, and the new state is
+//      created;
 //   2. input: keys, mouse and gamepads step one frame (events arrived before, from the stage);
 //   3. the state updates (its members in order, then its open sub-state, by the overlay rules);
 //   4. plugins update (the timer manager, then the tween manager);

@@ -22,14 +22,14 @@ void FlxState::resetSubState() {
         auto closing = subState;
         subState = nullptr;
         if (closing->closeCallback) closing->closeCallback();
-        if (FlxG::logScreens) RT_LOG("overlay closed: {}", FlxG::classNameOf(*closing));
+        if (FlxG::logScreens) RT_LOG("overlay close: {}", FlxG::classNameOf(*closing));
         if (destroySubStates) closing->destroy();
     }
     subState = std::move(requestedSubState_);
     requestedSubState_ = nullptr;
     if (subState) {
         subState->setParentState(std::static_pointer_cast<FlxState>(shared_from_this()));
-        if (FlxG::logScreens) RT_LOG("overlay: {}", FlxG::classNameOf(*subState));
+        if (FlxG::logScreens) RT_LOG("overlay open: {}", FlxG::classNameOf(*subState));
         if (!subState->isCreated()) {
             subState->markCreated();
             subState->create();

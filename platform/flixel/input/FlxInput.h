@@ -45,10 +45,14 @@ public:
         pressedThisFrame_ = false;
         last = current;
     }
-    // Back to released, forgetting pending events (state switches).
+    // Back to released, forgetting a held input and the last frame's just-states (state
+    // switches). A press that arrived after the last update() is kept for the coming frame, so
+    // no event is lost to a switch.
     void reset() {
+        bool arrived = pressedThisFrame_;
         current = last = FlxInputState::RELEASED;
-        pressedThisFrame_ = releasePending_ = false;
+        if (arrived) current = FlxInputState::JUST_PRESSED;
+        else releasePending_ = false;
     }
     bool isPressed() const { return current == FlxInputState::PRESSED || current == FlxInputState::JUST_PRESSED; }
     bool isJustPressed() const { return current == FlxInputState::JUST_PRESSED; }

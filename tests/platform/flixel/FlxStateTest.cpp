@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/FlxSubState.h"
+#include "platform/flixel/input/FlxInput.h"
+#include "platform/flixel/input/keyboard/FlxKey.h"
+#include "platform/flixel/input/keyboard/FlxKeyboard.h"
 #include "platform/flixel/system/GameHost.h"
+#include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
+#include "platform/flixel/tweens/FlxTween.h"
+#include "platform/flixel/util/FlxTimer.h"
 #include "runtime/log/Log.h"
 
 using namespace flixel;
@@ -110,4 +118,63 @@ TEST(FlxState, SwitchAppliesAtTheNextFrameAndResetMakesAFreshInstance) {
     int screens = 0;
     for (const auto& l : lines) screens += l.find("screen: ") != std::string::npos ? 1 : 0;
     EXPECT_EQ(screens, 3);
+}
+
+TEST(FlxState, LogScreensNamesEachSwitchAndOverlay) {
+    std::vector<std::string> lines;
+    rt::log::setSink([](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+                     &lines);
+    auto opts = lime::EngineOptions::headless();
+    opts.logScreens = true;
+    auto screen = std::make_shared<FlxState>();
+    {
+        GameHost host(opts, [screen] { return screen; });
+        screen->openSubState(std::make_shared<FlxSubState>());
+        host.step();
+        screen->openSubState(std::make_shared<FlxSubState>());  // replaces the open one
+        host.step();
+        screen->closeSubState();
+        host.step();
+    }
+    rt::log::setSink(nullptr, nullptr);
+    // Each line is "<file>:<line>: <message>".
+    std::vector<std::string> messages;
+    for (const auto& l : lines) {
+        auto colon = l.find(": ");
+        messages.push_back(colon == std::string::npos ? l : l.substr(colon + 2));
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"screen: flixel.FlxState", "overlay open: flixel.FlxSubState",
+                                                  "overlay close: flixel.FlxSubState", "overlay open: flixel.FlxSubState",
+                                                  "overlay close: flixel.FlxSubState"}));
+}
+
+TEST(FlxState, ASwitchCancelsTimersAndTweensAndResetsCamerasAndInputs) {
+    auto first = std::make_shared<Screen>();
+    GameHost host(lime::EngineOptions::headless(), [first] { return first; });
+    int timerCalls = 0;
+    std::make_shared<FlxTimer>()->start(0.05, [&](FlxTimer&) { ++timerCalls; }, 0);
+    auto moved = std::make_shared<FlxSprite>();
+    auto tween = FlxTween::tween(rt::Value(moved), TweenTargets{{"x", 100}}, 1);
+    auto extra = FlxG::cameras->add(std::make_shared<FlxCamera>());
+    const int space = FlxKey::fromString("SPACE"), enter = FlxKey::fromString("ENTER");
+    host.keyDown(space);
+    host.run(6);
+    ASSERT_GT(timerCalls, 0);
+    ASSERT_GT(moved->x, 0);
+    ASSERT_TRUE(FlxG::keys->checkStatus(space, FlxInputState::PRESSED));
+
+    FlxG::switchState(std::make_shared<Screen>());
+    host.keyDown(enter);  // arrives in the frame the switch applies
+    host.step();
+    int callsAtSwitch = timerCalls;
+    double xAtSwitch = moved->x;
+    host.run(60);
+    EXPECT_EQ(timerCalls, callsAtSwitch);
+    EXPECT_EQ(moved->x, xAtSwitch);
+    EXPECT_TRUE(tween->finished());
+    EXPECT_EQ(FlxG::cameras->list.size(), 1u);
+    EXPECT_NE(FlxG::cameras->list[0], extra);
+    EXPECT_EQ(FlxG::camera(), FlxG::cameras->list[0]);
+    EXPECT_FALSE(FlxG::keys->checkStatus(space, FlxInputState::PRESSED));  // held keys are forgotten
+    EXPECT_TRUE(FlxG::keys->checkStatus(enter, FlxInputState::PRESSED));   // a fresh press is kept
 }
