@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fmt/format.h>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/flixel/input/gamepad/FlxGamepadInputID.h"
@@ -36,77 +37,97 @@ bool toDouble(std::string_view s, double& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-// Parses one non-empty, non-comment line into [out]; returns an error text or empty.
-std::string parseLine(std::string_view line, ReplayEvent& out) {
-    auto w = splitWords(line);
-    if (w.size() < 2) return "expected '<frame> <event>'";
-    if (!toInt(w[0], out.frame) || out.frame < 1) return fmt::format("bad frame '{}'", w[0]);
-    InputEvent& e = out.event;
-    std::string_view kind = w[1];
-    auto argc = w.size() - 2;
-    if (kind == "key") {
-        if (argc != 2) return "expected 'key <name> down|up|repeat'";
-        e.code = flixel::FlxKey::fromString(w[2]);
-        if (e.code == flixel::FlxKey::NONE && !toInt(w[2], e.code)) return fmt::format("unknown key '{}'", w[2]);
-        if (e.code < 0) return fmt::format("unknown key '{}'", w[2]);
-        if (w[3] == "down") e.kind = InputEventKind::KeyDown;
-        else if (w[3] == "repeat") e.kind = InputEventKind::KeyDown, e.repeat = true;
-        else if (w[3] == "up") e.kind = InputEventKind::KeyUp;
-        else return fmt::format("expected down, up or repeat, not '{}'", w[3]);
-    } else if (kind == "text") {
-        auto pos = line.find("text");
-        if (pos + 5 > line.size()) return "expected 'text <characters>'";
+// What the lines before have left behind: held keys (a key-down of one is an auto-repeat) and
+// how many gamepads are connected (ids 0..padCount-1).
+struct ReplayState {
+    std::set<int> heldKeys;
+    int padCount = 0;
+};
+
+std::string parseKey(std::string_view name, int& code) {
+    code = flixel::FlxKey::fromString(name);
+    if (code < 0) return fmt::format("unknown key '{}'", name);
+    return {};
+}
+
+std::string parseMouseButton(std::string_view name, int& button) {
+    if (name == "left") button = 0;
+    else if (name == "middle") button = 1;
+    else if (name == "right") button = 2;
+    else return fmt::format("unknown mouse button '{}' (left, middle or right)", name);
+    return {};
+}
+
+std::string parsePad(std::string_view id, int& device) {
+    if (!toInt(id, device) || device < 0 || device > 15) return fmt::format("bad gamepad id '{}' (0..15)", id);
+    return {};
+}
+
+// Parses the event of one line (its frame word already read) into [events]; returns an error
+// text, or an empty one.
+std::string parseEvent(std::string_view kind, std::string_view rest, int frame, ReplayState& state,
+                       std::vector<ReplayEvent>& events) {
+    InputEvent e;
+    if (kind == "text") {
+        if (rest.empty()) return "expected 'text STRING'";
         e.kind = InputEventKind::TextInput;
-        e.text = std::string(line.substr(pos + 5));
-    } else if (kind == "mouse") {
-        if (argc == 3 && w[2] == "move") {
-            if (!toDouble(w[3], e.x) || !toDouble(w[4], e.y)) return "expected 'mouse move <x> <y>'";
-            e.kind = InputEventKind::MouseMove;
-        } else if (argc == 2 && (w[2] == "down" || w[2] == "up")) {
-            e.kind = w[2] == "down" ? InputEventKind::MouseDown : InputEventKind::MouseUp;
-            if (w[3] == "left") e.button = 0;
-            else if (w[3] == "middle") e.button = 1;
-            else if (w[3] == "right") e.button = 2;
-            else return fmt::format("unknown mouse button '{}'", w[3]);
-        } else if (argc == 2 && w[2] == "wheel") {
-            if (!toDouble(w[3], e.value)) return "expected 'mouse wheel <steps>'";
-            e.kind = InputEventKind::MouseWheel;
+        e.text = std::string(rest);
+        events.push_back({frame, std::move(e)});
+        return {};
+    }
+    if (auto hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+    auto w = splitWords(rest);
+    auto expect = [&](std::size_t n, const char* usage) -> std::string {
+        return w.size() == n ? std::string() : fmt::format("expected '{}'", usage);
+    };
+    std::string error;
+    if (kind == "key-down" || kind == "key-up") {
+        if (!(error = expect(1, kind == "key-down" ? "key-down NAME" : "key-up NAME")).empty()) return error;
+        if (!(error = parseKey(w[0], e.code)).empty()) return error;
+        if (kind == "key-down") {
+            e.kind = InputEventKind::KeyDown;
+            e.repeat = !state.heldKeys.insert(e.code).second;
         } else {
-            return "expected 'mouse move|down|up|wheel ...'";
+            e.kind = InputEventKind::KeyUp;
+            state.heldKeys.erase(e.code);
         }
-    } else if (kind == "pad") {
-        if (argc < 2 || !toInt(w[2], e.device) || e.device < 0) return "expected 'pad <id> ...' with an id from 0";
-        if (argc == 2 && (w[3] == "add" || w[3] == "remove")) {
-            e.kind = w[3] == "add" ? InputEventKind::GamepadAdded : InputEventKind::GamepadRemoved;
-        } else if (argc == 3 && (w[3] == "down" || w[3] == "up")) {
-            e.kind = w[3] == "down" ? InputEventKind::GamepadDown : InputEventKind::GamepadUp;
-            e.code = flixel::FlxGamepadInputID::fromString(w[4]);
-            if (e.code < 0 && !toInt(w[4], e.code)) return fmt::format("unknown gamepad button '{}'", w[4]);
-            if (e.code < 0 || e.code >= flixel::FlxGamepadInputID::COUNT)
-                return fmt::format("unknown gamepad button '{}'", w[4]);
-        } else if (argc == 4 && w[3] == "axis") {
-            if (!toInt(w[4], e.code) || e.code < 0 || e.code > 5) return fmt::format("bad axis '{}'", w[4]);
-            if (!toDouble(w[5], e.value) || e.value < -1 || e.value > 1) return fmt::format("bad axis value '{}'", w[5]);
-            e.kind = InputEventKind::GamepadAxis;
-        } else {
-            return "expected 'pad <id> add|remove|down|up|axis ...'";
-        }
-    } else if (kind == "resize") {
-        int width = 0, height = 0;
-        if (argc != 2 || !toInt(w[2], width) || !toInt(w[3], height) || width < 1 || height < 1)
-            return "expected 'resize <width> <height>'";
-        e.kind = InputEventKind::Resize;
-        e.x = width;
-        e.y = height;
-    } else if (kind == "focus") {
-        if (argc != 1 || (w[2] != "in" && w[2] != "out")) return "expected 'focus in|out'";
-        e.kind = w[2] == "in" ? InputEventKind::FocusGained : InputEventKind::FocusLost;
-    } else if (kind == "quit") {
-        if (argc != 0) return "expected 'quit'";
-        e.kind = InputEventKind::Quit;
+    } else if (kind == "mouse-move") {
+        if (!(error = expect(2, "mouse-move X Y")).empty()) return error;
+        if (!toDouble(w[0], e.x) || !toDouble(w[1], e.y)) return "expected 'mouse-move X Y' with numbers";
+        e.kind = InputEventKind::MouseMove;
+    } else if (kind == "mouse-down" || kind == "mouse-up") {
+        if (!(error = expect(1, kind == "mouse-down" ? "mouse-down BUTTON" : "mouse-up BUTTON")).empty()) return error;
+        if (!(error = parseMouseButton(w[0], e.button)).empty()) return error;
+        e.kind = kind == "mouse-down" ? InputEventKind::MouseDown : InputEventKind::MouseUp;
+    } else if (kind == "wheel") {
+        if (!(error = expect(1, "wheel DY")).empty()) return error;
+        if (!toDouble(w[0], e.value)) return fmt::format("bad wheel steps '{}'", w[0]);
+        e.kind = InputEventKind::MouseWheel;
+    } else if (kind == "pad-down" || kind == "pad-up") {
+        if (!(error = expect(2, kind == "pad-down" ? "pad-down ID BUTTON" : "pad-up ID BUTTON")).empty()) return error;
+        if (!(error = parsePad(w[0], e.device)).empty()) return error;
+        e.code = flixel::FlxGamepadInputID::fromString(w[1]);
+        if (e.code < 0 || e.code >= flixel::FlxGamepadInputID::COUNT)
+            return fmt::format("unknown gamepad button '{}'", w[1]);
+        e.kind = kind == "pad-down" ? InputEventKind::GamepadDown : InputEventKind::GamepadUp;
+    } else if (kind == "pad-axis") {
+        if (!(error = expect(3, "pad-axis ID AXIS VALUE")).empty()) return error;
+        if (!(error = parsePad(w[0], e.device)).empty()) return error;
+        if (!toInt(w[1], e.code) || e.code < 0 || e.code > 5) return fmt::format("bad axis '{}' (0..5)", w[1]);
+        if (!toDouble(w[2], e.value) || e.value < -1 || e.value > 1)
+            return fmt::format("bad axis value '{}' (-1..1)", w[2]);
+        e.kind = InputEventKind::GamepadAxis;
     } else {
         return fmt::format("unknown event '{}'", kind);
     }
+    if (kind.starts_with("pad-"))
+        for (; state.padCount <= e.device; ++state.padCount) {
+            InputEvent added;
+            added.kind = InputEventKind::GamepadAdded;
+            added.device = state.padCount;
+            events.push_back({frame, std::move(added)});
+        }
+    events.push_back({frame, std::move(e)});
     return {};
 }
 
@@ -114,8 +135,9 @@ std::string parseLine(std::string_view line, ReplayEvent& out) {
 
 rt::Result<InputReplay, std::string> parseInputReplay(std::string_view text, std::string_view source) {
     InputReplay replay;
+    ReplayState state;
     int lineNo = 0;
-    int lastFrame = 1;
+    int lastFrame = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
@@ -126,13 +148,24 @@ rt::Result<InputReplay, std::string> parseInputReplay(std::string_view text, std
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') continue;
-        ReplayEvent ev;
-        std::string error = parseLine(line.substr(first), ev);
-        if (error.empty() && ev.frame < lastFrame)
-            error = fmt::format("frame {} comes before frame {} of an earlier line", ev.frame, lastFrame);
-        if (!error.empty()) return rt::fail(fmt::format("{}:{}: {}", source, lineNo, error));
-        lastFrame = ev.frame;
-        replay.events.push_back(std::move(ev));
+        line.remove_prefix(first);
+        auto fail = [&](const std::string& what) { return rt::fail(fmt::format("{}:{}: {}", source, lineNo, what)); };
+        // FRAME, then EVENT, then the arguments after one blank.
+        auto frameEnd = std::min(line.find_first_of(" \t"), line.size());
+        std::string_view frameWord = line.substr(0, frameEnd);
+        int frame = 0;
+        if (!toInt(frameWord, frame) || frame < 0) return fail(fmt::format("bad frame '{}'", frameWord));
+        if (frame < lastFrame) return fail(fmt::format("frame {} comes before frame {} of an earlier line", frame, lastFrame));
+        std::string_view afterFrame = line.substr(frameEnd);
+        auto kindStart = afterFrame.find_first_not_of(" \t");
+        if (kindStart == std::string_view::npos || afterFrame[kindStart] == '#') return fail("expected 'FRAME EVENT ARGS'");
+        afterFrame.remove_prefix(kindStart);
+        auto kindEnd = std::min(afterFrame.find_first_of(" \t"), afterFrame.size());
+        std::string_view kind = afterFrame.substr(0, kindEnd);
+        std::string_view rest = kindEnd < afterFrame.size() ? afterFrame.substr(kindEnd + 1) : std::string_view();
+        if (std::string error = parseEvent(kind, rest, frame + 1, state, replay.events); !error.empty())
+            return fail(error);
+        lastFrame = frame;
     }
     return replay;
 }

@@ -1,18 +1,19 @@
 // InputReplay: a recorded list of input events, each due on a frame, read from a text file.
 //
-// One event per line, "<frame> <event...>", frames from 1 and never decreasing; blank lines and
-// lines starting with '#' are skipped:
-//   12 key ENTER down          key by FlxKey name or code: down, up, or repeat (auto-repeat)
-//   12 text héllo              text input: everything after "text "
-//   14 mouse move 640 360      mouse position in window pixels
-//   14 mouse down left         left, middle or right: down or up
-//   15 mouse wheel -1          wheel steps
-//   20 pad 0 add               gamepad 0 connects (remove: disconnects)
-//   21 pad 0 down START        button by FlxGamepadInputID name or number: down or up
-//   22 pad 0 axis 1 -0.5       axis 0..5 (left x, left y, right x, right y, triggers), -1..1
-//   30 resize 1920 1080        window size
-//   31 focus out               focus in or out
-//   99 quit                    the window's close request
+// One event per line, "FRAME EVENT ARGS", frames counted from 0 (the first frame the game
+// runs) and never decreasing; the events of a frame apply before that frame's update. A '#'
+// starts a comment (a whole line, or after the arguments of any event but "text"):
+//   12 key-down ENTER          key by its FlxKey name; a key-down of a held key is an OS repeat
+//   12 key-up ENTER
+//   12 text héllo wörld        text input: the rest of the line after one blank, '#' included
+//   14 mouse-move 640 360      mouse position in window pixels
+//   14 mouse-down left         left, middle or right (mouse-up likewise)
+//   15 wheel -1                wheel steps, positive away from the user
+//   21 pad-down 0 START        button by FlxGamepadInputID name (pad-up likewise)
+//   22 pad-axis 0 1 -0.5       axis 0..5 (left x, left y, right x, right y, left trigger,
+//                              right trigger), value -1..1
+// A gamepad connects on its first event, together with every lower id, so pad N is
+// FlxG.gamepads.getByID(N).
 #pragma once
 
 #include <string>
@@ -25,7 +26,7 @@
 namespace backend {
 
 struct ReplayEvent {
-    int frame = 0;
+    int frame = 0;  // the window device's 1-based frame number: the line's FRAME + 1
     InputEvent event;
 };
 
