@@ -93,6 +93,11 @@
 #include "platform/openfl/geom/Rectangle.h"
 // GRAPHICS-DATA end
 
+// ENGINE-AUDIT: type aliases and input constants
+#include "platform/flixel/input/FlxInputStatics.h"
+#include "runtime/reflect/Registry.h"
+// ENGINE-AUDIT end
+
 namespace platform {
 
 void registerClasses() {
@@ -208,6 +213,11 @@ void registerClasses() {
     rt::registerClass<flixel::FlxAnimation>();
     rt::registerClass<flixel::FlxAnimationController>();
     // GRAPHICS-DATA end
+    // ENGINE-AUDIT: type aliases and input constants
+    rt::registry().addAlias("flixel.group.FlxGroup", flixel::FlxGroupBase::staticClass());
+    rt::registry().addAlias("flixel.group.FlxSpriteGroup", flixel::FlxSpriteGroupBase::staticClass());
+    flixel::registerInputStatics();
+    // ENGINE-AUDIT end
 }
 
 }  // namespace platform

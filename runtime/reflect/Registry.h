@@ -33,6 +33,10 @@ public:
     ClassInfo* addClass(std::string_view fullName);
     // Adds an enum; null (and a log line) when the name is taken.
     EnumInfo* addEnum(std::string_view fullName, std::vector<EnumConstructor> constructors);
+    // Makes [alias] a second name of [cls] (a type alias such as "flixel.group.FlxGroup"):
+    // findClass finds it, while the class keeps its own name. False (and a log line) when the
+    // name is taken.
+    bool addAlias(std::string_view alias, const ClassInfo* cls);
 
 private:
     struct Hash {
@@ -41,6 +45,7 @@ private:
     };
     std::unordered_map<std::string, std::unique_ptr<ClassInfo>, Hash, std::equal_to<>> classes_;
     std::unordered_map<std::string, std::unique_ptr<EnumInfo>, Hash, std::equal_to<>> enums_;
+    std::unordered_map<std::string, const ClassInfo*, Hash, std::equal_to<>> aliases_;
     std::vector<const ClassInfo*> classList_;
     std::vector<const EnumInfo*> enumList_;
 };

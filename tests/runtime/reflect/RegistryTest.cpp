@@ -25,6 +25,20 @@ TEST_F(Registry, FindsClassesByFullName) {
     EXPECT_EQ(rt::registerClass<Square>(), Square::staticClass());  // registering again is a no-op
 }
 
+TEST_F(Registry, AliasesAreSecondNamesOfAClass) {
+    auto& reg = rt::registry();
+    if (!reg.findClass("test.Quad")) {
+        ASSERT_TRUE(reg.addAlias("test.Quad", Square::staticClass()));
+    }
+    EXPECT_EQ(rt::resolveClass("test.Quad"), Square::staticClass());
+    EXPECT_EQ(Square::staticClass()->name(), "test.Square");  // the class keeps its own name
+    EXPECT_TRUE(rt::isOfType(rt::Value(std::make_shared<Square>(1.0)), rt::resolveClass("test.Quad")));
+    EXPECT_FALSE(reg.addAlias("test.Quad", Shape::staticClass()));    // taken by an alias
+    EXPECT_FALSE(reg.addAlias("test.Shape", Square::staticClass()));  // taken by a class
+    EXPECT_FALSE(reg.addAlias("test.Nothing", nullptr));
+    EXPECT_EQ(reg.addClass("test.Quad"), nullptr);
+}
+
 TEST_F(Registry, LookupsWalkTheBaseClass) {
     auto sq = std::make_shared<Square>(2.5);
     rt::Value v(sq);
