@@ -44,3 +44,24 @@ TEST_F(UrlOpenerTest, ForcedOpenerWinsOverTheAutomaticChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kit's classes are reachable by the names the game and scripts use.
+TEST(PlatformKitClasses, RegisterUnderTheirPackageNames) {
+    platform::registerClasses();
+    for (const char* name : {"openfl.net.FileReference", "openfl.net.FileFilter", "openfl.events.IOErrorEvent",
+                             "vlc.VlcBitmap", "vlc.MP4Handler"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(rt::resolveClass(name), nullptr);
+    }
+    rt::Value args[] = {rt::Value("JSON"), rt::Value("json")};
+    auto filter = rt::createInstance("openfl.net.FileFilter", args);
+    ASSERT_TRUE(filter.ok());
+    EXPECT_EQ(rt::getField(filter.value, "description").toString(), "JSON");
+    EXPECT_EQ(rt::getField(filter.value, "extension").toString(), "json");
+    EXPECT_EQ(rt::getStatic(rt::resolveClass("openfl.events.IOErrorEvent"), "IO_ERROR").toString(), "ioError");
+    EXPECT_EQ(rt::getStatic(rt::resolveClass("openfl.events.Event"), "COMPLETE").toString(), "complete");
+}
+
+}  // namespace
