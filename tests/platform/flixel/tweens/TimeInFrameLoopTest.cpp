@@ -38,4 +38,6 @@ TEST(TimeInFrameLoop, SteppedFramesDriveTimersThenTweens) {
     EXPECT_DOUBLE_EQ(target->x, 100);
     FlxTimer::globalManager()->clear();
     FlxTween::globalManager()->clear();
+    // Later tests in this process share the root container: leave it as we found it.
+    openfl::Lib::current()->removeChild(game);
 }
