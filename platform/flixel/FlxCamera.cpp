@@ -187,6 +187,7 @@ void FlxCamera::reflect(rt::ClassBuilder<FlxCamera>& c) {
         .field("bgColor", &FlxCamera::bgColor)
         .field("antialiasing", &FlxCamera::antialiasing)
         .field("filters", &FlxCamera::filters)
+        .method("setFilters", [](FlxCamera& s, const rt::Value& filters) { s.filters = filters; })
         .property("target", [](FlxCamera& s) { return s.target; },
                   [](FlxCamera& s, const std::shared_ptr<FlxObject>& t) { s.target = t; })
         .field("style", &FlxCamera::style)

@@ -200,6 +200,8 @@ void FlxG::reflect(rt::ClassBuilder<FlxG>& c) {
         .staticField("maxElapsed", &FlxG::maxElapsed)
         .staticField("timeScale", &FlxG::timeScale)
         .staticField("autoPause", &FlxG::autoPause)
+        // One update of the frame's own length per frame: never a fixed step.
+        .staticProperty("fixedTimestep", [] { return false; })
         .staticProperty("cameras", [] { return FlxG::cameras; })
         .staticProperty("plugins", [] { return FlxG::plugins; })
         .staticProperty("inputs", [] { return FlxG::inputs; })

@@ -54,12 +54,14 @@ void FlxGame::listen(openfl::Stage& stage) {
     stage.addEventListener(openfl::Event::DEACTIVATE, [self](openfl::Event&) {
         if (auto g = self.lock()) {
             g->focusLost_ = FlxG::autoPause;
+            if (auto st = g->stage()) st->frameRate = std::max(1, g->focusLostFramerate);
             if (g->state_) g->state_->onFocusLost();
         }
     });
     stage.addEventListener(openfl::Event::ACTIVATE, [self](openfl::Event&) {
         if (auto g = self.lock()) {
             g->focusLost_ = false;
+            if (auto st = g->stage()) st->frameRate = g->drawFramerate;
             if (g->state_) g->state_->onFocus();
         }
     });
@@ -207,7 +209,8 @@ void FlxGame::reflect(rt::ClassBuilder<FlxGame>& c) {
         .property("ticks", [](FlxGame& g) { return static_cast<double>(g.ticks()); })
         .property("_state", &FlxGame::state)
         .field("updateFramerate", &FlxGame::updateFramerate)
-        .field("drawFramerate", &FlxGame::drawFramerate);
+        .field("drawFramerate", &FlxGame::drawFramerate)
+        .field("focusLostFramerate", &FlxGame::focusLostFramerate);
 }
 
 }  // namespace flixel

@@ -44,6 +44,8 @@ class FlxGame : public openfl::Sprite {
     FlxStateRef state() const { return state_; }
     int updateFramerate = 60;
     int drawFramerate = 60;
+    // Frames per second the real clock paces to while the window is out of focus.
+    int focusLostFramerate = 60;
 
     // Requests [next] for the next frame start.
     void requestSwitch(FlxStateRef next) { requested_ = std::move(next); }

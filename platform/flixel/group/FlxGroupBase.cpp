@@ -115,6 +115,7 @@ void FlxGroupBase::draw() {
 }  // namespace flixel
 
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Reflect.h"
 
 namespace flixel {
 
@@ -130,6 +131,20 @@ void FlxGroupBase::reflect(rt::ClassBuilder<FlxGroupBase>& c) {
         .method("remove", [](FlxGroupBase& g, const FlxBasicRef& o, bool splice) { return g.removeBasic(o, splice); },
                 rt::defaults(false))
         .method("indexOf", [](FlxGroupBase& g, const FlxBasicRef& o) { return g.indexOfBasic(o); })
+        // recycle(ObjectClass): the class is made through the class registry (null: the
+        // members' own type).
+        .method("recycle", [](FlxGroupBase& g, const rt::Value& objectClass) {
+            std::function<FlxBasicRef()> make;
+            if (const rt::ClassInfo* cls = objectClass.asClass())
+                make = [cls]() -> FlxBasicRef {
+                    auto made = rt::createInstance(cls, {});
+                    return made.ok() ? made.value.asObjectOf<FlxBasic>() : nullptr;
+                };
+            return g.recycleBasic(make);
+        }, rt::defaults(rt::Value()))
+        .method("sort", [](FlxGroupBase& g, const std::function<int(int, FlxBasicRef, FlxBasicRef)>& fn, int order) {
+            if (fn) g.sortBasic([&fn](int o, const FlxBasicRef& a, const FlxBasicRef& b) { return fn(o, a, b); }, order);
+        }, rt::defaults(-1))
         .method("countLiving", &FlxGroupBase::countLiving)
         .method("countDead", &FlxGroupBase::countDead)
         .method("forEach", [](FlxGroupBase& g, const std::function<void(FlxBasicRef)>& fn, bool recurse) {

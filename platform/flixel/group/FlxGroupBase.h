@@ -33,6 +33,10 @@ class FlxGroupBase : public FlxBasic {
     virtual FlxBasicRef removeBasic(const FlxBasicRef& object, bool splice = false) = 0;
     // Slot of [object], or -1.
     virtual int indexOfBasic(const FlxBasicRef& object) const = 0;
+    // recycle() and sort() of the typed group, with members seen as FlxBasic (a [factory]
+    // result of another type than the members' is dropped).
+    virtual FlxBasicRef recycleBasic(const std::function<FlxBasicRef()>& factory) = 0;
+    virtual void sortBasic(const std::function<int(int, const FlxBasicRef&, const FlxBasicRef&)>& fn, int order) = 0;
 
     // Members alive and existing / dead (not alive).
     int countLiving() const;

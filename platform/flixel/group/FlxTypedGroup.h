@@ -48,11 +48,12 @@ public:
         members.push_back(object);
         return object;
     }
-    // Inserts [object] at slot [position] (clamped); a null slot there is filled instead.
+    // Inserts [object] at slot [position]; a null slot there is filled instead. A position past
+    // the end or below 0 (the -1 of indexOf for a missing neighbour) appends.
     virtual Ref insert(int position, const Ref& object) {
         if (!object) return nullptr;
         if (std::find(members.begin(), members.end(), object) != members.end()) return object;
-        position = std::clamp(position, 0, length());
+        if (position < 0 || position > length()) position = length();
         if (position < length() && !members[static_cast<std::size_t>(position)]) {
             members[static_cast<std::size_t>(position)] = object;
             return object;
@@ -175,6 +176,14 @@ public:
     FlxBasicRef removeBasic(const FlxBasicRef& object, bool splice) override {
         auto typed = std::dynamic_pointer_cast<T>(object);
         return typed ? std::static_pointer_cast<FlxBasic>(remove(typed, splice)) : nullptr;
+    }
+    FlxBasicRef recycleBasic(const std::function<FlxBasicRef()>& factory) override {
+        std::function<Ref()> typed;
+        if (factory) typed = [&factory]() -> Ref { return std::dynamic_pointer_cast<T>(factory()); };
+        return recycle(typed);
+    }
+    void sortBasic(const std::function<int(int, const FlxBasicRef&, const FlxBasicRef&)>& fn, int order) override {
+        sort([&fn](int o, const Ref& a, const Ref& b) { return fn(o, a, b); }, order);
     }
     int indexOfBasic(const FlxBasicRef& object) const override {
         for (int i = 0; i < length(); ++i)

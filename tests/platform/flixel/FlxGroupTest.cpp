@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxSprite.h"
+#include "runtime/reflect/Reflect.h"
 
 using namespace flixel;
 
@@ -31,6 +33,30 @@ TEST(FlxGroup, AddFillsNullSlotsAndRemoveKeepsThemUnlessSpliced) {
     EXPECT_EQ(g.length(), 1);
     EXPECT_EQ(g.members[0], b);
     EXPECT_EQ(g.remove(c), nullptr);
+}
+
+TEST(FlxGroup, InsertFillsANullSlotAndAppendsOutOfRange) {
+    struct Case {
+        int position;
+        std::vector<int> slots;  // index of each slot's member in {a, b, x}; -1 for null
+    };
+    const Case cases[] = {
+        {0, {2, 0, -1, 1}}, {1, {0, 2, 1}}, {2, {0, -1, 2, 1}},
+        {3, {0, -1, 1, 2}}, {99, {0, -1, 1, 2}}, {-1, {0, -1, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        FlxTypedGroup<FlxSprite> g;
+        auto a = sprite(), b = sprite(), x = sprite(), gap = sprite();
+        g.add(a);
+        g.add(gap);
+        g.add(b);
+        g.remove(gap);  // [a, null, b]
+        g.insert(c.position, x);
+        const std::shared_ptr<FlxSprite> all[] = {a, b, x};
+        ASSERT_EQ(g.length(), static_cast<int>(c.slots.size())) << c.position;
+        for (std::size_t i = 0; i < c.slots.size(); ++i)
+            EXPECT_EQ(g.members[i], c.slots[i] < 0 ? nullptr : all[c.slots[i]]) << c.position << " slot " << i;
+    }
 }
 
 TEST(FlxGroup, NewestFirstListCappedByDestroyAndRemove) {
@@ -123,6 +149,30 @@ TEST(FlxGroup, SortIsStableAndPutsNullsLast) {
     EXPECT_EQ(g.members[1], a);
     EXPECT_EQ(g.members[2], c);
     EXPECT_EQ(g.members[3], nullptr);
+}
+
+// What scripts do: group.recycle(FlxSprite) and group.sort(FlxSort.byY, FlxSort.DESCENDING).
+TEST(FlxGroup, RecycleAndSortByName) {
+    platform::registerClasses();
+    auto g = std::make_shared<FlxTypedGroup<FlxSprite>>();
+    rt::Value group(g);
+    rt::Value spriteClass(rt::resolveClass("flixel.FlxSprite"));
+    auto made = rt::callMethod(group, "recycle", {spriteClass});
+    ASSERT_TRUE(made.ok());
+    auto first = made.value.asObjectOf<FlxSprite>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(g->length(), 1);
+    first->kill();
+    EXPECT_EQ(rt::callMethod(group, "recycle", {spriteClass}).value.asObjectOf<FlxSprite>(), first);
+    EXPECT_TRUE(first->alive);
+    // A class of another type than the members' adds nothing.
+    EXPECT_TRUE(rt::callMethod(group, "recycle", {rt::Value(rt::resolveClass("flixel.FlxCamera"))}).value.isNull());
+    for (double y : {20.0, 5.0, 40.0}) g->add(sprite(0, y));
+    const rt::ClassInfo* sort = rt::resolveClass("flixel.util.FlxSort");
+    ASSERT_TRUE(rt::callMethod(group, "sort", {rt::getStatic(sort, "byY"), rt::getStatic(sort, "DESCENDING")}).ok());
+    std::vector<double> ys;
+    for (const auto& m : g->members) ys.push_back(m->y);
+    EXPECT_EQ(ys, (std::vector<double>{40, 20, 5, 0}));
 }
 
 TEST(FlxSpriteGroup, MembersTakeTheGroupAsOriginAndFollowIt) {

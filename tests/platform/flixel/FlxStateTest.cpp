@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend/headless/HeadlessWindow.h"
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxSprite.h"
@@ -13,6 +14,7 @@
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/tweens/FlxTween.h"
 #include "platform/flixel/util/FlxTimer.h"
+#include "platform/openfl/display/Stage.h"
 #include "runtime/log/Log.h"
 
 using namespace flixel;
@@ -177,4 +179,27 @@ TEST(FlxState, ASwitchCancelsTimersAndTweensAndResetsCamerasAndInputs) {
     EXPECT_EQ(FlxG::camera(), FlxG::cameras->list[0]);
     EXPECT_FALSE(FlxG::keys->checkStatus(space, FlxInputState::PRESSED));  // held keys are forgotten
     EXPECT_TRUE(FlxG::keys->checkStatus(enter, FlxInputState::PRESSED));   // a fresh press is kept
+}
+
+TEST(FlxState, FocusChangesReachTheStateAndThePacedRate) {
+    struct Focused : FlxState {
+        std::string seen;
+        void onFocus() override { seen += "in "; }
+        void onFocusLost() override { seen += "out "; }
+    };
+    auto screen = std::make_shared<Focused>();
+    GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });
+    host.game().focusLostFramerate = 10;
+    auto stage = host.game().stage();
+    ASSERT_NE(stage, nullptr);
+    backend::InputEvent e;
+    e.kind = backend::InputEventKind::FocusLost;
+    host.window()->queue(e);
+    host.step();
+    EXPECT_EQ(stage->frameRate, 10);
+    e.kind = backend::InputEventKind::FocusGained;
+    host.window()->queue(e);
+    host.step();
+    EXPECT_EQ(stage->frameRate, 60);
+    EXPECT_EQ(screen->seen, "out in ");
 }
