@@ -5,6 +5,7 @@
 #include "platform/flixel/math/FlxRandom.h"
 #include "platform/flixel/util/FlxAxes.h"
 #include "platform/flixel/util/FlxColor.h"
+#include "platform/flixel/util/FlxGradient.h"
 #include "platform/flixel/util/FlxSave.h"
 #include "platform/flixel/util/FlxSort.h"
 #include "platform/flixel/util/FlxStringUtil.h"
@@ -152,6 +153,7 @@ void registerClasses() {
     // ENGINE-C: data and utilities
     rt::registerClass<rt::Date>();
     rt::registerClass<flixel::FlxColor>();
+    rt::registerClass<flixel::FlxGradient>();
     rt::registerClass<flixel::FlxMath>();
     rt::registerClass<flixel::FlxRandom>();
     flixel::registerFlxAxes();

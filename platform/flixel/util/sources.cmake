@@ -3,6 +3,7 @@
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FlxAxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxColor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxGradient.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxSave.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxSort.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxStringUtil.cpp)
