@@ -5,6 +5,7 @@
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxObject.h"
+#include "platform/flixel/group/FlxGroupBase.h"
 
 namespace flixel {
 
@@ -22,10 +23,15 @@ FlxPointRef FlxMouse::getWorldPosition(const std::shared_ptr<FlxCamera>& camera)
     return p;
 }
 
-bool FlxMouse::overlaps(const std::shared_ptr<FlxObject>& object, const std::shared_ptr<FlxCamera>& camera) const {
+bool FlxMouse::overlaps(const std::shared_ptr<FlxBasic>& object, const std::shared_ptr<FlxCamera>& camera) const {
     if (!object) return false;
-    auto p = getWorldPosition(camera);
-    return object->hitbox().containsPoint(*p);
+    if (auto group = std::dynamic_pointer_cast<FlxGroupBase>(object)) {
+        for (const auto& m : group->basicMembers())
+            if (m && m->exists && overlaps(m, camera)) return true;
+        return false;
+    }
+    auto obj = std::dynamic_pointer_cast<FlxObject>(object);
+    return obj && obj->hitbox().containsPoint(*getWorldPosition(camera));
 }
 
 void FlxMouse::onMove(double sx, double sy) {
@@ -47,9 +53,12 @@ void FlxMouse::update() {
     right_.update();
     wheel = wheelPending_;
     wheelPending_ = 0;
+    justMoved = screenX != lastScreenX_ || screenY != lastScreenY_;
+    lastScreenX_ = screenX;
+    lastScreenY_ = screenY;
     auto p = getWorldPosition();
-    x = p->x;
-    y = p->y;
+    x = static_cast<int>(std::floor(p->x));
+    y = static_cast<int>(std::floor(p->y));
 }
 
 void FlxMouse::reset() {
@@ -57,6 +66,7 @@ void FlxMouse::reset() {
     middle_.reset();
     right_.reset();
     wheel = wheelPending_ = 0;
+    justMoved = false;
 }
 
 }  // namespace flixel
@@ -75,6 +85,7 @@ void FlxMouse::reflect(rt::ClassBuilder<FlxMouse>& c) {
         .field("screenX", &FlxMouse::screenX)
         .field("screenY", &FlxMouse::screenY)
         .field("wheel", &FlxMouse::wheel)
+        .field("justMoved", &FlxMouse::justMoved)
         .property("pressed", &FlxMouse::pressed)
         .property("justPressed", &FlxMouse::justPressed)
         .property("justReleased", &FlxMouse::justReleased)
@@ -90,7 +101,7 @@ void FlxMouse::reflect(rt::ClassBuilder<FlxMouse>& c) {
         .method("getWorldPosition", [](FlxMouse& m, const std::shared_ptr<FlxCamera>& cam, const rt::Value&) {
             return m.getWorldPosition(cam);
         }, rt::defaults(rt::Value(), rt::Value()))
-        .method("overlaps", [](FlxMouse& m, const std::shared_ptr<FlxObject>& o, const std::shared_ptr<FlxCamera>& cam) {
+        .method("overlaps", [](FlxMouse& m, const std::shared_ptr<FlxBasic>& o, const std::shared_ptr<FlxCamera>& cam) {
             return m.overlaps(o, cam);
         }, rt::defaults(rt::Value()));
 }

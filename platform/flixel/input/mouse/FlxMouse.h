@@ -1,6 +1,7 @@
 // FlxMouse (FlxG.mouse): pointer position and buttons. screenX/screenY are game-surface pixels
 // (the window position undone by the surface's fit into the window); x/y are world pixels on
-// FlxG.camera. Buttons follow the FlxInput frame rules; wheel is the steps of this frame.
+// FlxG.camera, floored to whole pixels. Buttons follow the FlxInput frame rules; wheel is the
+// steps of this frame; justMoved is true in a frame whose pointer position differs from the last.
 #pragma once
 
 #include <memory>
@@ -10,8 +11,8 @@
 
 namespace flixel {
 
+class FlxBasic;
 class FlxCamera;
-class FlxObject;
 
 class FlxMouse : public rt::Object {
     RT_CLASS(FlxMouse, "flixel.input.mouse.FlxMouse")
@@ -20,11 +21,13 @@ class FlxMouse : public rt::Object {
     // Whether the cursor shows (the window layer draws or hides it).
     bool visible = true;
     bool useSystemCursor = false;
-    // World position on FlxG.camera, and game-surface position.
-    double x = 0, y = 0;
+    // World position on FlxG.camera (whole pixels), and game-surface position.
+    int x = 0, y = 0;
     double screenX = 0, screenY = 0;
-    // Wheel steps this frame.
+    // Wheel steps this frame, positive away from the user.
     int wheel = 0;
+    // The pointer moved since the last frame.
+    bool justMoved = false;
 
     bool pressed() const { return enabled && left_.isPressed(); }
     bool justPressed() const { return enabled && left_.isJustPressed(); }
@@ -40,8 +43,9 @@ class FlxMouse : public rt::Object {
     FlxPointRef getScreenPosition(const std::shared_ptr<FlxCamera>& camera = nullptr) const;
     // Position in world pixels seen through [camera]: screen position + scroll.
     FlxPointRef getWorldPosition(const std::shared_ptr<FlxCamera>& camera = nullptr) const;
-    // True when the world position on [camera] lies inside [object]'s hit box.
-    bool overlaps(const std::shared_ptr<FlxObject>& object, const std::shared_ptr<FlxCamera>& camera = nullptr) const;
+    // True when the world position on [camera] lies inside [object]'s hit box; for a group,
+    // inside the hit box of one of its existing members (nested groups too).
+    bool overlaps(const std::shared_ptr<FlxBasic>& object, const std::shared_ptr<FlxCamera>& camera = nullptr) const;
 
     // Events and the frame step (the engine's loop calls these).
     void onMove(double surfaceX, double surfaceY);
@@ -53,6 +57,7 @@ class FlxMouse : public rt::Object {
 private:
     FlxInput left_, middle_, right_;
     int wheelPending_ = 0;
+    double lastScreenX_ = 0, lastScreenY_ = 0;
 };
 
 }  // namespace flixel
