@@ -113,6 +113,12 @@ TEST(PlatformClasses, EveryEngineClassResolvesAndReadsByName) {
         if (r.expected) EXPECT_EQ(got, *r.expected) << r.className << "." << r.member;
         else EXPECT_FALSE(got.isNull()) << r.className << "." << r.member;
     }
+    // Members of FlxG's device objects.
+    rt::Value keys = rt::getStatic(rt::resolveClass("flixel.FlxG"), "keys");
+    EXPECT_EQ(rt::getField(keys, "preventDefaultKeys").toString(), "[9]");
+    EXPECT_EQ(rt::getField(rt::getField(keys, "justPressed"), "ENTER"), rt::Value(false));
+    rt::Value mouse = rt::getStatic(rt::resolveClass("flixel.FlxG"), "mouse");
+    EXPECT_EQ(rt::getField(mouse, "justMoved"), rt::Value(false));
     for (const char* name : {"flixel.util.FlxAxes", "flixel.FlxCameraFollowStyle", "flixel.input.actions.FlxInputDevice",
                              "flixel.ui.FlxBarFillDirection"})
         EXPECT_NE(rt::resolveEnum(name), nullptr) << name;

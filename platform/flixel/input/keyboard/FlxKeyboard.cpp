@@ -85,6 +85,7 @@ void FlxKeyList::reflect(rt::ClassBuilder<FlxKeyList>& c) {
 void FlxKeyboard::reflect(rt::ClassBuilder<FlxKeyboard>& c) {
     c.base<rt::Object>()
         .field("enabled", &FlxKeyboard::enabled)
+        .field("preventDefaultKeys", &FlxKeyboard::preventDefaultKeys)
         .field("pressed", &FlxKeyboard::pressed)
         .field("justPressed", &FlxKeyboard::justPressed)
         .field("justReleased", &FlxKeyboard::justReleased)

@@ -17,6 +17,9 @@ class FlxKeyboard : public rt::Object {
 
     // When false every query reads as released.
     bool enabled = true;
+    // Keys whose default system action the game asks to suppress (FlxKey codes; TAB by
+    // default). Kept for scripts: a desktop window gives keys no default action to suppress.
+    std::vector<int> preventDefaultKeys{9};
     std::shared_ptr<FlxKeyList> pressed;
     std::shared_ptr<FlxKeyList> justPressed;
     std::shared_ptr<FlxKeyList> justReleased;
