@@ -15,6 +15,10 @@
 #include "source/KeyboardScheme.h"
 #include "source/PlayerSettings.h"
 // SHELL-PREFS end
+// MENU-TEXT: sprite-font text and menu widgets
+#include "source/AlphaCharacter.h"
+#include "source/Alphabet.h"
+// MENU-TEXT end
 
 void registerGameClasses() {
     static bool done = false;
@@ -37,4 +41,9 @@ void registerGameClasses() {
     rt::registerClass<PlayerSettings>();
     rt::registerClass<InputFormatter>();
     // SHELL-PREFS end
+
+    // MENU-TEXT: sprite-font text and menu widgets
+    rt::registerClass<AlphaCharacter>();
+    rt::registerClass<Alphabet>();
+    // MENU-TEXT end
 }

@@ -17,3 +17,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ControlsGamepad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayerSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InputFormatter.cpp)
+# Sprite-font text and menu widgets (letters, Alphabet, typed text, followers, check box, prompt, drop-down)
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/AlphaCharacter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Alphabet.cpp)
