@@ -99,6 +99,19 @@
 #include "runtime/reflect/Registry.h"
 // ENGINE-AUDIT end
 
+// GRAPHICS-REST: shaders, filters, the atlas player's display list
+#include "platform/flixel/graphics/tile/FlxGraphicsShader.h"
+#include "platform/openfl/display/GraphicsShader.h"
+#include "platform/openfl/display/Shader.h"
+#include "platform/openfl/display/ShaderInput.h"
+#include "platform/openfl/display/ShaderParameter.h"
+#include "platform/openfl/display/ShaderParameterType.h"
+#include "platform/openfl/display3D/Context3D.h"
+#include "platform/openfl/filters/BlurFilter.h"
+#include "platform/openfl/filters/GlowFilter.h"
+#include "platform/openfl/filters/ShaderFilter.h"
+// GRAPHICS-REST end
+
 namespace platform {
 
 void registerClasses() {
@@ -220,6 +233,20 @@ void registerClasses() {
     rt::registry().addAlias("flixel.group.FlxSpriteGroup", flixel::FlxSpriteGroupBase::staticClass());
     flixel::registerInputStatics();
     // ENGINE-AUDIT end
+    // GRAPHICS-REST: shaders, filters, the atlas player's display list
+    openfl::registerShaderParameterType();
+    rt::registerClass<openfl::ShaderParameter>();
+    rt::registerClass<openfl::ShaderInput>();
+    rt::registerClass<openfl::Context3D>();
+    rt::registerClass<openfl::Program3D>();
+    rt::registerClass<openfl::Shader>();
+    rt::registerClass<openfl::GraphicsShader>();
+    rt::registerClass<flixel::FlxGraphicsShader>();
+    rt::registerClass<openfl::BitmapFilter>();
+    rt::registerClass<openfl::ShaderFilter>();
+    rt::registerClass<openfl::BlurFilter>();
+    rt::registerClass<openfl::GlowFilter>();
+    // GRAPHICS-REST end
 }
 
 }  // namespace platform

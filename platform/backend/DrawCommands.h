@@ -73,6 +73,9 @@ struct CameraCommands {
     std::vector<Quad> quads;
     // Drawn over the quads in this order: flash, then fade.
     std::vector<Overlay> overlays;
+    // Shaders run over the camera's whole image (quads and overlays) in this order, each
+    // sampling the result of the one before as its bitmap; 0 entries are skipped.
+    std::vector<ShaderHandle> filters;
 };
 
 // Everything one frame draws: the cameras in composition order.

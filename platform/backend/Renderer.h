@@ -1,17 +1,21 @@
 // Renderer: consumes one frame of draw commands. The headless renderer counts; the window
-// renderer draws through OpenGL.
+// renderer draws through OpenGL. Renderers also compile the programs of runtime shaders; the
+// renderer made last (and still alive) is the current one, which new shaders compile on.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/backend/DrawCommands.h"
+#include "platform/backend/ShaderBinding.h"
 
 namespace backend {
 
 // Counters of the last rendered frame.
 struct RenderStats {
     // Draw calls: a run of consecutive quads with the same texture, shader, blend and smoothing
-    // inside one camera is one call; each camera's fill and each overlay is one more.
+    // inside one camera is one call; each camera's fill, each overlay and each camera filter
+    // whose program built is one more.
     std::int64_t drawCalls = 0;
     std::int64_t quads = 0;
     std::int64_t cameras = 0;
@@ -19,10 +23,33 @@ struct RenderStats {
 
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    Renderer();
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     // Renders [frame]; stats() then describes it.
     virtual void render(const FrameCommands& frame) = 0;
     virtual const RenderStats& stats() const = 0;
+
+    // Compiles and links a program from final GLSL texts; 0 with the reason in [error] when it
+    // does not build. Programs live as long as the renderer.
+    virtual ProgramId createProgram(const std::string& vertexText, const std::string& fragmentText,
+                                    std::string& error) = 0;
+    // Location of [name] in [program]: a uniform when [uniform], else an attribute; -1 when the
+    // program has no such active name.
+    virtual int programLocation(ProgramId program, const std::string& name, bool uniform) = 0;
+
+    // Unique for the process's lifetime (never reused), so holders can tell a renderer from a
+    // later one made at the same address.
+    std::uint64_t serial() const { return serial_; }
+    // The newest live renderer, or null.
+    static Renderer* current();
+    // The live renderer of [serial], or null once it is gone.
+    static Renderer* find(std::uint64_t serial);
+
+private:
+    std::uint64_t serial_;
 };
 
 }  // namespace backend

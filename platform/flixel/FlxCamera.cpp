@@ -6,6 +6,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxObject.h"
+#include "platform/openfl/filters/ShaderFilter.h"
 
 namespace flixel {
 
@@ -133,6 +134,7 @@ void FlxCamera::beginFrame() {
     commands_.bgColor = static_cast<std::uint32_t>(bgColor);
     commands_.alpha = alpha;
     commands_.smoothing = antialiasing;
+    commands_.filters = openfl::ShaderFilter::shaderHandles(filters);
 }
 
 void FlxCamera::fill(std::uint32_t argb) {

@@ -8,6 +8,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/graphics/frames/FlxTileFrames.h"
 #include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "platform/openfl/display/Shader.h"
 #include "runtime/reflect/Convert.h"
 
 namespace flixel {
@@ -240,7 +241,7 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     double fa = src.texture == 0 ? (fillColor_ >> 24) / 255.0 : 1.0;
     q.color = {tr, tg, tb, alpha * fa, 0, 0, 0, 0};
     q.blend = blend;
-    q.shader = 0;
+    q.shader = openfl::Shader::handleOf(shader);
     q.smoothing = antialiasing;
     return true;
 }

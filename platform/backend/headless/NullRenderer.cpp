@@ -1,10 +1,14 @@
 #include "platform/backend/headless/NullRenderer.h"
 
+#include "platform/openfl/display/Shader.h"
+
 namespace backend {
 
 void NullRenderer::render(const FrameCommands& frame) {
     stats_ = {};
-    for (const CameraCommands& cam : frame.cameras) {
+    shaded_.clear();
+    for (std::size_t ci = 0; ci < frame.cameras.size(); ++ci) {
+        const CameraCommands& cam = frame.cameras[ci];
         ++stats_.cameras;
         ++stats_.drawCalls;  // the camera's fill
         const Quad* prev = nullptr;
@@ -12,11 +16,39 @@ void NullRenderer::render(const FrameCommands& frame) {
             ++stats_.quads;
             bool sameBatch = prev && prev->texture == q.texture && prev->shader == q.shader &&
                              prev->blend == q.blend && prev->smoothing == q.smoothing;
-            if (!sameBatch) ++stats_.drawCalls;
+            if (!sameBatch) {
+                ++stats_.drawCalls;
+                if (q.shader) {
+                    ShadedDraw d{ci, q.shader, false, {}};
+                    openfl::Shader::bindingFor(q.shader, d.binding);
+                    shaded_.push_back(std::move(d));
+                }
+            }
             prev = &q;
         }
         stats_.drawCalls += static_cast<std::int64_t>(cam.overlays.size());
+        for (ShaderHandle f : cam.filters) {
+            ShadedDraw d{ci, f, true, {}};
+            if (!f || !openfl::Shader::bindingFor(f, d.binding) || !d.binding.program) continue;
+            ++stats_.drawCalls;
+            shaded_.push_back(std::move(d));
+        }
     }
+}
+
+ProgramId NullRenderer::createProgram(const std::string& vertexText, const std::string& fragmentText, std::string&) {
+    programs_.push_back({vertexText, fragmentText});
+    return programs_.size();
+}
+
+int NullRenderer::programLocation(ProgramId program, const std::string& name, bool uniform) {
+    if (program == 0 || program > programs_.size()) return -1;
+    auto& names = locations_[{program, uniform}];
+    auto it = names.find(name);
+    if (it != names.end()) return it->second;
+    int loc = static_cast<int>(names.size());
+    names.emplace(name, loc);
+    return loc;
 }
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/openfl/display/Shader.h"
 #include "runtime/log/Log.h"
 
 namespace backend {
@@ -32,13 +33,98 @@ GlRenderer::GlRenderer() {
 GlRenderer::~GlRenderer() {
     textures_.clear();
     cameraTargets_.clear();
+    filterTargets_.clear();
+    programs_.clear();
     surface_.destroy();
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     if (white_) glDeleteTextures(1, &white_);
 }
 
-GlProgram& GlRenderer::programFor(ShaderHandle) { return standard_; }
+// [SECTION] Runtime shader programs
+
+ProgramId GlRenderer::createProgram(const std::string& vertexText, const std::string& fragmentText,
+                                    std::string& error) {
+    auto p = std::make_unique<GlProgram>();
+    if (!p->create(vertexText, fragmentText, error)) return 0;
+    ProgramId id = nextProgram_++;
+    programs_.emplace(id, std::move(p));
+    return id;
+}
+
+int GlRenderer::programLocation(ProgramId program, const std::string& name, bool uniform) {
+    auto it = programs_.find(program);
+    if (it == programs_.end()) return -1;
+    GLuint id = it->second->id();
+    return uniform ? glGetUniformLocation(id, name.c_str()) : glGetAttribLocation(id, name.c_str());
+}
+
+GlProgram& GlRenderer::programFor(ShaderHandle shader, const ShaderBinding** binding) {
+    *binding = nullptr;
+    if (shader == 0) return standard_;
+    auto it = bindings_.find(shader);
+    if (it == bindings_.end()) {
+        ShaderBinding b;
+        openfl::Shader::bindingFor(shader, b);
+        it = bindings_.emplace(shader, std::move(b)).first;
+    }
+    auto p = programs_.find(it->second.program);
+    if (p == programs_.end()) return standard_;
+    *binding = &it->second;
+    return *p->second;
+}
+
+void GlRenderer::applyBinding(const ShaderBinding& b) {
+    for (const ShaderValueUpload& u : b.values) {
+        GLint loc = u.location;
+        GLsizei n = u.count();
+        if (loc < 0 || n <= 0) continue;
+        if (!u.uniform) {
+            // An attribute the renderer does not fill: one value for every vertex.
+            GLfloat v[4] = {0, 0, 0, 1};
+            for (int i = 0; i < std::min(u.components, 4); ++i)
+                v[i] = u.kind == ShaderValueKind::Float ? u.floats[static_cast<std::size_t>(i)]
+                                                        : static_cast<GLfloat>(u.ints[static_cast<std::size_t>(i)]);
+            glDisableVertexAttribArray(static_cast<GLuint>(loc));
+            glVertexAttrib4fv(static_cast<GLuint>(loc), v);
+            continue;
+        }
+        if (u.kind == ShaderValueKind::Float) {
+            const GLfloat* f = u.floats.data();
+            switch (u.matrixSize) {
+                case 2: glUniformMatrix2fv(loc, n, GL_FALSE, f); continue;
+                case 3: glUniformMatrix3fv(loc, n, GL_FALSE, f); continue;
+                case 4: glUniformMatrix4fv(loc, n, GL_FALSE, f); continue;
+                default: break;
+            }
+            switch (u.components) {
+                case 2: glUniform2fv(loc, n, f); break;
+                case 3: glUniform3fv(loc, n, f); break;
+                case 4: glUniform4fv(loc, n, f); break;
+                default: glUniform1fv(loc, n, f); break;
+            }
+        } else {
+            const GLint* i = u.ints.data();
+            switch (u.components) {
+                case 2: glUniform2iv(loc, n, i); break;
+                case 3: glUniform3iv(loc, n, i); break;
+                case 4: glUniform4iv(loc, n, i); break;
+                default: glUniform1iv(loc, n, i); break;
+            }
+        }
+    }
+    GLint unit = 1;
+    for (const ShaderSamplerUpload& smp : b.samplers) {
+        if (smp.location < 0) continue;
+        GlTextureCache::Entry* e = textures_.acquire(smp.texture, frame_);
+        if (!e) continue;
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, e->id);
+        glUniform1i(smp.location, unit);
+        ++unit;
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
 
 void GlRenderer::useProgram(GlProgram& p, int targetWidth, int targetHeight, bool flipY) {
     current_ = &p;
@@ -52,12 +138,16 @@ void GlRenderer::useProgram(GlProgram& p, int targetWidth, int targetHeight, boo
                          -1, -sy, 0, 1};
     if (p.uMatrix >= 0) glUniformMatrix4fv(p.uMatrix, 1, GL_FALSE, m);
     if (p.uBitmap >= 0) glUniform1i(p.uBitmap, 0);
-    if (p.uOpenflHasColorTransform >= 0) glUniform1i(p.uOpenflHasColorTransform, 0);
+    // A program without the sprite attribute `alpha` (a vertex text of its own) takes the draw's
+    // alpha and colour transform through the openfl_* attributes instead (see flush()).
+    const bool spriteAttributes = p.aAlpha >= 0;
+    if (p.uOpenflHasColorTransform >= 0) glUniform1i(p.uOpenflHasColorTransform, spriteAttributes ? 0 : 1);
     // Every quad carries a colour transform (identity most of the time, which gives the same
     // colour), so quads never split batches over it.
     if (p.uHasTransform >= 0) glUniform1i(p.uHasTransform, 1);
     if (p.uHasColorTransform >= 0) glUniform1i(p.uHasColorTransform, 1);
     // The display object's own alpha and colour transform are identity: constant attributes.
+    if (!spriteAttributes) return;
     if (p.aOpenflAlpha >= 0) {
         glDisableVertexAttribArray(static_cast<GLuint>(p.aOpenflAlpha));
         glVertexAttrib1f(static_cast<GLuint>(p.aOpenflAlpha), 1.0f);
@@ -192,6 +282,11 @@ void GlRenderer::flush() {
     attrib(p.aAlpha, 1, offsetof(Vertex, alpha));
     attrib(p.aColorMultiplier, 4, offsetof(Vertex, multiplier));
     attrib(p.aColorOffset, 4, offsetof(Vertex, offset));
+    if (p.aAlpha < 0) {
+        attrib(p.aOpenflAlpha, 1, offsetof(Vertex, alpha));
+        attrib(p.aOpenflColorMultiplier, 4, offsetof(Vertex, multiplier));
+        attrib(p.aOpenflColorOffset, 4, offsetof(Vertex, offset));
+    }
     if (p.uTextureSize >= 0) glUniform2f(p.uTextureSize, batch_.textureWidth, batch_.textureHeight);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch_.glTexture);
@@ -241,6 +336,7 @@ void GlRenderer::drawCamera(std::size_t index, const CameraCommands& cam) {
     toTarget.tx -= cam.viewport.x;
     toTarget.ty -= cam.viewport.y;
     GlProgram* program = nullptr;
+    ShaderHandle programShader = 0;
     batch_ = {};
     const Quad* prev = nullptr;
     for (const Quad& q : cam.quads) {
@@ -250,10 +346,14 @@ void GlRenderer::drawCamera(std::size_t index, const CameraCommands& cam) {
         if (!same) {
             flush();
             ++stats_.drawCalls;
-            GlProgram& p = programFor(q.shader);
-            if (&p != program) {
+            const ShaderBinding* binding = nullptr;
+            GlProgram& p = programFor(q.shader, &binding);
+            // Two shaders may share a program with different values: a new shader re-uploads.
+            if (&p != program || q.shader != programShader) {
                 program = &p;
+                programShader = q.shader;
                 useProgram(p, w, h, false);
+                if (binding) applyBinding(*binding);
             }
             beginBatch(q, q.texture ? textures_.acquire(q.texture, frame_) : nullptr);
         }
@@ -274,6 +374,32 @@ void GlRenderer::drawCamera(std::size_t index, const CameraCommands& cam) {
             appendQuad(q, Transform2D{});
             flush();
         }
+    }
+    applyFilters(index, cam, w, h);
+}
+
+void GlRenderer::applyFilters(std::size_t index, const CameraCommands& cam, int w, int h) {
+    for (ShaderHandle f : cam.filters) {
+        const ShaderBinding* binding = nullptr;
+        GlProgram& p = programFor(f, &binding);
+        if (!binding) continue;  // no such shader, or its program did not build: no filter
+        if (filterTargets_.size() <= index) filterTargets_.resize(index + 1);
+        if (!filterTargets_[index]) filterTargets_[index] = std::make_unique<GlTarget>();
+        GlTarget& dst = *filterTargets_[index];
+        if (!dst.resize(w, h)) {
+            RT_LOG("WINDOW: cannot make a {}x{} filter buffer", w, h);
+            return;
+        }
+        ++stats_.drawCalls;
+        GlTarget& src = *cameraTargets_[index];
+        dst.bind();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        useProgram(p, w, h, false);
+        applyBinding(*binding);
+        src.setSmooth(false);
+        drawTexturedRect(src.texture(), static_cast<float>(w), static_cast<float>(h), 0, 0, w, h, 1.0);
+        std::swap(cameraTargets_[index], filterTargets_[index]);
     }
 }
 
@@ -297,6 +423,7 @@ void GlRenderer::render(const FrameCommands& frame) {
     if (!ready_) return;
     ++frame_;
     textures_.sweep();
+    bindings_.clear();
     int sw = frame.surfaceWidth, sh = frame.surfaceHeight;
     if (sw <= 0 || sh <= 0) return;
     if (!surface_.resize(sw, sh)) {

@@ -1,9 +1,13 @@
 // GlRenderer: the OpenGL 2.1 renderer. Each camera renders into its own offscreen buffer (its
 // fill, its quads in order, then its flash/fade overlays); the cameras are then composited in
 // order, each with its alpha, onto the game surface, which present() scales into the window.
-// Consecutive quads with the same texture, program, blend and smoothing are one draw call, and
-// every quad goes through the standard program (ShaderTexts.h) with its alpha and colour
-// transform in the per-vertex attributes. Needs a current GL context for its whole life.
+// Consecutive quads with the same texture, shader, blend and smoothing are one draw call. Quads
+// go through the standard program (ShaderTexts.h) or their runtime shader's program, with their
+// alpha and colour transform in the per-vertex attributes and the shader's parameter values and
+// extra sampler inputs uploaded when its run starts; a shader whose program did not build draws
+// with the standard program. A camera's filters then shade its whole buffer in order, each
+// drawing the buffer so far (as `bitmap`) into a second buffer that takes its place. Needs a
+// current GL context for its whole life.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/Renderer.h"
@@ -33,6 +38,9 @@ public:
 
     void render(const FrameCommands& frame) override;
     const RenderStats& stats() const override { return stats_; }
+    ProgramId createProgram(const std::string& vertexText, const std::string& fragmentText,
+                            std::string& error) override;
+    int programLocation(ProgramId program, const std::string& name, bool uniform) override;
 
     // Draws the last game surface into the window's default framebuffer of [width] × [height]
     // pixels: scaled by one factor to fit, centred, with black bars, linearly filtered.
@@ -63,10 +71,14 @@ private:
         bool open = false;
     };
 
-    // The program of [shader]; every handle draws with the standard program until runtime
-    // shaders register theirs here.
-    GlProgram& programFor(ShaderHandle shader);
+    // The program of [shader] (its binding, resolved once per frame, in [binding]); the
+    // standard program for 0 or a shader without a built program.
+    GlProgram& programFor(ShaderHandle shader, const ShaderBinding** binding);
     void useProgram(GlProgram& program, int targetWidth, int targetHeight, bool flipY);
+    // Uploads [binding]'s values and binds its sampler inputs (texture units 1 and up).
+    void applyBinding(const ShaderBinding& binding);
+    // Runs [cam]'s filters over camera buffer [index] ([w] × [h]).
+    void applyFilters(std::size_t index, const CameraCommands& cam, int w, int h);
     void beginBatch(const Quad& q, GlTextureCache::Entry* texture);
     void appendQuad(const Quad& q, const Transform2D& toTarget);
     void flush();
@@ -89,6 +101,12 @@ private:
     GLuint white_ = 0;
     GlTextureCache textures_;
     std::vector<std::unique_ptr<GlTarget>> cameraTargets_;
+    // The second buffer of each camera that filters draw into.
+    std::vector<std::unique_ptr<GlTarget>> filterTargets_;
+    std::unordered_map<ProgramId, std::unique_ptr<GlProgram>> programs_;
+    ProgramId nextProgram_ = 1;
+    // Shader bindings resolved this frame.
+    std::unordered_map<ShaderHandle, ShaderBinding> bindings_;
     GlTarget surface_;
     std::vector<Vertex> vertices_;
     Batch batch_;

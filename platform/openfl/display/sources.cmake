@@ -2,3 +2,11 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DisplayList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp)
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BitmapData.cpp)
+# shaders
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Shader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GraphicsShader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShaderData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShaderInput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShaderParameter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShaderParameterType.cpp)
