@@ -15,6 +15,14 @@
 #include "source/KeyboardScheme.h"
 #include "source/PlayerSettings.h"
 // SHELL-PREFS end
+// SONG-DATA: charts, the song clock, ratings, stages, weeks
+#include "source/Conductor.h"
+#include "source/Rating.h"
+#include "source/Section.h"
+#include "source/Song.h"
+#include "source/StageData.h"
+#include "source/WeekData.h"
+// SONG-DATA end
 // MENU-TEXT: sprite-font text and menu widgets
 #include "source/AlphaCharacter.h"
 #include "source/Alphabet.h"
@@ -41,6 +49,15 @@ void registerGameClasses() {
     rt::registerClass<PlayerSettings>();
     rt::registerClass<InputFormatter>();
     // SHELL-PREFS end
+
+    // SONG-DATA: charts, the song clock, ratings, stages, weeks
+    rt::registerClass<Song>();
+    rt::registerClass<Section>();
+    rt::registerClass<Conductor>();
+    rt::registerClass<Rating>();
+    rt::registerClass<StageData>();
+    rt::registerClass<WeekData>();
+    // SONG-DATA end
 
     // MENU-TEXT: sprite-font text and menu widgets
     rt::registerClass<AlphaCharacter>();

@@ -21,3 +21,13 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AlphaCharacter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Alphabet.cpp)
+# Charts, the song clock, ratings, stage records and the week list
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ContentPath.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Song.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Section.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StageData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Conductor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Rating.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WeekData.cpp)

@@ -1,0 +1,201 @@
+// Conductor: tempo, the tempo map and its lookups, and judging a hit.
+#include "source/Conductor.h"
+
+#include <cmath>
+
+#include "runtime/log/Log.h"
+#include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Reflect.h"
+#include "source/ContentError.h"
+#include "source/PlayStateLink.h"
+
+namespace {
+
+// The safe-frames setting's default; the gameplay screen recomputes the zone from the setting.
+constexpr double kDefaultSafeFrames = 10;
+
+// Step length in milliseconds at [bpm].
+double stepLength(double bpm) { return 60 / bpm * 1000 * 0.25; }
+
+// A tempo a chart may set: a number above 0 with a finite step length (anything else would make
+// every later step length and song time infinite or meaningless).
+bool usableTempo(const rt::Value& v) {
+    return v.isNumber() && v.toFloat() > 0 && std::isfinite(v.toFloat()) && std::isfinite(stepLength(v.toFloat()));
+}
+
+// The last entry of the map whose member [key] is a number at most [limit].
+BpmChange lastEntryUpTo(std::string_view key, double limit) {
+    BpmChange found = BpmChange::make(0, 0, Conductor::bpm, Conductor::stepCrochet);
+    // A snapshot: a script may replace the map while we walk it.
+    const rt::ArrayRef map = Conductor::bpmChangeMap;
+    if (!map) return found;
+    for (const rt::Value& entry : *map) {
+        if (!entry.isMap()) continue;
+        const rt::Value at = entry.asMap()->get(key);
+        if (at.isNumber() && at.toFloat() <= limit) found = BpmChange(entry.asMap());
+    }
+    return found;
+}
+
+}  // namespace
+
+BpmChange BpmChange::make(std::int32_t stepTime, double songTime, double bpm, double stepCrochet) {
+    BpmChange r;
+    r.set("stepTime", stepTime);
+    r.set("songTime", songTime);
+    r.set("bpm", bpm);
+    r.set("stepCrochet", stepCrochet);
+    return r;
+}
+
+double Conductor::bpm = 100;
+double Conductor::crochet = 60 / bpm * 1000;
+double Conductor::stepCrochet = crochet / 4;
+double Conductor::songPosition = 0;
+double Conductor::lastSongPos = 0;
+double Conductor::offset = 0;
+double Conductor::safeZoneOffset = kDefaultSafeFrames / 60 * 1000;
+rt::ArrayRef Conductor::bpmChangeMap = std::make_shared<rt::Array>();
+
+void Conductor::reset() {
+    bpm = 100;
+    crochet = 600;
+    stepCrochet = 150;
+    songPosition = 0;
+    lastSongPos = 0;
+    offset = 0;
+    safeZoneOffset = kDefaultSafeFrames / 60 * 1000;
+    bpmChangeMap = std::make_shared<rt::Array>();
+}
+
+// ---- tempo
+
+double Conductor::calculateCrochet(double newBpm) { return 60 / newBpm * 1000; }
+
+void Conductor::changeBPM(double newBpm) {
+    bpm = newBpm;
+    crochet = calculateCrochet(bpm);
+    stepCrochet = crochet / 4;
+}
+
+void Conductor::mapBPMChanges(const rt::MapRef& song) {
+    bpmChangeMap = std::make_shared<rt::Array>();
+    if (!song) throw ContentError("No chart to map the tempo of");
+    const rt::Value notes = song->get("notes");
+    if (!notes.isArray()) throw ContentError("Chart has no \"notes\" list");
+    const rt::Value startBpm = song->get("bpm");
+    if (!usableTempo(startBpm)) throw ContentError("Chart has no usable \"bpm\": " + startBpm.toString());
+
+    double curBpm = startBpm.toFloat();
+    std::int32_t totalSteps = 0;
+    double totalPos = 0;
+    const rt::ArrayRef sections = notes.asArray();
+    const std::size_t count = sections->size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const rt::Value& section = (*sections)[i];
+        if (section.isMap()) {
+            const rt::MapRef& s = section.asMap();
+            const rt::Value change = s->get("changeBPM");
+            const rt::Value sectionBpm = s->get("bpm");
+            // A change without a usable tempo keeps the running one.
+            if (change.isBool() && change.asBool() && usableTempo(sectionBpm) && sectionBpm.toFloat() != curBpm) {
+                curBpm = sectionBpm.toFloat();
+                bpmChangeMap->push_back(BpmChange::make(totalSteps, totalPos, curBpm, stepLength(curBpm)).toValue());
+            }
+        }
+        const double beats = getSectionBeats(song, static_cast<std::int32_t>(i));
+        const std::int32_t deltaSteps = rt::floatToInt(std::floor(beats * 4 + 0.5));
+        // Step counts wrap like the game's 32-bit integers instead of overflowing.
+        totalSteps = static_cast<std::int32_t>(static_cast<std::uint32_t>(totalSteps) +
+                                               static_cast<std::uint32_t>(deltaSteps));
+        totalPos += stepLength(curBpm) * deltaSteps;
+    }
+    RT_LOG("new BPM map BUDDY {}", rt::Value(bpmChangeMap).toString());
+}
+
+// ---- lookups
+
+BpmChange Conductor::getBPMFromSeconds(double time) { return lastEntryUpTo("songTime", time); }
+
+BpmChange Conductor::getBPMFromStep(double step) { return lastEntryUpTo("stepTime", step); }
+
+double Conductor::beatToSeconds(double beat) {
+    const double step = beat * 4;
+    const BpmChange r = getBPMFromStep(step);
+    return r.songTime() + (step - r.stepTime()) / (r.bpm() / 60) * 0.25 * 1000;
+}
+
+double Conductor::getStep(double time) {
+    const BpmChange r = getBPMFromSeconds(time);
+    return r.stepTime() + (time - r.songTime()) / r.stepCrochet();
+}
+
+double Conductor::getStepRounded(double time) {
+    const BpmChange r = getBPMFromSeconds(time);
+    return r.stepTime() + std::floor(time - r.songTime()) / r.stepCrochet();
+}
+
+double Conductor::getBeat(double time) { return getStep(time) / 4; }
+
+std::int32_t Conductor::getBeatRounded(double time) {
+    return rt::floatToInt(std::floor(getStepRounded(time) / 4));
+}
+
+double Conductor::getCrotchetAtTime(double time) { return getBPMFromSeconds(time).stepCrochet() * 4; }
+
+double Conductor::getSectionBeats(const rt::MapRef& song, std::int32_t section) {
+    if (!song || section < 0) return 4;
+    const rt::Value notes = song->get("notes");
+    if (!notes.isArray() || static_cast<std::size_t>(section) >= notes.asArray()->size()) return 4;
+    const rt::Value& s = (*notes.asArray())[static_cast<std::size_t>(section)];
+    const rt::Value beats = s.isMap() ? s.asMap()->get("sectionBeats") : rt::Value();
+    return beats.isNumber() ? beats.toFloat() : 4;
+}
+
+// ---- judging
+
+rt::Value Conductor::judgeNoteIn(const rt::Array& ratings, double diff) {
+    if (ratings.empty()) return {};
+    for (std::size_t i = 0; i + 1 < ratings.size(); ++i) {
+        const rt::Value window = rt::getField(ratings[i], "hitWindow");
+        if (!window.isNull() && diff <= window.toFloat()) return ratings[i];
+    }
+    return ratings.back();
+}
+
+rt::Value Conductor::judgeNote(const rt::Value& /*note*/, double diff) {
+    const rt::Value screen = PlayStateLink::instance();
+    // Without a live gameplay screen there is nothing to judge against.
+    if (screen.isNull()) return {};
+    const rt::Value ratings = rt::getField(screen, "ratingsData");
+    if (!ratings.isArray()) return {};
+    // A copy: a script may change the list while we walk it.
+    const rt::Array list = *ratings.asArray();
+    return judgeNoteIn(list, diff);
+}
+
+void Conductor::reflect(rt::ClassBuilder<Conductor>& c) {
+    using V = const rt::Value&;
+    c.constructor<>()
+        .staticField("bpm", &Conductor::bpm)
+        .staticField("crochet", &Conductor::crochet)
+        .staticField("stepCrochet", &Conductor::stepCrochet)
+        .staticField("songPosition", &Conductor::songPosition)
+        .staticField("lastSongPos", &Conductor::lastSongPos)
+        .staticField("offset", &Conductor::offset)
+        .staticField("safeZoneOffset", &Conductor::safeZoneOffset)
+        .staticField("bpmChangeMap", &Conductor::bpmChangeMap)
+        .staticMethod("calculateCrochet", [](double b) { return calculateCrochet(b); })
+        .staticMethod("changeBPM", [](double b) { changeBPM(b); })
+        .staticMethod("mapBPMChanges", [](const rt::MapRef& song) { mapBPMChanges(song); })
+        .staticMethod("getBPMFromSeconds", [](double t) { return getBPMFromSeconds(t).map(); })
+        .staticMethod("getBPMFromStep", [](double s) { return getBPMFromStep(s).map(); })
+        .staticMethod("beatToSeconds", [](double b) { return beatToSeconds(b); })
+        .staticMethod("getStep", [](double t) { return getStep(t); })
+        .staticMethod("getStepRounded", [](double t) { return getStepRounded(t); })
+        .staticMethod("getBeat", [](double t) { return getBeat(t); })
+        .staticMethod("getBeatRounded", [](double t) { return getBeatRounded(t); })
+        .staticMethod("getCrotchetAtTime", [](double t) { return getCrotchetAtTime(t); })
+        .staticMethod("getSectionBeats", [](const rt::MapRef& song, std::int32_t i) { return getSectionBeats(song, i); })
+        .staticMethod("judgeNote", [](V note, double diff) { return judgeNote(note, diff); }, rt::defaults(0));
+}

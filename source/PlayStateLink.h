@@ -1,0 +1,19 @@
+// PlayStateLink: what the song data reads of the gameplay screen, by name through the class
+// registry: its live instance and two statics of the story mode. The gameplay screen registers
+// the class "PlayState" with these statics; until it does (and between songs) the answers are
+// "no screen" and the given fallbacks, so nothing here needs that class at compile time.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/value/Value.h"
+
+class PlayStateLink {
+public:
+    // PlayState.instance: the live gameplay screen, or null when there is none.
+    static rt::Value instance();
+    // PlayState.isStoryMode; [fallback] while the class is not registered.
+    static bool isStoryMode(bool fallback);
+    // PlayState.storyWeek, an index into WeekData.weeksList; 0 while the class is not registered.
+    static std::int32_t storyWeek();
+};
