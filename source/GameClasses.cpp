@@ -27,6 +27,14 @@
 #include "source/AlphaCharacter.h"
 #include "source/Alphabet.h"
 // MENU-TEXT end
+// MENU-TEXT: sprite-font text and menu widgets
+#include "source/AlphaCharacter.h"
+#include "source/Alphabet.h"
+#include "source/AttachedSprite.h"
+#include "source/AttachedText.h"
+#include "source/CheckboxThingie.h"
+#include "source/TypedAlphabet.h"
+// MENU-TEXT end
 
 void registerGameClasses() {
     static bool done = false;
@@ -62,5 +70,14 @@ void registerGameClasses() {
     // MENU-TEXT: sprite-font text and menu widgets
     rt::registerClass<AlphaCharacter>();
     rt::registerClass<Alphabet>();
+    // MENU-TEXT end
+
+    // MENU-TEXT: sprite-font text and menu widgets
+    rt::registerClass<AlphaCharacter>();
+    rt::registerClass<Alphabet>();
+    rt::registerClass<TypedAlphabet>();
+    rt::registerClass<AttachedSprite>();
+    rt::registerClass<AttachedText>();
+    rt::registerClass<CheckboxThingie>();
     // MENU-TEXT end
 }
