@@ -26,10 +26,6 @@
 // MENU-TEXT: sprite-font text and menu widgets
 #include "source/AlphaCharacter.h"
 #include "source/Alphabet.h"
-// MENU-TEXT end
-// MENU-TEXT: sprite-font text and menu widgets
-#include "source/AlphaCharacter.h"
-#include "source/Alphabet.h"
 #include "source/AttachedSprite.h"
 #include "source/AttachedText.h"
 #include "source/CheckboxThingie.h"
@@ -66,11 +62,6 @@ void registerGameClasses() {
     rt::registerClass<StageData>();
     rt::registerClass<WeekData>();
     // SONG-DATA end
-
-    // MENU-TEXT: sprite-font text and menu widgets
-    rt::registerClass<AlphaCharacter>();
-    rt::registerClass<Alphabet>();
-    // MENU-TEXT end
 
     // MENU-TEXT: sprite-font text and menu widgets
     rt::registerClass<AlphaCharacter>();

@@ -20,7 +20,11 @@ target_sources(game PRIVATE
 # Sprite-font text and menu widgets (letters, Alphabet, typed text, followers, check box, prompt, drop-down)
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AlphaCharacter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Alphabet.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Alphabet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TypedAlphabet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AttachedSprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AttachedText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CheckboxThingie.cpp)
 # Charts, the song clock, ratings, stage records and the week list
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ContentPath.cpp
@@ -31,11 +35,3 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Conductor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rating.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeekData.cpp)
-# Sprite-font text and menu widgets (letters, Alphabet, typed text, followers, check box, prompt, drop-down)
-target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/AlphaCharacter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Alphabet.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TypedAlphabet.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/AttachedSprite.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/AttachedText.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CheckboxThingie.cpp)
