@@ -112,6 +112,20 @@
 #include "platform/openfl/filters/ShaderFilter.h"
 // GRAPHICS-REST end
 
+// WIDGETS: widget kit, buttons, add-ons
+#include "platform/flixel/addons/ui/FlxUI.h"
+#include "platform/flixel/addons/ui/FlxUI9SliceSprite.h"
+#include "platform/flixel/addons/ui/FlxUIAssets.h"
+#include "platform/flixel/addons/ui/FlxUIButton.h"
+#include "platform/flixel/addons/ui/FlxUIGroup.h"
+#include "platform/flixel/addons/ui/FlxUISpriteButton.h"
+#include "platform/flixel/addons/ui/FlxUIText.h"
+#include "platform/flixel/addons/ui/StrNameLabel.h"
+#include "platform/flixel/ui/FlxButton.h"
+#include "platform/flixel/ui/FlxButtonEvent.h"
+#include "platform/flixel/ui/FlxTypedButton.h"
+// WIDGETS end
+
 namespace platform {
 
 void registerClasses() {
@@ -247,6 +261,19 @@ void registerClasses() {
     rt::registerClass<openfl::BlurFilter>();
     rt::registerClass<openfl::GlowFilter>();
     // GRAPHICS-REST end
+    // WIDGETS: widget kit, buttons, add-ons
+    rt::registerClass<flixel::FlxButtonEvent>();
+    rt::registerClass<flixel::FlxTypedButton>();
+    rt::registerClass<flixel::FlxButton>();
+    rt::registerClass<flixel::FlxUIGroup>();
+    rt::registerClass<flixel::FlxUI>();
+    rt::registerClass<flixel::FlxUIText>();
+    rt::registerClass<flixel::FlxUIButton>();
+    rt::registerClass<flixel::FlxUISpriteButton>();
+    rt::registerClass<flixel::FlxUI9SliceSprite>();
+    rt::registerClass<flixel::StrNameLabel>();
+    flixel::FlxUIAssets::install();
+    // WIDGETS end
 }
 
 }  // namespace platform

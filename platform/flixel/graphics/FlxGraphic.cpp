@@ -31,10 +31,18 @@ FlxGraphicRef FlxGraphic::fromBitmapData(const openfl::BitmapDataRef& bmp, bool 
     return g;
 }
 
+std::function<openfl::BitmapDataRef(std::string_view)> FlxGraphic::builtinImages;
+
 FlxGraphicRef FlxGraphic::fromAssetKey(const std::string& assetId, bool unique, const std::string& key, bool cache) {
     const std::string k = key.empty() ? assetId : key;
     if (!unique && cache)
         if (auto found = FlxG::bitmap->get(k)) return found;
+    if (builtinImages)
+        if (auto built = builtinImages(assetId)) {
+            auto g = fromBitmapData(built, unique, k, cache);
+            if (g) g->persist = true;
+            return g;
+        }
     auto bytes = lime::Assets::getBytes(assetId);
     if (!bytes) {
         RT_LOG("IMAGE: [{}] no such image asset", assetId);

@@ -3,8 +3,10 @@
 // same key gives the same object; `persist` keeps one through cache clears.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/reflect/ClassDecl.h"
@@ -31,6 +33,10 @@ class FlxGraphic : public rt::Object {
     // "<width>x<height>:<color>" with the colour as a signed decimal Int).
     static std::shared_ptr<FlxGraphic> fromRectangle(int width, int height, std::uint32_t color, bool unique = false,
                                                      const std::string& key = "");
+
+    // Images built into the program, looked up by id before the asset libraries (the widget kit
+    // installs its own); returns null for ids it does not know. Graphics made from it persist.
+    static std::function<openfl::BitmapDataRef(std::string_view id)> builtinImages;
 
     // Null once destroyed.
     openfl::BitmapDataRef bitmap;
