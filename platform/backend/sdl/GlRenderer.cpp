@@ -120,6 +120,9 @@ void GlRenderer::applyBinding(const ShaderBinding& b) {
         if (!e) continue;
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, e->id);
+        // Inputs sample nearest; this also gives a fresh texture its filter, without which it
+        // would be incomplete (no mipmaps) and read as black.
+        GlTextureCache::setSmooth(*e, false);
         glUniform1i(smp.location, unit);
         ++unit;
     }

@@ -1,0 +1,126 @@
+// Runtime shaders in a real window: a sprite tinted by a uniform, a sprite sampling a second
+// bitmap input, a camera inverted by a ShaderFilter, and a shader that does not compile, which
+// draws unshaded and logs one line. Colours are checked at chosen points of the game surface.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/flixel/FlxCamera.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxSprite.h"
+#include "platform/flixel/graphics/tile/FlxGraphicsShader.h"
+#include "platform/flixel/system/GameHost.h"
+#include "platform/openfl/display/BitmapData.h"
+#include "platform/openfl/filters/ShaderFilter.h"
+#include "runtime/log/Log.h"
+#include "tests/platform/window/WindowFixture.h"
+
+using namespace flixel;
+using windowtest::colorNear;
+
+namespace {
+
+constexpr const char* kTint = R"(#pragma header
+uniform vec3 uTint;
+void main() {
+	vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
+	gl_FragColor = vec4(c.rgb * uTint, c.a);
+}
+)";
+
+constexpr const char* kSecondInput = R"(#pragma header
+uniform sampler2D uOther;
+void main() {
+	gl_FragColor = texture2D(uOther, openfl_TextureCoordv) * flixel_texture2D(bitmap, openfl_TextureCoordv).a;
+}
+)";
+
+constexpr const char* kInvert = R"(#pragma header
+void main() {
+	vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
+	gl_FragColor = vec4((1.0 - c.rgb) * c.a, c.a);
+}
+)";
+
+constexpr const char* kBroken = "#pragma header\nvoid main() { this is not a shader }\n";
+
+struct LogLines {
+    std::vector<std::string> lines;
+    LogLines() {
+        rt::log::setSink([](std::string_view line, void* self) { static_cast<LogLines*>(self)->lines.emplace_back(line); },
+                         this);
+    }
+    ~LogLines() { rt::log::setSink(nullptr, nullptr); }
+    int count(std::string_view text) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(text) != std::string::npos;
+        return n;
+    }
+};
+
+rt::Value values(std::initializer_list<double> v) {
+    rt::Value list = rt::Value::array();
+    for (double d : v) list.asArray()->emplace_back(d);
+    return list;
+}
+
+std::shared_ptr<FlxSprite> box(FlxState& state, double x, double y, std::uint32_t argb, const char* fragment) {
+    auto s = std::make_shared<FlxSprite>(x, y);
+    s->makeGraphic(100, 100, static_cast<std::int32_t>(argb));
+    if (fragment) s->shader = std::make_shared<FlxGraphicsShader>(fragment);
+    state.add(s);
+    return s;
+}
+
+class ShaderState : public FlxState {
+public:
+    void create() override {
+        auto tinted = box(*this, 50, 50, 0xFFFFFFFFu, kTint);
+        auto tint = std::static_pointer_cast<FlxGraphicsShader>(tinted->shader);
+        tint->data().getAs<openfl::ShaderParameter>("uTint")->value = values({0, 0.5, 1});
+        auto sampled = box(*this, 200, 50, 0xFFFFFFFFu, kSecondInput);
+        std::static_pointer_cast<FlxGraphicsShader>(sampled->shader)->data().getAs<openfl::ShaderInput>("uOther")->input =
+            std::make_shared<openfl::BitmapData>(8, 8, true, 0xFFFFFF00u);
+        box(*this, 350, 50, 0xFFFF00FFu, kBroken);
+        // A second camera with a white sprite on black, inverted as a whole.
+        auto inverted = std::make_shared<FlxCamera>(640, 0, 640, 360, 1);
+        inverted->bgColor = static_cast<std::int32_t>(0xFF000000u);
+        inverted->filters = rt::Value::array(
+            {rt::Value(std::make_shared<openfl::ShaderFilter>(std::make_shared<FlxGraphicsShader>(kInvert)))});
+        FlxG::cameras->add(inverted, false);
+        box(*this, 50, 50, 0xFFFFFFFFu, nullptr)->setCameras({inverted});
+    }
+};
+
+struct Probe {
+    int x, y;
+    std::uint32_t color;
+    const char* what;
+};
+
+constexpr Probe kProbes[] = {
+    {100, 100, 0xFF0080FFu, "white sprite tinted by the uniform"},
+    {250, 100, 0xFFFFFF00u, "sprite showing its second input"},
+    {400, 100, 0xFFFF00FFu, "broken shader: drawn unshaded"},
+    {20, 20, 0xFF000000u, "first camera background, unfiltered"},
+    {700, 100, 0xFF000000u, "white sprite inverted by the camera filter"},
+    {660, 20, 0xFFFFFFFFu, "black camera background inverted"},
+};
+
+}  // namespace
+
+TEST(WindowShaders, ShadesSpritesAndCamerasAndDrawsBrokenShadersUnshaded) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    lime::EngineOptions o = lime::EngineOptions::headless(60);
+    o.video = lime::VideoBackend::Window;
+    LogLines log;
+    GameHost host(o, [] { return std::make_shared<ShaderState>(); });
+    auto* device = dynamic_cast<backend::SdlWindowDevice*>(&host.app().window()->device());
+    ASSERT_TRUE(device);
+    host.run(3);
+    auto s = windowtest::readBack(device->glRenderer());
+    ASSERT_EQ(s.width, 1280);
+    for (const Probe& p : kProbes) EXPECT_TRUE(colorNear(s.at(p.x, p.y), p.color)) << p.what;
+    EXPECT_EQ(log.count("SHADER:"), 1) << "one line for the broken shader, over three frames";
+}
