@@ -110,6 +110,10 @@
 #include "platform/openfl/filters/BlurFilter.h"
 #include "platform/openfl/filters/GlowFilter.h"
 #include "platform/openfl/filters/ShaderFilter.h"
+#include "platform/openfl/display/Bitmap.h"
+#include "platform/openfl/display/FrameLabel.h"
+#include "platform/openfl/errors/Error.h"
+#include "platform/openfl/geom/Transform.h"
 // GRAPHICS-REST end
 
 // WIDGETS: widget kit, buttons, add-ons
@@ -260,6 +264,12 @@ void registerClasses() {
     rt::registerClass<openfl::ShaderFilter>();
     rt::registerClass<openfl::BlurFilter>();
     rt::registerClass<openfl::GlowFilter>();
+    rt::registerClass<openfl::Error>();
+    rt::registerClass<openfl::ArgumentError>();
+    rt::registerClass<openfl::Transform>();
+    rt::registerClass<openfl::Bitmap>();
+    rt::registerClass<openfl::FrameLabel>();
+    rt::registerClass<openfl::Sprite>();
     // GRAPHICS-REST end
     // WIDGETS: widget kit, buttons, add-ons
     rt::registerClass<flixel::FlxButtonEvent>();

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/openfl/display/DisplayObject.h"
+#include "platform/openfl/display/DisplayRaster.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
@@ -263,12 +265,17 @@ void BitmapData::copyPixels(const BitmapDataRef& source, const RectangleRef& sou
 void BitmapData::draw(const rt::ObjectRef& source, const MatrixRef& matrix, const ColorTransformRef& colorTransform,
                       const rt::Value& blend, const RectangleRef& clipRect, bool smoothing) {
     auto bmp = std::dynamic_pointer_cast<BitmapData>(source);
-    RT_FAIL_IF(!bmp, , "BitmapData.draw: the source is not a BitmapData");
+    auto tree = std::dynamic_pointer_cast<DisplayObject>(source);
+    RT_FAIL_IF(!bmp && !tree, , "BitmapData.draw: the source is neither a BitmapData nor a display object");
     backend::Transform2D t = matrix ? matrix->toTransform() : backend::Transform2D{};
     backend::ColorTransform ct;
     if (colorTransform) ct = colorTransform->toColor();
     backend::RectF clip;
     if (clipRect) clip = {clipRect->x, clipRect->y, clipRect->width, clipRect->height};
+    if (tree) {
+        drawDisplayObject(*this, *tree, t, colorTransform ? &ct : nullptr, clipRect ? &clip : nullptr, smoothing);
+        return;
+    }
     drawBitmap(*bmp, t, colorTransform ? &ct : nullptr, blendFromValue(blend), clipRect ? &clip : nullptr, smoothing);
 }
 

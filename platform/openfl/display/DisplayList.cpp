@@ -1,10 +1,14 @@
 // The display list: objects, containers, the stage and the frame-rate counter.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/lime/ui/Window.h"
 #include "platform/openfl/Lib.h"
 #include "platform/openfl/display/FPS.h"
 #include "platform/openfl/display/Stage.h"
+#include "platform/openfl/errors/Error.h"
+#include "platform/openfl/geom/Transform.h"
 
 namespace openfl {
 
@@ -21,6 +25,91 @@ void DisplayObject::attach(const std::shared_ptr<DisplayObjectContainer>& parent
 void DisplayObject::detach() {
     parent_.reset();
     setStage(nullptr);
+}
+
+// [SECTION] DisplayObject transform and bounds
+
+backend::Transform2D DisplayObject::localTransform() const {
+    backend::Transform2D t;
+    if (scaleX == setScaleX_ && scaleY == setScaleY_ && rotation == setRotation_) {
+        t = {ma_, mb_, mc_, md_, x, y};
+    } else {
+        double rad = rotation * std::numbers::pi / 180.0;
+        double cs = std::cos(rad), sn = std::sin(rad);
+        t = {scaleX * cs, scaleX * sn, -scaleY * sn, scaleY * cs, x, y};
+    }
+    return t;
+}
+
+backend::Transform2D DisplayObject::worldTransform() const {
+    backend::Transform2D t = localTransform();
+    for (auto p = parent(); p; p = p->parent()) t = t.then(p->localTransform());
+    return t;
+}
+
+MatrixRef DisplayObject::getMatrix() const {
+    auto t = localTransform();
+    return std::make_shared<Matrix>(t.a, t.b, t.c, t.d, t.tx, t.ty);
+}
+
+void DisplayObject::setMatrix(const MatrixRef& m) {
+    if (!m) return;
+    ma_ = m->a, mb_ = m->b, mc_ = m->c, md_ = m->d;
+    x = m->tx;
+    y = m->ty;
+    // The scale and rotation that the matrix stands for (without its skew).
+    scaleX = std::sqrt(m->a * m->a + m->b * m->b);
+    scaleY = std::sqrt(m->c * m->c + m->d * m->d);
+    if (m->a * m->d - m->b * m->c < 0) scaleY = -scaleY;
+    rotation = std::atan2(m->b, m->a) * 180.0 / std::numbers::pi;
+    setScaleX_ = scaleX, setScaleY_ = scaleY, setRotation_ = rotation;
+}
+
+ColorTransformRef DisplayObject::getColorTransform() const {
+    const auto& c = color_;
+    return std::make_shared<ColorTransform>(c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+                                            c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset);
+}
+
+void DisplayObject::setColorTransform(const ColorTransformRef& c) {
+    if (c) color_ = c->toColor();
+}
+
+backend::ColorTransform DisplayObject::colorValue() const {
+    backend::ColorTransform c = color_;
+    c.alphaMultiplier *= alpha;
+    return c;
+}
+
+std::shared_ptr<Transform> DisplayObject::transform() {
+    return std::make_shared<Transform>(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+}
+
+void DisplayObject::Bounds::add(double px, double py) {
+    minX = std::min(minX, px), maxX = std::max(maxX, px);
+    minY = std::min(minY, py), maxY = std::max(maxY, py);
+}
+
+void DisplayObject::addBounds(const backend::Transform2D&, Bounds&) const {}
+
+RectangleRef DisplayObject::getBounds(const std::shared_ptr<DisplayObject>& space) {
+    // This object's space → [space]: up to the root, then back down into [space].
+    backend::Transform2D toSpace;
+    if (space && space.get() != this) {
+        backend::Transform2D up = worldTransform();
+        backend::Transform2D down = space->worldTransform();
+        double det = down.a * down.d - down.b * down.c;
+        if (det != 0) {
+            backend::Transform2D inv{down.d / det, -down.b / det, -down.c / det, down.a / det, 0, 0};
+            inv.tx = -(inv.a * down.tx + inv.c * down.ty);
+            inv.ty = -(inv.b * down.tx + inv.d * down.ty);
+            toSpace = up.then(inv);
+        }
+    }
+    Bounds b;
+    addBounds(toSpace, b);
+    if (b.empty()) return std::make_shared<Rectangle>(0, 0, 0, 0);
+    return std::make_shared<Rectangle>(b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY);
 }
 
 void DisplayObject::setStage(const std::shared_ptr<Stage>& stage) {
@@ -44,11 +133,14 @@ DisplayObjectRef DisplayObjectContainer::addChild(const DisplayObjectRef& child)
 }
 
 DisplayObjectRef DisplayObjectContainer::addChildAt(const DisplayObjectRef& child, int index) {
+    if (index < 0 || index > numChildren())
+        throwError(std::make_shared<ArgumentError>("Invalid index position " + std::to_string(index)));
     if (!child || child.get() == this) return child;
     if (auto old = child->parent()) {
         auto& list = old->children_;
         std::erase(list, child);
     }
+    // Moving a child within this container shortens the list first.
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->attach(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
@@ -61,6 +153,27 @@ DisplayObjectRef DisplayObjectContainer::removeChild(const DisplayObjectRef& chi
     children_.erase(it);
     child->detach();
     return child;
+}
+
+DisplayObjectRef DisplayObjectContainer::removeChildAt(int index) {
+    auto child = getChildAt(index);
+    return child ? removeChild(child) : nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObjectRef& child) const {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObjectRef& child, int index) {
+    int from = getChildIndex(child);
+    if (from < 0 || index < 0 || index >= numChildren() || from == index) return;
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + index, child);
+}
+
+void DisplayObjectContainer::addBounds(const backend::Transform2D& toSpace, Bounds& out) const {
+    for (const auto& c : children_) c->addBounds(c->localTransform().then(toSpace), out);
 }
 
 DisplayObjectRef DisplayObjectContainer::getChildAt(int index) const {
@@ -138,6 +251,14 @@ void DisplayObject::reflect(rt::ClassBuilder<DisplayObject>& c) {
         .field("visible", &DisplayObject::visible)
         .field("alpha", &DisplayObject::alpha)
         .field("name", &DisplayObject::name)
+        .field("rotation", &DisplayObject::rotation)
+        .property("transform", [](DisplayObject& d) { return d.transform(); },
+                  [](DisplayObject& d, const std::shared_ptr<Transform>& t) {
+                      if (!t) return;
+                      d.setMatrix(t->getMatrix());
+                      d.setColorTransform(t->getColorTransform());
+                  })
+        .method("getBounds", &DisplayObject::getBounds, rt::defaults(rt::Value()))
         .property("parent", &DisplayObject::parent)
         .property("stage", &DisplayObject::stage);
 }
@@ -148,6 +269,9 @@ void DisplayObjectContainer::reflect(rt::ClassBuilder<DisplayObjectContainer>& c
         .method("addChild", &DisplayObjectContainer::addChild)
         .method("addChildAt", &DisplayObjectContainer::addChildAt)
         .method("removeChild", &DisplayObjectContainer::removeChild)
+        .method("removeChildAt", &DisplayObjectContainer::removeChildAt)
+        .method("getChildIndex", &DisplayObjectContainer::getChildIndex)
+        .method("setChildIndex", &DisplayObjectContainer::setChildIndex)
         .method("getChildAt", &DisplayObjectContainer::getChildAt)
         .method("contains", &DisplayObjectContainer::contains);
 }

@@ -10,3 +10,7 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ShaderInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShaderParameter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShaderParameterType.cpp)
+# the texture-atlas player's display list: bitmaps, labels, drawing a tree into a bitmap
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Bitmap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayRaster.cpp)
