@@ -12,7 +12,9 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
 #include "source/ClientPrefs.h"
+#include "source/Main.h"
 #include "source/PlayerSettings.h"
+#include "source/TitleState.h"
 
 namespace {
 using Target = std::variant<bool*, std::int32_t*, double*, std::string*, rt::ArrayRef*, rt::MapRef*>;
@@ -209,9 +211,8 @@ void applyFramerate(std::int32_t fps) {
 
 // The frame-rate counter's visibility.
 void applyShowFPS(bool visible) {
-    // SEAM(fps counter): Main.fpsVar.visible = visible once the program's start-up owns the
-    // counter; until then there is no counter to show or hide.
-    (void)visible;
+    // Before start-up makes the counter there is nothing to hide; setupGame applies the setting then.
+    if (Main::fpsVar) Main::fpsVar->visible = visible;
 }
 
 std::shared_ptr<flixel::FlxSave> bindControlsSlot() {
@@ -302,11 +303,12 @@ void ClientPrefs::reloadControls() {
     if (PlayerSettings::player1 && PlayerSettings::player1->controls)
         PlayerSettings::player1->controls->setKeyboardScheme(KeyboardScheme::solo(), true);
     auto listOf = [](std::string_view action) { return copyKey(keyBindOf(action).value_or(std::vector<int>{})); };
-    // SEAM(title screen): TitleState.muteKeys, volumeDownKeys and volumeUpKeys take these lists
-    // first, and the engine's keys take the title screen's lists, once the title screen has them.
+    TitleState::muteKeys = listOf("volume_mute");
+    TitleState::volumeDownKeys = listOf("volume_down");
+    TitleState::volumeUpKeys = listOf("volume_up");
     if (auto& sound = flixel::FlxG::sound) {
-        sound->muteKeys = listOf("volume_mute");
-        sound->volumeDownKeys = listOf("volume_down");
-        sound->volumeUpKeys = listOf("volume_up");
+        sound->muteKeys = TitleState::muteKeys;
+        sound->volumeDownKeys = TitleState::volumeDownKeys;
+        sound->volumeUpKeys = TitleState::volumeUpKeys;
     }
 }

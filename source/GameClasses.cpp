@@ -31,13 +31,15 @@
 #include "source/CheckboxThingie.h"
 #include "source/TypedAlphabet.h"
 // MENU-TEXT end
-// BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens
-#include "source/CustomFadeTransition.h"
-#include "source/FlashingState.h"
-#include "source/MusicBeatState.h"
-#include "source/MusicBeatSubstate.h"
-#include "source/OutdatedState.h"
-// BEAT-SCREENS end
+
+// SHELL-START: start-up, manifests, rich presence, the first screen
+#include "source/ApplicationMain.h"
+#include "source/DiscordClient.h"
+#include "source/DocumentClass.h"
+#include "source/Main.h"
+#include "source/ManifestResources.h"
+#include "source/TitleState.h"
+// SHELL-START end
 
 void registerGameClasses() {
     static bool done = false;
@@ -79,11 +81,12 @@ void registerGameClasses() {
     rt::registerClass<CheckboxThingie>();
     // MENU-TEXT end
 
-    // BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens
-    rt::registerClass<MusicBeatState>();
-    rt::registerClass<MusicBeatSubstate>();
-    rt::registerClass<CustomFadeTransition>();
-    rt::registerClass<FlashingState>();
-    rt::registerClass<OutdatedState>();
-    // BEAT-SCREENS end
+    // SHELL-START: start-up, manifests, rich presence, the first screen
+    rt::registerClass<ApplicationMain>();
+    rt::registerClass<Main>();
+    rt::registerClass<DocumentClass>();
+    rt::registerClass<ManifestResources>();
+    rt::registerClass<DiscordClient>();
+    rt::registerClass<TitleState>();
+    // SHELL-START end
 }

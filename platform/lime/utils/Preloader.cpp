@@ -1,10 +1,15 @@
 #include "platform/lime/utils/Preloader.h"
 
+#include "platform/lime/utils/Assets.h"
 #include "runtime/log/Log.h"
 
 namespace lime {
 
-std::function<bool(const std::string&)> Preloader::libraryLoader;
+// By default a library name loads through the asset registry from its registered manifest path.
+std::function<bool(const std::string&)> Preloader::libraryLoader = [](const std::string& name) {
+    auto future = Assets::loadLibrary(name);
+    return future && future->isComplete && !future->isError;
+};
 
 void Preloader::addLibrary(const rt::Value& library) { libraries_.push_back(library); }
 void Preloader::addLibraryName(const std::string& name) { names_.push_back(name); }

@@ -1,6 +1,6 @@
 // Preloader: loads the asset libraries queued before the loop starts (library objects and
 // library names), reports progress (loaded, total) and completes on the first frame. Loading a
-// library by name goes through libraryLoader, which the asset registry sets.
+// library by name goes through libraryLoader: by default the asset registry's loadLibrary.
 #pragma once
 
 #include <functional>

@@ -11,22 +11,19 @@ namespace openfl {
 
 namespace {
 
-// The process-wide FreeType library, opened on first use.
+// The process-wide FreeType library, opened on first use and never closed: faces held by
+// statics (the root container's display list, the frame-rate counter) are released during the
+// process's static destruction, in an order we do not control, and each needs the library.
 FT_Library library() {
-    struct Holder {
-        FT_Library lib = nullptr;
-        Holder() {
-            if (FT_Init_FreeType(&lib) != 0) {
-                RT_LOG("TEXT: cannot start FreeType");
-                lib = nullptr;
-            }
+    static FT_Library lib = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) {
+            RT_LOG("TEXT: cannot start FreeType");
+            made = nullptr;
         }
-        ~Holder() {
-            if (lib) FT_Done_FreeType(lib);
-        }
-    };
-    static Holder holder;
-    return holder.lib;
+        return made;
+    }();
+    return lib;
 }
 
 // 26.6 fixed point to whole pixels, rounding up (metrics) or to nearest (advances).

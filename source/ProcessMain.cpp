@@ -1,0 +1,31 @@
+#include "source/ProcessMain.h"
+
+#include <fmt/format.h>
+
+#include "platform/PlatformClasses.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/lime/system/CommandLine.h"
+#include "runtime/log/CrashHandler.h"
+#include "source/ApplicationMain.h"
+#include "source/GameClasses.h"
+
+int runTopLevel(const std::function<int()>& body) {
+    dialogs::MessageBox::installErrorBox();
+    return rt::runGuarded(body);
+}
+
+int processMain(std::span<const std::string_view> args) {
+    rt::installFatalSignalHandlers();
+    return runTopLevel([args] {
+        platform::registerClasses();
+        registerGameClasses();
+        auto parsed = lime::parseCommandLine(args);
+        if (!parsed.ok()) {
+            fmt::print(stderr, "{}\n", parsed.error());
+            return 2;
+        }
+        ApplicationMain::engineOptions = parsed.value();
+        ApplicationMain::main();
+        return ApplicationMain::exitCode;
+    });
+}

@@ -1,0 +1,73 @@
+#include "source/TitleState.h"
+
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "platform/flixel/util/FlxSave.h"
+#include "platform/lime/app/Application.h"
+#include "source/ClientPrefs.h"
+#include "source/DiscordClient.h"
+#include "source/Highscore.h"
+#include "source/Paths.h"
+#include "source/PlayerSettings.h"
+#include "source/WeekData.h"
+
+namespace {
+// FlxKey codes, written out so the statics need no other static at start-up.
+constexpr int ZERO = 48, NUMPADMINUS = 109, MINUS = 189, NUMPADPLUS = 107, PLUS = 187;
+}  // namespace
+
+std::vector<int> TitleState::muteKeys = {ZERO};
+std::vector<int> TitleState::volumeDownKeys = {NUMPADMINUS, MINUS};
+std::vector<int> TitleState::volumeUpKeys = {NUMPADPLUS, PLUS};
+std::string TitleState::updateVersion;
+
+void TitleState::reset() {
+    muteKeys = {ZERO};
+    volumeDownKeys = {NUMPADMINUS, MINUS};
+    volumeUpKeys = {NUMPADPLUS, PLUS};
+    updateVersion.clear();
+}
+
+void TitleState::create() {
+    using flixel::FlxG;
+    Paths::clearStoredMemory();
+    Paths::clearUnusedMemory();
+    Paths::pushGlobalMods();
+    WeekData::loadTheFirstEnabledMod();
+
+    if (FlxG::sound) {
+        FlxG::sound->muteKeys = muteKeys;
+        FlxG::sound->volumeDownKeys = volumeDownKeys;
+        FlxG::sound->volumeUpKeys = volumeUpKeys;
+    }
+    PlayerSettings::init();
+
+    flixel::FlxUIState::create();
+
+    if (!FlxG::save) FlxG::save = std::make_shared<flixel::FlxSave>();
+    FlxG::save->bind("tuneko");
+    ClientPrefs::loadPrefs();
+    Highscore::load();
+
+    // SEAM(flashing warning): when the main slot holds no "flashing" value and
+    // FlashingState.leftState is false, both skip flags are set and the screen switches to a new
+    // FlashingState here instead of going on; that screen is not in yet.
+    if (!DiscordClient::isInitialized) {
+        DiscordClient::initialize();
+        if (auto* app = lime::Application::current())
+            app->onExit.push_back([](lime::ExitEvent&) { DiscordClient::shutdown(); });
+    }
+    // SEAM(title intro): the title screen's intro, its music and its menus start here.
+}
+
+#include "runtime/reflect/ClassBuilder.h"
+
+void TitleState::reflect(rt::ClassBuilder<TitleState>& c) {
+    c.base<flixel::FlxUIState>()
+        .constructor<>()
+        .field("mustUpdate", &TitleState::mustUpdate)
+        .staticField("muteKeys", &TitleState::muteKeys)
+        .staticField("volumeDownKeys", &TitleState::volumeDownKeys)
+        .staticField("volumeUpKeys", &TitleState::volumeUpKeys)
+        .staticField("updateVersion", &TitleState::updateVersion);
+}
