@@ -31,6 +31,13 @@
 #include "source/CheckboxThingie.h"
 #include "source/TypedAlphabet.h"
 // MENU-TEXT end
+// BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens
+#include "source/CustomFadeTransition.h"
+#include "source/FlashingState.h"
+#include "source/MusicBeatState.h"
+#include "source/MusicBeatSubstate.h"
+#include "source/OutdatedState.h"
+// BEAT-SCREENS end
 
 // SHELL-START: start-up, manifests, rich presence, the first screen
 #include "source/ApplicationMain.h"
@@ -80,6 +87,14 @@ void registerGameClasses() {
     rt::registerClass<AttachedText>();
     rt::registerClass<CheckboxThingie>();
     // MENU-TEXT end
+
+    // BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens
+    rt::registerClass<MusicBeatState>();
+    rt::registerClass<MusicBeatSubstate>();
+    rt::registerClass<CustomFadeTransition>();
+    rt::registerClass<FlashingState>();
+    rt::registerClass<OutdatedState>();
+    // BEAT-SCREENS end
 
     // SHELL-START: start-up, manifests, rich presence, the first screen
     rt::registerClass<ApplicationMain>();

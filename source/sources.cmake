@@ -35,6 +35,15 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Conductor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rating.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeekData.cpp)
+# Beat-aware screen and overlay, the fade transition, the flashing-lights warning and update notice
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/SongStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MusicBeatState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MusicBeatSubstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CustomFadeTransition.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlashingState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OutdatedState.cpp)
 # Start-up: process entry body, ApplicationMain, Main, DocumentClass, manifests and built-in
 # fonts, rich presence, the first screen
 target_sources(game PRIVATE
