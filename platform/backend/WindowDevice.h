@@ -26,6 +26,9 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     // The renderer drawing into this window.
     virtual Renderer& renderer() = 0;
+    // Shows or hides the pointer over the window (the system cursor).
+    virtual void setCursorVisible(bool visible) = 0;
+    virtual bool isCursorVisible() const = 0;
 };
 
 }  // namespace backend

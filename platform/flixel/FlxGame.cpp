@@ -10,6 +10,8 @@
 #include "platform/flixel/input/mouse/FlxMouse.h"
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/system/frontEnds/InputFrontEnd.h"
+#include "platform/lime/app/Application.h"
+#include "platform/lime/ui/Window.h"
 #include "platform/flixel/system/frontEnds/PluginFrontEnd.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/tweens/FlxTween.h"
@@ -173,6 +175,9 @@ void FlxGame::render(backend::FrameCommands& out) {
     if (!started_ || !state_) return;
     out.surfaceWidth = width_;
     out.surfaceHeight = height_;
+    // The pointer is the system cursor, shown while FlxG.mouse.visible is set.
+    if (auto* app = lime::Application::current(); app && app->window())
+        app->window()->device().setCursorVisible(FlxG::mouse->visible);
     auto cams = FlxG::cameras->list;
     for (auto& c : cams) c->beginFrame();
     state_->drawWithSubState();

@@ -23,6 +23,8 @@ public:
     void setFullscreen(bool on) override { fullscreen_ = on; }
     void setTitle(const std::string& title) override { title_ = title; }
     Renderer& renderer() override { return renderer_; }
+    void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
+    bool isCursorVisible() const override { return cursorVisible_; }
 
     // Queues [event] for the next poll (tests).
     void queue(InputEvent event) { pending_.push_back(std::move(event)); }
@@ -33,6 +35,7 @@ private:
     int width_;
     int height_;
     bool fullscreen_ = false;
+    bool cursorVisible_ = true;
     std::string title_;
     int presented_ = 0;
     InputReplay replay_;

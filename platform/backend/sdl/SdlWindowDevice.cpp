@@ -235,4 +235,10 @@ bool SdlWindowDevice::writeScreenshot(const std::string& file) {
     return true;
 }
 
+void SdlWindowDevice::setCursorVisible(bool visible) {
+    if (visible == cursorVisible_) return;
+    cursorVisible_ = visible;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 }  // namespace backend

@@ -38,6 +38,9 @@ public:
     void setFullscreen(bool on) override;
     void setTitle(const std::string& title) override;
     Renderer& renderer() override { return *renderer_; }
+    // The system cursor, shown or hidden through SDL (only on a change).
+    void setCursorVisible(bool visible) override;
+    bool isCursorVisible() const override { return cursorVisible_; }
     GlRenderer& glRenderer() { return *renderer_; }
 
     // Writes the last game surface to [file] as PNG; false (with a log line) on failure.
@@ -46,6 +49,7 @@ public:
     const std::string& glDescription() const { return glDescription_; }
 
 private:
+    bool cursorVisible_ = true;
     SdlWindowDevice() = default;
 
     SDL_Window* window_ = nullptr;
