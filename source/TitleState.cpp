@@ -6,6 +6,7 @@
 #include "platform/lime/app/Application.h"
 #include "source/ClientPrefs.h"
 #include "source/DiscordClient.h"
+#include "source/FlashingState.h"
 #include "source/Highscore.h"
 #include "source/Paths.h"
 #include "source/PlayerSettings.h"
@@ -42,16 +43,19 @@ void TitleState::create() {
     }
     PlayerSettings::init();
 
-    flixel::FlxUIState::create();
+    MusicBeatState::create();
 
     if (!FlxG::save) FlxG::save = std::make_shared<flixel::FlxSave>();
     FlxG::save->bind("tuneko");
     ClientPrefs::loadPrefs();
     Highscore::load();
 
-    // SEAM(flashing warning): when the main slot holds no "flashing" value and
-    // FlashingState.leftState is false, both skip flags are set and the screen switches to a new
-    // FlashingState here instead of going on; that screen is not in yet.
+    if (FlxG::save->data && FlxG::save->data->get("flashing").isNull() && !FlashingState::leftState) {
+        flixel::FlxTransitionableState::skipNextTransIn = true;
+        flixel::FlxTransitionableState::skipNextTransOut = true;
+        MusicBeatState::switchState(std::make_shared<FlashingState>());
+        return;
+    }
     if (!DiscordClient::isInitialized) {
         DiscordClient::initialize();
         if (auto* app = lime::Application::current())
@@ -63,7 +67,7 @@ void TitleState::create() {
 #include "runtime/reflect/ClassBuilder.h"
 
 void TitleState::reflect(rt::ClassBuilder<TitleState>& c) {
-    c.base<flixel::FlxUIState>()
+    c.base<MusicBeatState>()
         .constructor<>()
         .field("mustUpdate", &TitleState::mustUpdate)
         .staticField("muteKeys", &TitleState::muteKeys)

@@ -1,17 +1,16 @@
 // TitleState: the first screen. This is the least title screen the program shell needs: its
 // create runs the start of every visit in the fixed order (caches, global mods, sound keys,
-// players, the main save slot, settings, scores) and starts rich presence once per run. The
+// players, the main save slot, settings, scores), then opens the flashing-lights warning until
+// the save holds that setting, or else starts rich presence once per run. The
 // title screen's own issue replaces the intro, its menus and its art; the statics here stay.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/flixel/addons/ui/FlxUIState.h"
+#include "source/MusicBeatState.h"
 
-// SEAM(beat screen): derives from MusicBeatState (and calls its create) once the beat-aware base
-// screen is in; until then from that screen's own base, the engine's UI state.
-class TitleState : public flixel::FlxUIState {
+class TitleState : public MusicBeatState {
     RT_CLASS(TitleState, "TitleState")
     TitleState() = default;
 

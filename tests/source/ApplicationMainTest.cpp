@@ -65,6 +65,7 @@ TEST_F(ApplicationMainTest, StartUpRunsToTheFirstScreen) {
     o.frameLimit = 3;
     o.windowOverrides = {{"width", "1366"}, {"height", "768"}};
     ApplicationMain::engineOptions = o;
+    FlashingState::leftState = true;  // the warning was answered earlier in this run
     testsupport::LogCapture log;
     ApplicationMain::main();
     EXPECT_EQ(ApplicationMain::exitCode, 0);

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(TitleStateTest, CreateRunsTheStartOfAVisit) {
-    ASSERT_TRUE(flixel::FlxG::save);
+    FlashingState::leftState = true;
     auto m = startTitle();
     auto game = gameOf(*m);
     ASSERT_TRUE(game);
@@ -40,13 +40,53 @@ TEST_F(TitleStateTest, FirstEnabledModBecomesTheCurrentOne) {
     testsupport::ScratchRunDir::write("modsList.txt", "Off|0\nFirst|1\nSecond|1\n");
     testsupport::ScratchRunDir::makeFolder("mods/First");
     testsupport::ScratchRunDir::makeFolder("mods/Second");
+    FlashingState::leftState = true;
     auto m = startTitle();
     EXPECT_EQ(Paths::currentModDirectory, "First");
     openfl::Lib::current()->removeChild(m);
     Paths::reset();
 }
 
+TEST_F(TitleStateTest, FlashingWarningUntilTheSaveHoldsTheSetting) {
+    struct Case {
+        const char* name;
+        bool savedFlashing;
+        bool leftState;
+        bool warning;
+    };
+    const Case cases[] = {
+        {"first start", false, false, true},
+        {"answered earlier in this run", false, true, false},
+        {"setting saved", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetStatics();
+        FlashingState::leftState = c.leftState;
+        openWindow(1280, 720);
+        if (c.savedFlashing) {
+            flixel::FlxSave::setStorage(root_.string(), "", "");  // where the game will look
+            ASSERT_TRUE(flixel::FlxG::save->bind("tuneko"));
+            flixel::FlxG::save->data->set("flashing", rt::Value(false));
+            ASSERT_TRUE(flixel::FlxG::save->flush());
+        }
+        auto m = Main::create();
+        openfl::Lib::current()->addChild(m);
+        auto game = gameOf(*m);
+        app_->step();
+        EXPECT_EQ(std::dynamic_pointer_cast<FlashingState>(game->state()) != nullptr, c.warning);
+        EXPECT_EQ(std::dynamic_pointer_cast<TitleState>(game->state()) != nullptr, !c.warning);
+        // Rich presence starts only on a visit that goes on to the intro.
+        EXPECT_EQ(DiscordClient::isInitialized, !c.warning);
+        game->state()->destroy();
+        openfl::Lib::current()->removeChild(m);
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+}
+
 TEST_F(TitleStateTest, SecondVisitStartsNoSecondClientAndExitShutsItDown) {
+    FlashingState::leftState = true;
     testsupport::LogCapture log;
     auto m = startTitle();
     auto& app = *app_;

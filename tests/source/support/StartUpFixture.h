@@ -22,6 +22,7 @@
 #include "source/ApplicationMain.h"
 #include "source/ClientPrefs.h"
 #include "source/DiscordClient.h"
+#include "source/FlashingState.h"
 #include "source/GameClasses.h"
 #include "source/Highscore.h"
 #include "source/Main.h"
@@ -63,6 +64,9 @@ protected:
         Highscore::reset();
         PlayerSettings::reset();
         TitleState::reset();
+        FlashingState::leftState = false;
+        flixel::FlxTransitionableState::skipNextTransIn = false;
+        flixel::FlxTransitionableState::skipNextTransOut = false;
         Main::fpsVar.reset();
         lime::Assets::reset();
     }
