@@ -7,6 +7,7 @@
 
 #include "platform/discord/RpcClient.h"
 #include "runtime/log/Log.h"
+#include "source/ScreenLink.h"
 
 bool DiscordClient::isInitialized = false;
 std::string DiscordClient::clientID;
@@ -71,10 +72,7 @@ std::optional<std::string> optionalText(const rt::Value& v) {
 }
 }  // namespace
 
-std::string DiscordClient::engineVersion() {
-    // SEAM(main menu): MainMenuState.vexorEngineVersion once the main menu is in; the same text.
-    return "0.1.0";
-}
+std::string DiscordClient::engineVersion() { return ScreenLink::engineVersion(); }
 
 void DiscordClient::initialize() {
     auto& s = session();

@@ -43,7 +43,7 @@ class DiscordClient {
     // SEAM(lua): registers the host function "changePresence" on a Lua state once the Lua binding
     // layer is in; a script call forwards up to five arguments to changePresence.
 
-    // Version text appended to "Veldor Engine: " in changePresence.
+    // Version text appended to "Veldor Engine: " in changePresence (MainMenuState.vexorEngineVersion).
     static std::string engineVersion();
 
     // Shuts down and puts every static back to its start value (tests).
