@@ -8,17 +8,23 @@ namespace flixel {
 template <class F>
 void FlxGroupBase::walk(F&& fn) const {
     // Walk by index over the slots present at the start; each member is held while it runs, so
-    // a member removed or destroyed by a call stays valid until that call returns.
+    // a member removed or destroyed by a call stays valid until that call returns. The walk ends
+    // the same way when a call throws (a script error caught further up): otherwise the group
+    // would stay "walking" for good and spliced slots would never close.
+    struct Walking {
+        FlxGroupBase* group;
+        ~Walking() {
+            if (--group->walking_ == 0 && group->pendingCompact_) {
+                group->pendingCompact_ = false;
+                group->compact();
+            }
+        }
+    } guard{const_cast<FlxGroupBase*>(this)};
     ++walking_;
     int n = length();
     for (int i = 0; i < n && i < length(); ++i) {
         FlxBasicRef m = basicAt(i);
         if (m) fn(m);
-    }
-    if (--walking_ == 0 && pendingCompact_) {
-        auto* self = const_cast<FlxGroupBase*>(this);
-        self->pendingCompact_ = false;
-        self->compact();
     }
 }
 
@@ -100,16 +106,23 @@ void FlxGroupBase::update(double elapsed) {
 }
 
 void FlxGroupBase::draw() {
-    auto& front = *FlxG::cameras;
-    std::vector<FlxCameraRef> saved;
+    // The group's cameras stand in for the defaults while its members draw, and the defaults
+    // come back even when a member's draw throws.
+    struct Defaults {
+        CameraFrontEnd* front = nullptr;
+        std::vector<FlxCameraRef> saved;
+        ~Defaults() {
+            if (front) front->defaults = std::move(saved);
+        }
+    } swap;
     if (hasOwnCameras_) {
-        saved = front.defaults;
-        front.defaults = cameras_;
+        swap.front = FlxG::cameras.get();
+        swap.saved = swap.front->defaults;
+        swap.front->defaults = cameras_;
     }
     walk([](const FlxBasicRef& m) {
         if (m->exists && m->visible) m->draw();
     });
-    if (hasOwnCameras_) front.defaults = std::move(saved);
 }
 
 }  // namespace flixel

@@ -9,8 +9,14 @@
 namespace flixel {
 
 FlxSpriteGroupBase::FlxSpriteGroupBase(double nx, double ny) : FlxSprite(nx, ny) {
-    // A change of the group's scroll factor (through set()) passes on to the members.
-    scrollFactor->onChange = [this](FlxPoint& p) { eachSprite([&](FlxSprite& s) { s.scrollFactor->set(p.x, p.y); }); };
+    // A change of the group's scroll factor (through set()) passes on to the members. The point
+    // is shared (a script may keep it or hand it to another object after the group is gone), so
+    // the callback reaches the group only while the group's token lives.
+    std::weak_ptr<const char> alive = alive_;
+    scrollFactor->onChange = [this, alive](FlxPoint& p) {
+        if (alive.expired()) return;
+        eachSprite([&](FlxSprite& s) { s.scrollFactor->set(p.x, p.y); });
+    };
 }
 
 void FlxSpriteGroupBase::set_x(double v) {

@@ -54,6 +54,8 @@ protected:
     void preAdd(FlxSprite& sprite) const;
     // Undoes preAdd's position for [sprite] leaving.
     void postRemove(FlxSprite& sprite) const;
+    // Lives exactly as long as the group; callbacks stored in shared objects check it first.
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
     template <class F>
     void eachSprite(F&& fn) const {
         auto& g = groupBase();

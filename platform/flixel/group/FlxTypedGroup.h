@@ -133,12 +133,16 @@ public:
         return made;
     }
 
-    // Stable sort by [fn](order, a, b) (negative: a first); null slots go last.
+    // Stable sort by [fn](order, a, b) (negative: a first); null slots go last. The sort runs
+    // on a copy that replaces the slots once it is done: a comparison (a script function) that
+    // throws leaves the group as it was, and one that changes the group cannot disturb the sort.
     void sort(const std::function<int(int, const Ref&, const Ref&)>& fn, int order = kSortAscending) {
-        std::stable_sort(members.begin(), members.end(), [&](const Ref& a, const Ref& b) {
+        std::vector<Ref> sorted = members;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const Ref& a, const Ref& b) {
             if (!a || !b) return a && !b;
             return fn(order, a, b) < 0;
         });
+        members = std::move(sorted);
     }
 
     // Calls [fn] with each member of type T (the walk rules of FlxGroupBase).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxSprite.h"
 #include "runtime/reflect/Reflect.h"
@@ -118,6 +120,38 @@ TEST(FlxGroup, WalksSurviveRemovalAndDestructionOfMembers) {
     EXPECT_EQ(g.countLiving(), 1);
 }
 
+// A callback that throws (a script error caught further up) still ends the walk: spliced
+// slots close and later additions fill holes again.
+TEST(FlxGroup, AWalkEndsCleanlyWhenACallbackThrows) {
+    FlxTypedGroup<FlxSprite> g;
+    auto a = sprite(0), b = sprite(1), c = sprite(2);
+    for (auto& s : {a, b, c}) g.add(s);
+    EXPECT_THROW(g.forEach([&](const FlxBasicRef&) {
+        g.remove(b, true);
+        throw std::runtime_error("script error");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(g.length(), 2);
+    g.remove(a);
+    auto d = sprite(3);
+    g.add(d);
+    EXPECT_EQ(g.members[0], d);
+}
+
+// A comparison that throws leaves every member in its slot.
+TEST(FlxGroup, SortWithAThrowingComparisonKeepsTheMembers) {
+    FlxTypedGroup<FlxSprite> g;
+    for (int i = 0; i < 40; ++i) g.add(sprite(0, 40 - i));
+    const auto before = g.members;
+    int calls = 0;
+    auto failing = [&](int, const std::shared_ptr<FlxSprite>& l, const std::shared_ptr<FlxSprite>& r) -> int {
+        if (++calls == 30) throw std::runtime_error("script error");
+        return l->y < r->y ? -1 : l->y > r->y ? 1 : 0;
+    };
+    EXPECT_THROW(g.sort(failing), std::runtime_error);
+    EXPECT_EQ(g.members, before);
+}
+
 TEST(FlxGroup, RecycleReusesDeadMembersThenRotatesWhenFull) {
     FlxTypedGroup<FlxSprite> g(2);
     auto a = g.recycle();
@@ -173,6 +207,23 @@ TEST(FlxGroup, RecycleAndSortByName) {
     std::vector<double> ys;
     for (const auto& m : g->members) ys.push_back(m->y);
     EXPECT_EQ(ys, (std::vector<double>{40, 20, 5, 0}));
+}
+
+// The scroll factor point is shared: a script may keep it after the group is gone, and a
+// later set() on it must not reach the freed group.
+TEST(FlxSpriteGroup, AKeptScrollFactorOutlivesItsGroup) {
+    FlxPointRef kept;
+    auto member = sprite();
+    {
+        auto g = std::make_shared<FlxSpriteGroup>();
+        g->add(member);
+        kept = g->scrollFactor;
+        kept->set(0.5, 0.25);
+        EXPECT_EQ(member->scrollFactor->x, 0.5);
+    }
+    kept->set(0, 0);
+    EXPECT_EQ(member->scrollFactor->x, 0.5);
+    EXPECT_EQ(kept->x, 0);
 }
 
 TEST(FlxSpriteGroup, MembersTakeTheGroupAsOriginAndFollowIt) {
