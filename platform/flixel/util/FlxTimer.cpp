@@ -1,5 +1,7 @@
 #include "platform/flixel/util/FlxTimer.h"
 
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "platform/flixel/util/FlxTimerManager.h"
@@ -56,10 +58,17 @@ void FlxTimer::update(double elapsed) {
     auto keepAlive = shared_from_this();
     timeCounter_ += elapsed;
     // One call per loop that fell due, all in this frame. A timer of zero time runs one loop
-    // per update so that an endless zero-time timer cannot hang the frame.
+    // per update so that an endless zero-time timer cannot hang the frame; a tiny positive time
+    // (far more loops due than kMaxLoopsPerUpdate, or one too small to count down at all) must
+    // not hang it either, so one update runs at most that many loops and drops the rest.
+    int ran = 0;
     while (active && !finished && timeCounter_ >= time) {
+        if (time > 0 && ++ran > kMaxLoopsPerUpdate) {
+            timeCounter_ = std::fmod(timeCounter_, time);
+            break;
+        }
         timeCounter_ = time > 0 ? timeCounter_ - time : 0;
-        ++loopsCounter_;
+        if (loopsCounter_ < std::numeric_limits<std::int32_t>::max()) ++loopsCounter_;
         if (loops > 0 && loopsCounter_ >= loops) finished = true;
         // Call a copy: destroy() inside the callback clears onComplete.
         if (Callback cb = onComplete) cb(*this);

@@ -25,6 +25,10 @@ public:
     explicit FlxTimer(std::shared_ptr<FlxTimerManager> manager = nullptr);
     ~FlxTimer() override;
 
+    // Most loops one update runs; a timer whose time is so short that more fall due in one
+    // frame drops the rest (a loop time near zero would otherwise hang the frame).
+    static constexpr int kMaxLoopsPerUpdate = 1000;
+
     // The manager all timers use unless given another one.
     static std::shared_ptr<FlxTimerManager> globalManager();
 

@@ -108,6 +108,19 @@ TEST_F(FlxTimerTest, ZeroTimeTimersRunOneLoopPerUpdate) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+// A loop time far below the frame's length (1e-20 s cannot even be counted down from 0.016 s)
+// runs a bounded number of loops per update instead of hanging the frame.
+TEST_F(FlxTimerTest, TinyLoopTimesRunABoundedNumberOfLoopsPerUpdate) {
+    for (double time : {1e-20, 1e-9}) {
+        int count = 0;
+        timer->start(time, [&](FlxTimer&) { ++count; }, 0);
+        manager->update(0.016);
+        EXPECT_EQ(count, FlxTimer::kMaxLoopsPerUpdate) << time;
+        EXPECT_LT(timer->elapsedTime(), time) << time;
+        EXPECT_FALSE(timer->finished);
+    }
+}
+
 TEST_F(FlxTimerTest, ClearDestroysEveryTimerOfTheManager) {
     auto second = std::make_shared<FlxTimer>(manager);
     timer->start(1, record);
