@@ -151,6 +151,8 @@ void FlxCamera::fill(std::uint32_t argb) {
 namespace {
 std::uint32_t withAlpha(std::int32_t argb, double a) {
     auto c = static_cast<std::uint32_t>(argb);
+    // A NaN effect alpha (a NaN duration) draws nothing rather than casting NaN to a byte.
+    if (std::isnan(a)) a = 0;
     auto alpha = static_cast<std::uint32_t>(std::floor((c >> 24) * std::clamp(a, 0.0, 1.0) + 0.5));
     return (alpha << 24) | (c & 0xFFFFFFu);
 }

@@ -9,6 +9,7 @@
 #include "platform/flixel/tweens/misc/VarTween.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Convert.h"
 
 namespace flixel {
 
@@ -175,7 +176,9 @@ TweenOptions TweenOptions::fromValue(const rt::Value& options) {
     TweenOptions o;
     if (!options.isMap()) return o;
     const rt::ValueMap& m = *options.asMap();
-    if (const rt::Value* v = m.find("type"); v && v->isNumber()) o.type = static_cast<std::int32_t>(v->toFloat());
+    // A Float type truncates and saturates (a plain cast of a value out of the Int range is
+    // undefined).
+    if (const rt::Value* v = m.find("type"); v && v->isNumber()) o.type = rt::toInt(*v);
     if (const rt::Value* v = m.find("startDelay"); v && v->isNumber()) o.startDelay = v->toFloat();
     if (const rt::Value* v = m.find("loopDelay"); v && v->isNumber()) o.loopDelay = v->toFloat();
     if (const rt::Value* v = m.find("ease"); v && v->isFunction()) {

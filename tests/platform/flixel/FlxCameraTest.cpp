@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/system/GameHost.h"
@@ -66,6 +68,18 @@ TEST(FlxCamera, FlashAndFadeOverlaysRunTheirCourse) {
     cam->stopFX();
     host.step();
     EXPECT_TRUE(host.app().frameCommands().cameras[0].overlays.empty());
+}
+
+// A NaN duration (a script's 0 / 0) keeps the fade running with a NaN alpha; its overlay is
+// drawn transparent instead of casting NaN to a byte.
+TEST(FlxCamera, ANanFadeDrawsATransparentOverlay) {
+    GameHost host;
+    auto cam = FlxG::camera();
+    cam->fade(static_cast<std::int32_t>(0xFF000000), std::nan(""), false);
+    host.step();
+    const auto& ov = host.app().frameCommands().cameras[0].overlays;
+    ASSERT_EQ(ov.size(), 1u);
+    EXPECT_EQ(ov[0].color, 0x00000000u);
 }
 
 TEST(FlxCamera, SpritesDrawIntoTheirCamerasAndBatch) {

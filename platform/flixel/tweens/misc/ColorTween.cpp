@@ -16,6 +16,9 @@ void ColorTween::setTargets(const rt::Value& sprite, std::int32_t fromColor, std
 }
 
 std::int32_t ColorTween::interpolate(std::int32_t from, std::int32_t to, double scale) {
+    // An ease can give NaN (a script function, a NaN duration); it reads as the start colour,
+    // as a NaN channel cannot be turned into a byte.
+    if (std::isnan(scale)) scale = 0;
     const auto a = static_cast<std::uint32_t>(from);
     const auto b = static_cast<std::uint32_t>(to);
     std::uint32_t out = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,30 @@ TEST_F(FlxTweenTest, ColorTweenWithoutSpriteOnlyComputesTheColor) {
     auto t = std::static_pointer_cast<ColorTween>(FlxTween::color(rt::Value(), 1, 0, 0x00FF00FF));
     step(1);
     EXPECT_EQ(t->color, 0x00FF00FF);
+}
+
+// An ease that gives NaN (a script's function) leaves the colour at its start instead of
+// turning NaN channels into bytes.
+TEST_F(FlxTweenTest, ColorTweenReadsANanScaleAsTheStart) {
+    TweenOptions options;
+    options.ease = [](double) { return std::nan(""); };
+    auto t = std::static_pointer_cast<ColorTween>(FlxTween::color(target, 1, 0x11223344, 0x55667788, options));
+    step(0.5);
+    EXPECT_EQ(t->color, 0x11223344);
+    EXPECT_EQ(target->color, 0x223344);
+    EXPECT_EQ(ColorTween::interpolate(0x11223344, 0x55667788, std::nan("")), 0x11223344);
+}
+
+// A Float tween type from a script truncates and saturates like any Int written by name.
+TEST(TweenOptions, FloatTypesTruncateAndSaturate) {
+    const struct {
+        double type;
+        std::int32_t expected;
+    } cases[] = {{2.9, 2}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}, {std::nan(""), 0}};
+    for (const auto& c : cases) {
+        rt::Value options = values({{"type", rt::Value(c.type)}});
+        EXPECT_EQ(TweenOptions::fromValue(options).type, c.expected) << c.type;
+    }
 }
 
 TEST_F(FlxTweenTest, CallbacksMayCancelStartAndDestroyTweens) {
