@@ -82,7 +82,8 @@ CallResult callMethod(const Value& target, std::string_view name, std::span<cons
     switch (target.type()) {
         case Type::Null: return CallResult::fail(Status::NullInstance);
         case Type::Object: {
-            const ObjectRef& o = target.asObject();
+            // Held for the call: [target] may sit in a container that the method changes.
+            const ObjectRef o = target.asObject();
             const ClassInfo* cls = o->getClass();
             if (!cls) return CallResult::fail(Status::NoSuchMember);
             const MethodInfo* m = cls->findMethod(name);
@@ -96,7 +97,10 @@ CallResult callMethod(const Value& target, std::string_view name, std::span<cons
         case Type::Map: {
             const Value* entry = target.asMap()->find(name);
             if (!entry) return CallResult::fail(Status::NoSuchMember);
-            return callValue(*entry, args);
+            // A copy keeps the function alive while it runs: it may replace or remove its own
+            // entry, or add entries that move the map's storage.
+            const Value fn = *entry;
+            return callValue(fn, args);
         }
         case Type::Array: return detail::callArray(target.asArray(), name, args);
         case Type::String: return detail::callString(target.asString(), name, args);

@@ -243,6 +243,26 @@ TEST_F(Reflect, MapsArraysAndStrings) {
     EXPECT_FALSE(rt::setIndex(m, 0, rt::Value(1)));
 }
 
+// A function stored in a structure may replace its own entry while it runs (a callback that
+// clears itself); it keeps running on its own state until it returns.
+TEST(ReflectCalls, AStructureFunctionMayReplaceItsOwnEntry) {
+    rt::Value m = rt::Value::map();
+    std::weak_ptr<rt::Function> watch;
+    auto self = rt::Function::make("once", [m, label = std::string(64, 'x')](std::span<const rt::Value>) {
+        m.asMap()->set("f", rt::Value());
+        for (int i = 0; i < 64; ++i) m.asMap()->set("k" + std::to_string(i), rt::Value(i));
+        return rt::Value(label);
+    });
+    watch = self;
+    m.asMap()->set("f", rt::Value(self));
+    self.reset();
+    rt::CallResult r = rt::callMethod(m, "f", {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value, rt::Value(std::string(64, 'x')));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(rt::getField(m, "f").isNull());
+}
+
 TEST(CallResult, DescribesFailures) {
     using R = rt::CallResult;
     struct Case {
