@@ -8,6 +8,7 @@
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Convert.h"
 
 namespace lime {
 
@@ -88,7 +89,8 @@ std::shared_ptr<AssetManifest> AssetManifest::parse(std::string_view text, std::
         auto type = parseAssetType(m->get("type").asString());
         if (!type) RT_LOG("ASSETS: [{}] asset '{}' has an unknown type, read as BINARY", fileName, entry.id);
         entry.type = type.value_or(AssetType::BINARY);
-        if (m->get("size").isNumber()) entry.size = static_cast<std::int64_t>(m->get("size").toFloat());
+        // Saturating: a size out of range in the file must not be a plain (undefined) cast.
+        if (m->get("size").isNumber()) entry.size = rt::fromValue<std::int64_t>(m->get("size"));
         manifest->assets.push_back(std::move(entry));
     }
     return manifest;

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <unistd.h>
 
 #include "platform/PlatformClasses.h"
+#include "platform/lime/utils/AssetManifest.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
@@ -197,4 +199,18 @@ TEST_F(AssetsTest, ScriptsUseTheRegistryByName) {
     rt::Value paths = rt::getStatic(rt::resolveClass("lime.utils.Assets"), "libraryPaths");
     EXPECT_TRUE(rt::setField(paths, "extra", rt::Value("./manifest/extra.json")));
     EXPECT_EQ(lime::Assets::libraryPaths()->get("extra"), rt::Value("./manifest/extra.json"));
+}
+
+// Sizes out of the 64-bit range (or fractional) in a manifest saturate or truncate.
+TEST(AssetManifest, SizesOutOfRangeSaturate) {
+    auto manifest = lime::AssetManifest::parse(
+        R"({"assets": [{"id": "a", "path": "assets/a", "size": 1e300},
+                       {"id": "b", "path": "assets/b", "size": -1e300},
+                       {"id": "c", "path": "assets/c", "size": 12.7}]})",
+        "test.json");
+    ASSERT_NE(manifest, nullptr);
+    ASSERT_EQ(manifest->assets.size(), 3u);
+    EXPECT_EQ(manifest->assets[0].size, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(manifest->assets[1].size, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(manifest->assets[2].size, 12);
 }
