@@ -116,13 +116,22 @@
 #include "platform/openfl/geom/Transform.h"
 // GRAPHICS-REST end
 
+
 // WIDGETS: widget kit, buttons, add-ons
+#include "platform/flixel/addons/display/FlxGridOverlay.h"
+#include "platform/flixel/addons/effects/FlxTrail.h"
+#include "platform/flixel/addons/text/FlxTypeText.h"
+#include "platform/flixel/addons/transition/TransitionData.h"
 #include "platform/flixel/addons/ui/FlxUI.h"
 #include "platform/flixel/addons/ui/FlxUI9SliceSprite.h"
 #include "platform/flixel/addons/ui/FlxUIAssets.h"
 #include "platform/flixel/addons/ui/FlxUIButton.h"
+#include "platform/flixel/addons/ui/FlxUICheckBox.h"
 #include "platform/flixel/addons/ui/FlxUIGroup.h"
+#include "platform/flixel/addons/ui/FlxUIInputText.h"
+#include "platform/flixel/addons/ui/FlxUINumericStepper.h"
 #include "platform/flixel/addons/ui/FlxUISpriteButton.h"
+#include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/addons/ui/FlxUIText.h"
 #include "platform/flixel/addons/ui/StrNameLabel.h"
 #include "platform/flixel/ui/FlxButton.h"
@@ -282,6 +291,14 @@ void registerClasses() {
     rt::registerClass<flixel::FlxUISpriteButton>();
     rt::registerClass<flixel::FlxUI9SliceSprite>();
     rt::registerClass<flixel::StrNameLabel>();
+    rt::registerClass<flixel::FlxUIInputText>();
+    rt::registerClass<flixel::FlxUICheckBox>();
+    rt::registerClass<flixel::FlxUINumericStepper>();
+    rt::registerClass<flixel::FlxUITabMenu>();
+    rt::registerClass<flixel::FlxTrail>();
+    rt::registerClass<flixel::FlxTypeText>();
+    rt::registerClass<flixel::FlxGridOverlay>();
+    rt::registerClass<flixel::TransitionData>();
     flixel::FlxUIAssets::install();
     // WIDGETS end
 }

@@ -26,6 +26,8 @@ class FlxUI : public FlxUIGroup {
     static constexpr const char* CHANGE_NUMERIC_STEPPER = "change_numeric_stepper";
     static constexpr const char* CHANGE_INPUT_TEXT = "change_input_text";
     static constexpr const char* CHANGE_SLIDER = "change_slider";
+    // Sent by the game's drop-down menu when a row is clicked.
+    static constexpr const char* CLICK_DROPDOWN = "click_dropdown";
 
     // Sends event [name] from [sender] with [data] and [params] to the current state's getEvent
     // when that state is a FlxUIState; otherwise nothing happens.
