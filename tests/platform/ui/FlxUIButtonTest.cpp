@@ -151,6 +151,7 @@ TEST(FlxUIButton, NineSliceStatesResizeAndLabelColours) {
     EXPECT_EQ(b->height.get(), 19);
     ASSERT_EQ(b->frames.get()->numFrames(), 3);
     h.screen->add(b);
+    h.move(300, 300);  // the pointer starts away from the button, whatever ran before
     h.step();
     EXPECT_EQ(b->getPixel32(50, 10), 0x00000000u);  // normal: invisible
     EXPECT_EQ(b->label->color.get() & 0xFFFFFF, 0x000000);
