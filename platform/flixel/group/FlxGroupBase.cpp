@@ -1,7 +1,12 @@
 #include "platform/flixel/group/FlxTypedGroup.h"
 
+#include <unordered_set>
+
 #include "platform/flixel/FlxG.h"
+#include "platform/flixel/group/FlxSpriteGroupBase.h"
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/ClassInfo.h"
 
 namespace flixel {
 
@@ -26,6 +31,29 @@ void FlxGroupBase::walk(F&& fn) const {
         FlxBasicRef m = basicAt(i);
         if (m) fn(m);
     }
+}
+
+bool FlxGroupBase::refusesCycle(const FlxBasic& holder, const FlxBasicRef& member) {
+    // Walks [member]'s descendants with an explicit stack (a deep tree cannot overflow it) and
+    // a visited set (a cycle made by writing `members` directly still ends the search).
+    std::vector<const FlxBasic*> stack{member.get()};
+    std::unordered_set<const FlxBasic*> seen;
+    while (!stack.empty()) {
+        const FlxBasic* node = stack.back();
+        stack.pop_back();
+        if (!node || !seen.insert(node).second) continue;
+        if (node == &holder) {
+            RT_LOG("{}.add: refused a member that is the group or contains it",
+                   holder.getClass() ? std::string_view(holder.getClass()->name()) : std::string_view("group"));
+            return true;
+        }
+        if (const auto* sprites = dynamic_cast<const FlxSpriteGroupBase*>(node)) {
+            stack.push_back(&sprites->groupBase());
+        } else if (const auto* group = dynamic_cast<const FlxGroupBase*>(node)) {
+            for (int i = 0, n = group->length(); i < n; ++i) stack.push_back(group->basicAt(i).get());
+        }
+    }
+    return false;
 }
 
 std::vector<FlxBasicRef> FlxGroupBase::basicMembers() const {

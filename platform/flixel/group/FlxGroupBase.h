@@ -38,6 +38,11 @@ class FlxGroupBase : public FlxBasic {
     virtual FlxBasicRef recycleBasic(const std::function<FlxBasicRef()>& factory) = 0;
     virtual void sortBasic(const std::function<int(int, const FlxBasicRef&, const FlxBasicRef&)>& fn, int order) = 0;
 
+    // True, after one log line, when [member] is [holder] itself or holds [holder] among its
+    // descendants (a group's members, a sprite group's inner group and their members, at any
+    // depth): adding it would make every walk of either recurse without end.
+    static bool refusesCycle(const FlxBasic& holder, const FlxBasicRef& member);
+
     // Members alive and existing / dead (not alive).
     int countLiving() const;
     int countDead() const;

@@ -52,6 +52,9 @@ class FlxSpriteGroupBase : public FlxSprite {
 protected:
     // Prepares [sprite] for joining (position, alpha, scroll factor, cameras).
     void preAdd(FlxSprite& sprite) const;
+    // True (logged) when [sprite] is this group or holds it: such an add is refused before
+    // preAdd changes the sprite.
+    bool refusesCycle(const FlxBasicRef& sprite) const { return FlxGroupBase::refusesCycle(*this, sprite); }
     // Undoes preAdd's position for [sprite] leaving.
     void postRemove(FlxSprite& sprite) const;
     // Lives exactly as long as the group; callbacks stored in shared objects check it first.
@@ -79,6 +82,7 @@ public:
 
     Ref add(const Ref& sprite) {
         if (!sprite) return nullptr;
+        if (refusesCycle(sprite)) return nullptr;
         if (group->indexOfBasic(sprite) < 0) preAdd(*sprite);
         group->add(sprite);
         updateSize();
@@ -86,6 +90,7 @@ public:
     }
     Ref insert(int position, const Ref& sprite) {
         if (!sprite) return nullptr;
+        if (refusesCycle(sprite)) return nullptr;
         if (group->indexOfBasic(sprite) < 0) preAdd(*sprite);
         group->insert(position, sprite);
         updateSize();

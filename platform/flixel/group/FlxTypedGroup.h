@@ -34,10 +34,12 @@ public:
     }
 
     // Adds [object] in the first null slot or at the end; an object already there stays where
-    // it is. Returns it, or null when the group is full or [object] is null.
+    // it is. Returns it, or null when the group is full or [object] is null. The group itself,
+    // or an object holding the group, is refused (null, logged, the group unchanged).
     virtual Ref add(const Ref& object) {
         if (!object) return nullptr;
         if (std::find(members.begin(), members.end(), object) != members.end()) return object;
+        if (refusesCycle(*this, object)) return nullptr;
         // During a walk, new members go to the end so the walk does not visit them.
         auto hole = walking_ > 0 ? members.end() : std::find(members.begin(), members.end(), nullptr);
         if (hole != members.end()) {
@@ -49,10 +51,12 @@ public:
         return object;
     }
     // Inserts [object] at slot [position]; a null slot there is filled instead. A position past
-    // the end or below 0 (the -1 of indexOf for a missing neighbour) appends.
+    // the end or below 0 (the -1 of indexOf for a missing neighbour) appends. Refuses what
+    // add() refuses.
     virtual Ref insert(int position, const Ref& object) {
         if (!object) return nullptr;
         if (std::find(members.begin(), members.end(), object) != members.end()) return object;
+        if (refusesCycle(*this, object)) return nullptr;
         if (position < 0 || position > length()) position = length();
         if (position < length() && !members[static_cast<std::size_t>(position)]) {
             members[static_cast<std::size_t>(position)] = object;
