@@ -139,6 +139,13 @@
 #include "platform/flixel/ui/FlxTypedButton.h"
 // WIDGETS end
 
+// NAME-STUBS: classes scripts may name that do nothing here
+#include "platform/flixel/addons/display/FlxBackdrop.h"
+#include "platform/flixel/addons/ui/FlxUISlider.h"
+#include "platform/flixel/addons/ui/FlxUITooltip.h"
+#include "platform/flixel/system/FlxAssets.h"
+// NAME-STUBS end
+
 namespace platform {
 
 void registerClasses() {
@@ -301,6 +308,12 @@ void registerClasses() {
     rt::registerClass<flixel::TransitionData>();
     flixel::FlxUIAssets::install();
     // WIDGETS end
+    // NAME-STUBS: classes scripts may name that do nothing here
+    rt::registerClass<flixel::FlxBackdrop>();
+    rt::registerClass<flixel::FlxUISlider>();
+    rt::registerClass<flixel::FlxUITooltip>();
+    rt::registerClass<flixel::FlxAssets>();
+    // NAME-STUBS end
 }
 
 }  // namespace platform

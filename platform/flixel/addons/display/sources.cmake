@@ -1,2 +1,3 @@
 target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FlxBackdrop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxGridOverlay.cpp)
