@@ -29,6 +29,8 @@
 #include "source/AttachedSprite.h"
 #include "source/AttachedText.h"
 #include "source/CheckboxThingie.h"
+#include "source/FlxUIDropDownHeader.h"
+#include "source/FlxUIDropDownMenuCustom.h"
 #include "source/TypedAlphabet.h"
 // MENU-TEXT end
 // BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens
@@ -86,6 +88,9 @@ void registerGameClasses() {
     rt::registerClass<AttachedSprite>();
     rt::registerClass<AttachedText>();
     rt::registerClass<CheckboxThingie>();
+    registerDropDirectionEnum();
+    rt::registerClass<FlxUIDropDownHeader>();
+    rt::registerClass<FlxUIDropDownMenuCustom>();
     // MENU-TEXT end
 
     // BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens

@@ -24,7 +24,9 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TypedAlphabet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AttachedSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AttachedText.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CheckboxThingie.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/CheckboxThingie.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownHeader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownMenuCustom.cpp)
 # Charts, the song clock, ratings, stage records and the week list
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ContentPath.cpp

@@ -39,6 +39,10 @@ void FlxTypedButton::setStatus(int next) {
 void FlxTypedButton::update(double elapsed) {
     FlxSprite::update(elapsed);
     if (isDestroyed()) return;
+    if (skipButtonUpdate) {
+        syncLabel();
+        return;
+    }
     const bool usable = exists && visible && FlxG::mouse && FlxG::mouse->enabled && !FlxUI::isBlocked(*this);
     const bool over = usable && mouseOverlaps();
     auto self = shared_from_this();  // a callback may drop the last other reference
@@ -210,7 +214,8 @@ void FlxTypedButton::reflect(rt::ClassBuilder<FlxTypedButton>& c) {
         .property("onDown", [](FlxTypedButton& b) { return b.onDown; })
         .property("onOver", [](FlxTypedButton& b) { return b.onOver; })
         .property("onOut", [](FlxTypedButton& b) { return b.onOut; })
-        .field("toggled", &FlxTypedButton::toggled);
+        .field("toggled", &FlxTypedButton::toggled)
+        .field("skipButtonUpdate", &FlxTypedButton::skipButtonUpdate);
 }
 
 }  // namespace flixel

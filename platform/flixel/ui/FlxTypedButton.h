@@ -42,6 +42,8 @@ class FlxTypedButton : public FlxSprite {
     const std::shared_ptr<FlxButtonEvent> onOut = std::make_shared<FlxButtonEvent>();
     // A toggled button shows its pressed frame whatever its status (selected tabs).
     bool toggled = false;
+    // While set, the button ignores the mouse and keeps its status (its owner drives it).
+    bool skipButtonUpdate = false;
 
     // Widget-kit members: id, event broadcasting, per-status label colours (ARGB; unset
     // leaves the label's colour alone), and the extra values sent with events.
