@@ -31,6 +31,7 @@
 #include "source/CheckboxThingie.h"
 #include "source/FlxUIDropDownHeader.h"
 #include "source/FlxUIDropDownMenuCustom.h"
+#include "source/Prompt.h"
 #include "source/TypedAlphabet.h"
 // MENU-TEXT end
 // BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens
@@ -91,6 +92,7 @@ void registerGameClasses() {
     registerDropDirectionEnum();
     rt::registerClass<FlxUIDropDownHeader>();
     rt::registerClass<FlxUIDropDownMenuCustom>();
+    rt::registerClass<Prompt>();
     // MENU-TEXT end
 
     // BEAT-SCREENS: beat-aware screen and overlay, the fade transition, the warning screens

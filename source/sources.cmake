@@ -26,7 +26,8 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AttachedText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CheckboxThingie.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownHeader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownMenuCustom.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownMenuCustom.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Prompt.cpp)
 # Charts, the song clock, ratings, stage records and the week list
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ContentPath.cpp
