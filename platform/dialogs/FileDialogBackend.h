@@ -4,6 +4,7 @@
 // the answers into its events on the game-loop thread.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ public:
     virtual bool blocks() const = 0;
     // Short name for log lines ("zenity", "saves folder", "scripted").
     virtual std::string name() const = 0;
+
+    // Called with a dialog's answer on the game-loop thread; gives back the outcome once the
+    // caller has acted on it (a save whose write failed comes back Failed with the reason).
+    using Reply = std::function<DialogAnswer(const DialogAnswer&)>;
+    // True for dialogs drawn inside the game: they are opened with askLater() on the game-loop
+    // thread and answer from a later frame.
+    virtual bool answersLater() const { return false; }
+    // Opens the dialog of [request] and returns at once; [reply] runs when the user answers.
+    virtual void askLater(const DialogRequest& request, Reply reply) { reply(ask(request)); }
 };
 
 }  // namespace dialogs

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/dialogs/InGameFileBrowser.h"
 #include "platform/dialogs/NativeFileDialog.h"
 #include "platform/dialogs/Process.h"
 #include "platform/dialogs/SaveFolderDialog.h"
@@ -24,11 +25,14 @@ bool hasDisplay() {
 std::shared_ptr<FileDialogBackend> automatic() {
     auto* app = lime::Application::current();
     bool headless = !app || app->options.video == lime::VideoBackend::None;
-    if (!headless && hasDisplay()) {
+    if (headless) return std::make_shared<SaveFolderDialog>();
+    if (hasDisplay()) {
         if (findProgram("zenity")) return std::make_shared<NativeFileDialog>(DialogHelper::Zenity);
         if (findProgram("kdialog")) return std::make_shared<NativeFileDialog>(DialogHelper::KDialog);
     }
-    return std::make_shared<SaveFolderDialog>();
+    // One browser for the whole run, so a new dialog can close the panel of the last one.
+    static const auto browser = std::make_shared<InGameFileBrowser>();
+    return browser;
 }
 
 }  // namespace

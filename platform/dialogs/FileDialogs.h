@@ -1,7 +1,7 @@
 // FileDialogs: which file-dialog backend the engine uses. A backend set here (tests set the
 // scripted one) wins; otherwise headless runs (no window) use the saves folder, and a run with a
 // window uses zenity, else kdialog, when the program is installed and a display is set, else the
-// saves folder.
+// in-game file browser.
 #pragma once
 
 #include <memory>

@@ -7,5 +7,10 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SaveFolderDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScriptedFileDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp)
+# the in-game file browser
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FileBrowserPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FolderListing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InGameFileBrowser.cpp)
 # the message box (window engineer's files)
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp)

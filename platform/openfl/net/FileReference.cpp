@@ -30,15 +30,23 @@ void FileReference::save(const std::string& data, const std::string& defaultFile
     request.title = "Save";
     request.suggestedName = defaultFileName;
     auto self = std::static_pointer_cast<FileReference>(shared_from_this());
-    runDialog(*backend, [backend, request, data, self] {
-        dialogs::DialogAnswer answer = backend->ask(request);
+    // Writes the data to a chosen file and queues the event; the outcome goes back to dialogs
+    // drawn in the game, so they can show a failed write.
+    auto reply = [data, self](const dialogs::DialogAnswer& chosen) {
+        dialogs::DialogAnswer answer = chosen;
         if (answer.status == dialogs::DialogAnswer::Status::Chosen) {
             auto written = rt::fs::writeAtomic(answer.path, data);
             if (!written.ok()) answer = dialogs::DialogAnswer{dialogs::DialogAnswer::Status::Failed, answer.path,
                                                               written.error().reason};
         }
         lime::MainThreadQueue::post([self, answer] { self->finish(Op::Save, answer); });
-    });
+        return answer;
+    };
+    if (backend->answersLater()) {
+        backend->askLater(request, reply);
+        return;
+    }
+    runDialog(*backend, [backend, request, reply] { reply(backend->ask(request)); });
 }
 
 bool FileReference::browse(const std::vector<FileFilterRef>& typeFilter) {
@@ -51,10 +59,15 @@ bool FileReference::browse(const std::vector<FileFilterRef>& typeFilter) {
     for (const auto& f : typeFilter)
         if (f) request.filters.push_back({f->description, f->patterns()});
     auto self = std::static_pointer_cast<FileReference>(shared_from_this());
-    runDialog(*backend, [backend, request, self] {
-        dialogs::DialogAnswer answer = backend->ask(request);
+    auto reply = [self](const dialogs::DialogAnswer& answer) {
         lime::MainThreadQueue::post([self, answer] { self->finish(Op::Browse, answer); });
-    });
+        return answer;
+    };
+    if (backend->answersLater()) {
+        backend->askLater(request, reply);
+        return true;
+    }
+    runDialog(*backend, [backend, request, reply] { reply(backend->ask(request)); });
     return true;
 }
 
