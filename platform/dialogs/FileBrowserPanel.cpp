@@ -25,8 +25,25 @@ constexpr std::int32_t kHighlightColor = static_cast<std::int32_t>(0xFF3A5478);
 constexpr std::int32_t kTextColor = static_cast<std::int32_t>(0xFFFFFFFF);
 constexpr std::int32_t kDimColor = static_cast<std::int32_t>(0xFFB0B8C0);
 constexpr std::int32_t kErrorColor = static_cast<std::int32_t>(0xFFFF4040);
-// Longest folder path shown in full; longer ones show their end.
-constexpr std::size_t kFolderChars = 70;
+// Longest folder path or entry name shown in full, in bytes: longer ones are cut (a folder keeps
+// its end, a name its start and end) so each stays on one line.
+constexpr std::size_t kMostChars = 70;
+
+std::string shortened(const std::string& text, bool keepEnd) {
+    if (text.size() <= kMostChars) return text;
+    // Cut on character boundaries: skip UTF-8 continuation bytes.
+    auto start = [&](std::size_t i) {
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        return i;
+    };
+    auto end = [&](std::size_t i) {
+        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+        return i;
+    };
+    if (keepEnd) return "..." + text.substr(start(text.size() - kMostChars));
+    const std::size_t head = end(kMostChars / 2), tail = start(text.size() - kMostChars / 2);
+    return text.substr(0, head) + "..." + text.substr(tail);
+}
 
 flixel::FlxUITextRef label(double x, double y, double width, const std::string& text, int size, std::int32_t color) {
     auto t = std::make_shared<flixel::FlxUIText>(x, y, width, text, size);
@@ -106,9 +123,7 @@ void FileBrowserPanel::refresh() {
     entries_ = listFolder(folder_, request_.filters);
     scroll_ = 0;
     selected_ = -1;
-    std::string shown = folder_;
-    if (shown.size() > kFolderChars) shown = "..." + shown.substr(shown.size() - kFolderChars);
-    folderText_->text = shown;
+    folderText_->text = shortened(folder_, true);
     showRows();
 }
 
@@ -121,7 +136,7 @@ void FileBrowserPanel::showRows() {
             continue;
         }
         const auto& e = entries_[index];
-        rows_[i]->text = e.isFolder ? e.name + "/" : e.name;
+        rows_[i]->text = shortened(e.isFolder ? e.name + "/" : e.name, false);
         if (index == selected_) {
             highlight_->visible = true;
             highlight_->y = y + kListTop + i * kRowHeight;

@@ -251,3 +251,16 @@ TEST_F(InGameFileBrowserTest, TheScreenUnderneathTakesNoPressesWhileOpen) {
     h_.click(under->x + 5, under->y + 5);
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(InGameFileBrowserTest, LongNamesAreShownCutButChosenWhole) {
+    const std::string name = std::string(60, 'a') + "-" + std::string(60, 'z') + ".json";
+    touch(dir_ / "alpha" / name);
+    auto panel = openSave();
+    ASSERT_TRUE(panel);
+    h_.click(kRowX, rowY(1));  // alpha/
+    ASSERT_EQ(panel->rowTexts().size(), 2u);
+    const std::string shown = panel->rowTexts()[1];
+    EXPECT_EQ(shown, std::string(35, 'a') + "..." + std::string(30, 'z') + ".json");
+    h_.click(kRowX, rowY(1));
+    EXPECT_EQ(panel->nameField->text.get(), name);
+}
