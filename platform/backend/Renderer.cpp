@@ -8,9 +8,11 @@ namespace backend {
 namespace {
 
 // Live renderers, oldest first. Rendering and shader set-up run on the loop's thread only.
+// Never destroyed: a renderer owned by a static (the running application) is destroyed during
+// exit, possibly after a list destroyed at exit would be gone, and still unlists itself.
 std::vector<Renderer*>& liveRenderers() {
-    static std::vector<Renderer*> list;
-    return list;
+    static auto* list = new std::vector<Renderer*>();
+    return *list;
 }
 
 std::uint64_t nextSerial() {
