@@ -1,7 +1,9 @@
 #include "platform/backend/sdl/SdlWindowDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 #include <stb/stb_image_write.h>
 
 #include <fmt/format.h>
@@ -17,6 +19,29 @@ namespace backend {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELDOR_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELDOR_LEAK_CHECKED 1
+#endif
+#endif
+
+// Leak-checked builds only: keeps every shared library loaded so far (the GL driver above all)
+// mapped until exit. Closing the display unloads the GL driver while its caches still point at
+// heap blocks; LeakSanitizer no longer sees the unloaded library's globals and reports those
+// blocks as leaks at exit, with no symbol left to suppress them by.
+void keepLoadedLibrariesForLeakCheck() {
+#ifdef VELDOR_LEAK_CHECKED
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 void setContextAttributes(const lime::RenderContextAttributes& c, bool full) {
     SDL_GL_ResetAttributes();
@@ -84,6 +109,7 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::open(const lime::WindowAttribu
         error = fmt::format("WINDOW: cannot create an OpenGL 2.1 window: {}", SDL_GetError());
         return nullptr;  // the destructor releases SDL
     }
+    keepLoadedLibrariesForLeakCheck();
     SDL_GL_MakeCurrent(d->window_, d->context_);
     d->glDescription_ = fmt::format("{} / GLSL {} / {}", glString(GL_VERSION), glString(GL_SHADING_LANGUAGE_VERSION),
                                     glString(GL_RENDERER));

@@ -12,4 +12,4 @@ target_compile_definitions(window_tests PRIVATE
 gtest_discover_tests(window_tests
     WORKING_DIRECTORY "${VELDOR_RUN_DIR}"
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS window)
+    PROPERTIES TIMEOUT 300 LABELS window ${VELDOR_TEST_PROPERTIES})
