@@ -1,5 +1,6 @@
 #include "source/DiscordClient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -66,6 +67,16 @@ void send(const discord::Presence& p) {
     s.client.updatePresence(p);
 }
 
+// Whole seconds of [ms] milliseconds, cut toward zero and saturating at the 64-bit range (a
+// script may pass any number); a non-finite time gives 0.
+std::int64_t wholeSeconds(double ms) {
+    const double s = std::trunc(ms / 1000);
+    if (!std::isfinite(s)) return 0;
+    // The largest double below 2^63, so the conversion stays defined.
+    constexpr double kLimit = 9223372036854774784.0;
+    return static_cast<std::int64_t>(std::clamp(s, -kLimit, kLimit));
+}
+
 std::optional<std::string> optionalText(const rt::Value& v) {
     if (v.isNull()) return std::nullopt;
     return v.isString() ? v.asString() : v.toString();
@@ -103,8 +114,8 @@ void DiscordClient::changePresence(const std::string& details, const rt::Value& 
     p.largeImageKey = "icon";
     p.largeImageText = "Veldor Engine: " + engineVersion();
     p.smallImageKey = optionalText(smallImageKey);
-    p.startTimestamp = static_cast<std::int64_t>(std::trunc(startMs / 1000));
-    p.endTimestamp = std::isfinite(endMs) ? static_cast<std::int64_t>(std::trunc(endMs / 1000)) : 0;
+    p.startTimestamp = wholeSeconds(startMs);
+    p.endTimestamp = wholeSeconds(endMs);
     send(p);
 }
 

@@ -4,6 +4,7 @@
 
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
+#include "runtime/reflect/Convert.h"
 
 namespace discord {
 
@@ -22,7 +23,8 @@ std::string stringField(const rt::Value& map, std::string_view key) {
 int intField(const rt::Value& map, std::string_view key) {
     if (!map.isMap()) return 0;
     rt::Value v = map.asMap()->get(key);
-    return v.isInt() ? v.asInt() : v.isFloat() ? static_cast<int>(v.asFloat()) : 0;
+    // A Float from the peer may be out of the Int range: it saturates instead of overflowing.
+    return v.isInt() ? v.asInt() : v.isFloat() ? rt::floatToInt(v.asFloat()) : 0;
 }
 }  // namespace
 

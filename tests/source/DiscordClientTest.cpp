@@ -80,6 +80,8 @@ TEST_F(DiscordClientTest, ChangePresenceTimestamps) {
         {"start now, no end", true, rt::Value(), true, rt::Value()},
         {"end of 0", false, rt::Value(0), false, rt::Value()},
         {"negative end cut toward zero", false, rt::Value(-1500), false, rt::Value(-1)},
+        {"an end past the 64-bit range saturates", false, rt::Value(1e300), false, rt::Value(9223372036854774784.0)},
+        {"an end below it saturates", false, rt::Value(-1e300), false, rt::Value(-9223372036854774784.0)},
     };
     for (const Case& c : cases) {
         std::int64_t before = nowSeconds();

@@ -232,6 +232,10 @@ TEST(RpcClient, EndsOfTheSessionReachDisconnectOnce) {
     const Case cases[] = {
         {"close frame", [](auto& s) { s.send(Opcode::Close, R"({"code":4000,"message":"Invalid Client ID"})"); },
          4000, "Invalid Client ID"},
+        {"close code past the Int range",
+         [](auto& s) { s.send(Opcode::Close, R"({"code":1e300,"message":"odd"})"); }, 2147483647, "odd"},
+        {"close code below it",
+         [](auto& s) { s.send(Opcode::Close, R"({"code":-1e300,"message":"odd"})"); }, -2147483647 - 1, "odd"},
         {"hang-up", [](auto& s) { s.closeConnection(); }, discord::RpcClient::kConnectionLost, "connection closed"},
         {"oversized frame", [](auto& s) { s.sendRaw(std::string("\x01\0\0\0\xff\xff\xff\x7f", 8)); },
          discord::RpcClient::kConnectionLost, "frame too long from the chat client"},
