@@ -113,10 +113,15 @@ void MusicBeatState::updateBeat() {
 
 void MusicBeatState::updateSection() {
     if (stepsToDo < 1) stepsToDo = sectionSteps();
+    constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
     while (curStep >= stepsToDo) {
+        // Both counters saturate: once the section end or the section number reaches the Int
+        // limit no later section can end past the clock, so the walk stops instead of spinning.
+        if (curSection == kMaxInt) break;
         ++curSection;
         stepsToDo = addSteps(stepsToDo, sectionSteps());
         sectionHit();
+        if (stepsToDo == kMaxInt) break;
     }
 }
 

@@ -148,6 +148,26 @@ TEST_F(MusicBeatStateTest, SectionLengthsRoundHalvesUp) {
     EXPECT_DOUBLE_EQ(screen->getBeatsOnSection(), 4);
 }
 
+// A clock at the Int limit (a far song position or a huge tempo) ends the section walk: the
+// saturated section end can never pass it, nor can the section number grow past its limit.
+TEST_F(MusicBeatStateTest, SectionWalkStopsAtTheIntLimit) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    loadChart(chart({4}));
+    auto screen = std::make_shared<BeatProbe>();
+    showAtOnce(screen);
+    screen->curStep = kMax;
+    screen->stepsToDo = kMax - 20;
+    screen->updateSection();
+    EXPECT_EQ(screen->stepsToDo, kMax);
+    EXPECT_EQ(screen->curSection, 2);
+
+    screen->curSection = kMax;
+    screen->stepsToDo = 16;
+    screen->updateSection();
+    EXPECT_EQ(screen->curSection, kMax);
+    loadChart(nullptr);
+}
+
 TEST_F(MusicBeatStateTest, FullScreenFlagWrittenEveryFrameWithoutSaving) {
     auto screen = std::make_shared<BeatProbe>();
     showAtOnce(screen);
