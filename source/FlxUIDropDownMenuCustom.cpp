@@ -138,6 +138,7 @@ void FlxUIDropDownMenuCustom::updateButtonPositions() {
     else dropPanel->y += h;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const int index = static_cast<int>(i);
+        if (!list[i]) continue;
         if (index < currentScroll) list[i]->y = kParkedY;
         else list[i]->y = dropPanel->y + static_cast<double>(index - currentScroll) * h;
     }
@@ -150,12 +151,16 @@ void FlxUIDropDownMenuCustom::setData(const std::vector<StrNameLabelRef>* dataLi
         for (std::size_t i = 0; i < dataList->size(); ++i) {
             const auto& item = (*dataList)[i];
             const std::string label = item ? item->label : "", name = item ? item->name : "";
-            if (i < list.size()) {
+            if (i < list.size() && list[i]) {
                 if (list[i]->label) list[i]->label->text = label;
                 list[i]->name = name;
             } else {
+                // A new row, also in place of an empty entry a script put in the list.
                 auto row = makeListButton(static_cast<int>(i), label, name);
-                list.push_back(row);
+                if (i < list.size())
+                    list[i] = row;
+                else
+                    list.push_back(row);
                 add(row);
                 row->visible = false;
             }
@@ -163,6 +168,7 @@ void FlxUIDropDownMenuCustom::setData(const std::vector<StrNameLabelRef>* dataLi
         while (list.size() > dataList->size()) {
             auto row = list.back();
             list.pop_back();
+            if (!row) continue;
             row->visible = false;
             row->active = false;
             remove(row, true);
@@ -251,6 +257,7 @@ FlxUIButtonRef FlxUIDropDownMenuCustom::getBtnByIndex(int index) const {
 
 void FlxUIDropDownMenuCustom::showList(bool open) {
     for (const auto& row : list) {
+        if (!row) continue;
         row->visible = open;
         row->active = open;
     }
@@ -329,17 +336,19 @@ void FlxUIDropDownMenuCustom::set_visible(bool value) {
     const bool panelShown = dropPanel && dropPanel->visible;
     std::vector<bool> rowsShown;
     rowsShown.reserve(list.size());
-    for (const auto& row : list) rowsShown.push_back(row->visible);
+    for (const auto& row : list) rowsShown.push_back(row && row->visible);
     FlxUIGroup::set_visible(value);
     if (dropPanel) dropPanel->visible = panelShown;
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->visible = rowsShown[i];
+    for (std::size_t i = 0; i < list.size() && i < rowsShown.size(); ++i)
+        if (list[i]) list[i]->visible = rowsShown[i];
 }
 
 void FlxUIDropDownMenuCustom::destroy() {
     FlxUIGroup::destroy();
     if (dropPanel) dropPanel->destroy();
     dropPanel = nullptr;
-    for (const auto& row : list) row->destroy();
+    for (const auto& row : list)
+        if (row) row->destroy();
     list.clear();
     callback = nullptr;
 }

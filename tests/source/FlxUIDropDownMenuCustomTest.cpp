@@ -348,6 +348,40 @@ TEST_F(DropDownTest, HidingTheWidgetKeepsAnOpenListOpen) {
     EXPECT_TRUE(dd->header->visible && isOpen(*dd) && dd->list[1]->visible);
 }
 
+// A script may write empty entries (or objects of another class, stored as empty) to "list":
+// every walk over the rows skips them and setData fills them with fresh rows.
+TEST_F(DropDownTest, EmptyRowsWrittenByNameAreSkipped) {
+    auto dd = make(0, 0, {"Alpha", "Beta"});
+    const rt::Value self(dd);
+    ASSERT_TRUE(rt::setField(self, "list", rt::Value::array({rt::Value(), rt::Value()})));
+    ASSERT_EQ(dd->list.size(), 2u);
+    ASSERT_FALSE(dd->list[0]);
+    h.click(5, 5);  // opens the list and places the rows
+    EXPECT_TRUE(isOpen(*dd));
+    dd->visible = false;
+    dd->visible = true;
+    dd->onClickItem(1);  // no row there: nothing happens, the list stays open
+    EXPECT_TRUE(isOpen(*dd));
+    wheel(-1);
+    EXPECT_EQ(dd->currentScroll, 1);
+
+    auto three = FlxUIDropDownMenuCustom::makeStrIdLabelArray({"x", "y", "z"});
+    dd->setData(&three);
+    ASSERT_EQ(dd->list.size(), 3u);
+    for (const auto& row : dd->list) ASSERT_TRUE(row);
+    EXPECT_EQ(dd->list[1]->name, "y");
+    EXPECT_DOUBLE_EQ(dd->list[2]->y, 40);  // scrolled down one row
+
+    ASSERT_TRUE(rt::setField(self, "list", rt::Value::array({rt::Value(), rt::Value()})));
+    auto one = FlxUIDropDownMenuCustom::makeStrIdLabelArray({"only"});
+    dd->setData(&one);
+    ASSERT_EQ(dd->list.size(), 1u);
+    EXPECT_EQ(dd->list[0]->name, "only");
+    ASSERT_TRUE(rt::setField(self, "list", rt::Value::array({rt::Value()})));
+    dd->destroy();
+    EXPECT_TRUE(dd->list.empty());
+}
+
 TEST_F(DropDownTest, ReachableByName) {
     auto items = std::make_shared<rt::Array>();
     for (const auto& item : FlxUIDropDownMenuCustom::makeStrIdLabelArray({"bf", "gf"}, true))
