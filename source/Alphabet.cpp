@@ -41,6 +41,7 @@ void Alphabet::detachLetters() {
 void Alphabet::clearLetters() {
     for (auto it = letters.rbegin(); it != letters.rend(); ++it) {
         const AlphaCharacterRef letter = *it;
+        if (!letter) continue;  // an empty entry a script wrote to letters
         letter->kill();
         letter->setParent(nullptr);
         // Cleared glyphs also leave the group, so rebuilt texts do not pile up dead members.
@@ -88,15 +89,21 @@ void Alphabet::createLetters(const std::string& value) {
         letters.push_back(letter);
     }
     for (auto& letter : letters) {
+        if (!letter) continue;
         letter->spawnPos->set(letter->x, letter->y);
         letter->spawnScale->set(scaleX, scaleY);
-        letter->rowWidth = rowWidths[static_cast<std::size_t>(letter->row)];
+        // Glyphs kept from an earlier call (createLetters by name) or a row a script changed
+        // may name a row this text does not have: it counts as empty.
+        const std::int32_t row = letter->row;
+        letter->rowWidth =
+            row >= 0 && static_cast<std::size_t>(row) < rowWidths.size() ? rowWidths[static_cast<std::size_t>(row)] : 0;
     }
     if (!letters.empty()) ++rows;
 }
 
 void Alphabet::updateAlignment() {
     for (auto& letter : letters) {
+        if (!letter) continue;
         double shift = 0;
         if (alignment.get() == Alignment::CENTERED) shift = letter->rowWidth * 0.5;
         else if (alignment.get() == Alignment::RIGHT) shift = letter->rowWidth;
@@ -123,6 +130,7 @@ void Alphabet::set_scaleX(double value) {
     // The group's scale passes on to every glyph.
     scale->x = value;
     for (auto& letter : letters) {
+        if (!letter) continue;
         letter->scale->x = value;
         letter->updateHitbox();
         letter->updateLetterOffset();
@@ -135,6 +143,7 @@ void Alphabet::set_scaleY(double value) {
     if (value == scaleY.get()) return;
     scale->y = value;
     for (auto& letter : letters) {
+        if (!letter) continue;
         letter->scale->y = value;
         letter->updateHitbox();
         letter->updateLetterOffset();

@@ -28,13 +28,14 @@ void TypedAlphabet::resetDialogue() {
     _curLetter = -1;
     finishedText = false;
     _timeToUpdate = 0;
-    for (auto& letter : letters) letter->visible = false;
+    for (auto& letter : letters)
+        if (letter) letter->visible = false;
 }
 
 void TypedAlphabet::showCharacterUpTo(std::int32_t index) {
     const std::int32_t count = static_cast<std::int32_t>(letters.size());
     for (std::int32_t i = std::max(_curLetter, 0); i <= index && i < count; ++i)
-        letters[static_cast<std::size_t>(i)]->visible = true;
+        if (const auto& letter = letters[static_cast<std::size_t>(i)]) letter->visible = true;
 }
 
 void TypedAlphabet::playTypingSound() const {

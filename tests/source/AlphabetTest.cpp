@@ -233,3 +233,32 @@ TEST_F(AlphabetTest, SettersRunOnWritesByName) {
     EXPECT_DOUBLE_EQ(text->letters[1]->y, 100);
     rt::setStatic(cls, "Y_PER_ROW", rt::Value(85.0));
 }
+
+// Scripts reach the glyph list and the layout steps by name: empty entries are skipped, and a
+// glyph naming a row the new layout does not have gets an empty row width.
+TEST_F(AlphabetTest, GlyphListChangedByNameStaysUsable) {
+    auto made = rt::createInstance("Alphabet", std::vector<rt::Value>{rt::Value(0.0), rt::Value(0.0), rt::Value("a\nb\na")});
+    ASSERT_TRUE(made.ok());
+    auto text = made.value.asObjectOf<Alphabet>();
+    ASSERT_EQ(text->letters.size(), 3u);
+    ASSERT_EQ(text->letters[2]->row, 2);
+    // A second layout on top of the first: the old third-row glyph is kept.
+    ASSERT_TRUE(rt::callMethod(made.value, "createLetters", std::vector<rt::Value>{rt::Value("b")}).ok());
+    ASSERT_EQ(text->letters.size(), 4u);
+    EXPECT_DOUBLE_EQ(text->letters[2]->rowWidth, 0);
+    EXPECT_GT(text->letters[3]->rowWidth, 0);
+    text->letters[0]->row = -5;
+    ASSERT_TRUE(rt::callMethod(made.value, "createLetters", std::vector<rt::Value>{rt::Value("a")}).ok());
+    EXPECT_DOUBLE_EQ(text->letters[0]->rowWidth, 0);
+
+    auto list = rt::getField(made.value, "letters");
+    ASSERT_TRUE(list.isArray());
+    list.asArray()->push_back(rt::Value());
+    ASSERT_TRUE(rt::setField(made.value, "letters", list));
+    ASSERT_FALSE(text->letters.back());
+    ASSERT_TRUE(rt::setField(made.value, "alignment", rt::getField(made.value, "alignment")));
+    ASSERT_TRUE(rt::setField(made.value, "scaleX", rt::Value(2.0)));
+    ASSERT_TRUE(rt::setField(made.value, "scaleY", rt::Value(2.0)));
+    ASSERT_TRUE(rt::setField(made.value, "text", rt::Value("ab")));
+    EXPECT_EQ(text->letters.size(), 2u);
+}
