@@ -127,7 +127,11 @@ void Controls::reflect(rt::ClassBuilder<Controls>& c) {
     for (const auto& row : kActions) {
         auto field = row.field;
         c.field(row.fieldName, field);
-        c.property(row.property, [field](Controls& s) { return (s.*field)->check(); });
+        // The action fields are writable by name: a cleared one reads as not held.
+        c.property(row.property, [field](Controls& s) {
+            const Action& action = s.*field;
+            return action && action->check();
+        });
     }
     using Fn = std::function<void(std::shared_ptr<flixel::FlxActionDigital>, int)>;
     c.field("byName", &Controls::byName)

@@ -79,7 +79,9 @@ void Controls::unbindButtons(Control control, int id, const std::vector<int>& bu
 }
 
 std::vector<int>& Controls::getInputsFor(Control control, Device device, std::vector<int>& list) const {
-    for (const auto& input : getActionFromControl(control)->inputs) {
+    const Action action = getActionFromControl(control);
+    if (!action) return list;  // a script cleared the action field
+    for (const auto& input : action->inputs) {
         if (!input) continue;
         bool match = device.isKeys() ? input->device == FlxInputDevice::KEYBOARD : input->deviceID == device.id;
         if (match) list.push_back(input->inputID);

@@ -484,3 +484,19 @@ TEST_F(ControlsTest, BindingOperationsByName) {
     EXPECT_EQ(keyboardInputs(*other), 28);  // one key per control
     EXPECT_EQ(KeyboardScheme::fromValue(rt::getField(rt::Value(other), "keyboardScheme")), KeyboardScheme::duo(false));
 }
+
+// The action fields are writable by name; a cleared one reads as not held and binds nothing.
+TEST_F(ControlsTest, ActionFieldClearedByNameIsHarmless) {
+    auto c = std::make_shared<Controls>("p");
+    const rt::Value self(c);
+    ASSERT_TRUE(rt::setField(self, "_accept", rt::Value()));
+    ASSERT_TRUE(rt::setField(self, "_ui_up", rt::Value()));
+    ASSERT_FALSE(c->_accept);
+    EXPECT_EQ(rt::getField(self, "ACCEPT"), rt::Value(false));
+    EXPECT_EQ(rt::getField(self, "UI_UP"), rt::Value(false));
+    EXPECT_TRUE(c->getInputsFor(Control::ACCEPT, Device::keys()).empty());
+    EXPECT_TRUE(c->getInputsFor(Control::UI_UP, Device::gamepad(0)).empty());
+    c->bindKeys(Control::ACCEPT, {ENTER});
+    c->addDefaultGamepad(0);
+    EXPECT_EQ(c->getDialogueNameFromToken("ACCEPT"), "");
+}
