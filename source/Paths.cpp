@@ -9,6 +9,7 @@
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/text/Regex.h"
 #include "runtime/text/Strings.h"
+#include "runtime/value/TextOrNull.h"
 
 namespace {
 
@@ -220,8 +221,6 @@ Paths::Library libraryArg(const rt::Value& v) {
     return rt::toText(v);
 }
 
-rt::Value textOrNull(const std::optional<std::string>& s) { return s ? rt::Value(*s) : rt::Value(); }
-
 }  // namespace
 
 void Paths::reflect(rt::ClassBuilder<Paths>& c) {
@@ -229,7 +228,7 @@ void Paths::reflect(rt::ClassBuilder<Paths>& c) {
     using S = const std::string&;
     const rt::Value none;
     c.staticProperty(
-         "currentLevel", [] { return textOrNull(currentLevel); },
+         "currentLevel", [] { return rt::textOrNull(currentLevel); },
          [](V v) { currentLevel = v.isNull() ? std::nullopt : std::optional<std::string>(rt::toText(v)); })
         .staticField("currentModDirectory", &Paths::currentModDirectory)
         .staticField("globalMods", &Paths::globalMods)
@@ -257,7 +256,7 @@ void Paths::reflect(rt::ClassBuilder<Paths>& c) {
                       rt::defaults(none))
         .staticMethod("video", [](S k) { return video(k); })
         .staticMethod("font", [](S k) { return font(k); })
-        .staticMethod("getTextFromFile", [](S k, bool ignore) { return textOrNull(getTextFromFile(k, ignore)); },
+        .staticMethod("getTextFromFile", [](S k, bool ignore) { return rt::textOrNull(getTextFromFile(k, ignore)); },
                       rt::defaults(false))
         // The flag and library arguments are accepted and not used.
         .staticMethod("fileExists", [](S k, V kind, V, V) { return fileExistsNamed(k, kind); },

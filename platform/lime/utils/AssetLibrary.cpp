@@ -4,7 +4,9 @@
 
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
+#include "platform/lime/utils/AssetTypeArg.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/value/TextOrNull.h"
 
 namespace lime {
 
@@ -78,25 +80,18 @@ std::vector<std::string> AssetLibrary::list(std::optional<AssetType> type) const
 
 namespace lime {
 
-namespace {
-rt::Value orNull(const std::optional<std::string>& s) { return s ? rt::Value(*s) : rt::Value(); }
-std::optional<AssetType> typeArg(const rt::Value& v) {
-    return v.isNull() ? std::nullopt : parseAssetType(v.asString());
-}
-}  // namespace
-
 void AssetLibrary::reflect(rt::ClassBuilder<AssetLibrary>& c) {
     c.staticMethod("fromManifest", &AssetLibrary::fromManifest)
         .method(
             "exists",
             [](AssetLibrary& self, const std::string& id, const rt::Value& type) {
                 // An unknown type name matches nothing.
-                return (type.isNull() || typeArg(type)) && self.exists(id, typeArg(type));
+                return isAnswerableAssetTypeArg(type) && self.exists(id, assetTypeArg(type));
             },
             rt::defaults(rt::Value()))
-        .method("getPath", [](AssetLibrary& self, const std::string& id) { return orNull(self.getPath(id)); })
-        .method("getText", [](AssetLibrary& self, const std::string& id) { return orNull(self.getText(id)); })
-        .method("list", [](AssetLibrary& self, const rt::Value& type) { return self.list(typeArg(type)); },
+        .method("getPath", [](AssetLibrary& self, const std::string& id) { return rt::textOrNull(self.getPath(id)); })
+        .method("getText", [](AssetLibrary& self, const std::string& id) { return rt::textOrNull(self.getText(id)); })
+        .method("list", [](AssetLibrary& self, const rt::Value& type) { return self.list(assetTypeArg(type)); },
                 rt::defaults(rt::Value()));
 }
 

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "runtime/log/Log.h"
+#include "platform/lime/utils/AssetTypeArg.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/value/TextOrNull.h"
 
 namespace lime {
 
@@ -116,13 +118,6 @@ void Assets::reset() {
 
 namespace lime {
 
-namespace {
-rt::Value orNull(const std::optional<std::string>& s) { return s ? rt::Value(*s) : rt::Value(); }
-std::optional<AssetType> typeArg(const rt::Value& v) {
-    return v.isNull() ? std::nullopt : parseAssetType(v.asString());
-}
-}  // namespace
-
 void Assets::reflect(rt::ClassBuilder<Assets>& c) {
     c.staticProperty("libraryPaths", [] { return libraryPaths(); })
         .staticProperty("cache", [] { return cache(); })
@@ -136,13 +131,13 @@ void Assets::reflect(rt::ClassBuilder<Assets>& c) {
         .staticMethod(
             "exists",
             [](const std::string& id, const rt::Value& type) {
-                return (type.isNull() || typeArg(type)) && exists(id, typeArg(type));
+                return isAnswerableAssetTypeArg(type) && exists(id, assetTypeArg(type));
             },
             rt::defaults(rt::Value()))
-        .staticMethod("getText", [](const std::string& id) { return orNull(getText(id)); })
-        .staticMethod("getBytes", [](const std::string& id) { return orNull(getBytes(id)); })
-        .staticMethod("getPath", [](const std::string& id) { return orNull(getPath(id)); })
-        .staticMethod("list", [](const rt::Value& type) { return list(typeArg(type)); }, rt::defaults(rt::Value()));
+        .staticMethod("getText", [](const std::string& id) { return rt::textOrNull(getText(id)); })
+        .staticMethod("getBytes", [](const std::string& id) { return rt::textOrNull(getBytes(id)); })
+        .staticMethod("getPath", [](const std::string& id) { return rt::textOrNull(getPath(id)); })
+        .staticMethod("list", [](const rt::Value& type) { return list(assetTypeArg(type)); }, rt::defaults(rt::Value()));
 }
 
 }  // namespace lime
