@@ -22,13 +22,7 @@ void FlxTypedButton::setAllLabelOffsets(double ox, double oy) {
 }
 
 bool FlxTypedButton::mouseOverlaps() const {
-    for (const auto& cam : getCameras()) {
-        if (!cam) continue;
-        auto m = FlxG::mouse->getScreenPosition(cam);
-        auto s = getScreenPosition(cam);
-        if (m->x >= s->x && m->x < s->x + width && m->y >= s->y && m->y < s->y + height) return true;
-    }
-    return false;
+    return FlxG::mouse->overlapsOnScreen(*this);
 }
 
 void FlxTypedButton::setStatus(int next) {

@@ -58,5 +58,7 @@ TextLayout layoutText(std::string_view text, const TextStyle& style);
 
 // [text] decoded from UTF-8; a malformed byte becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+// [chars] encoded as UTF-8 (one to four bytes each, as decodeUtf8 reads them back).
+std::string encodeUtf8(std::u32string_view chars);
 
 }  // namespace openfl

@@ -6,31 +6,6 @@
 
 namespace flixel {
 
-namespace {
-std::string encode(const std::u32string& s, std::size_t count) {
-    std::string out;
-    for (std::size_t i = 0; i < count && i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-}  // namespace
-
 FlxTypeText::FlxTypeText(double x, double y, double width, const std::string& t, std::int32_t size, bool embeddedFont)
     : FlxText(x, y, width, "", size, embeddedFont) {
     resetText(t);
@@ -47,7 +22,7 @@ void FlxTypeText::resetText(const std::string& t) {
 
 void FlxTypeText::show(std::size_t count) {
     shown_ = std::min(count, finalChars_.size());
-    text = encode(finalChars_, shown_);
+    text = openfl::encodeUtf8(std::u32string_view(finalChars_).substr(0, shown_));
 }
 
 void FlxTypeText::start(double d, bool forceRestart, bool, const rt::Value&, std::function<void()> callback) {

@@ -22,28 +22,6 @@ namespace {
 constexpr int kBackspace = 8, kEnter = 13, kShift = 16, kControl = 17, kEnd = 35, kHome = 36, kLeft = 37,
               kRight = 39, kDelete = 46, kA = 65, kC = 67, kV = 86, kX = 88;
 
-std::string encodeUtf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 // Typed or pasted text without line breaks and other control characters.
 std::u32string printable(std::string_view utf8) {
     std::u32string out;
@@ -138,11 +116,11 @@ void FlxUIInputText::listen(bool on) {
 std::string FlxUIInputText::selectedText() const {
     const auto a = static_cast<std::size_t>(std::min(selectionStart, selectionEnd));
     const auto b = static_cast<std::size_t>(std::max(selectionStart, selectionEnd));
-    return encodeUtf8(chars_.substr(a, b - a));
+    return openfl::encodeUtf8(chars_.substr(a, b - a));
 }
 
 void FlxUIInputText::storeText() {
-    FlxUIText::set_text(encodeUtf8(chars_));
+    FlxUIText::set_text(openfl::encodeUtf8(chars_));
 }
 
 bool FlxUIInputText::replaceSelection(const std::u32string& insert) {
@@ -248,13 +226,7 @@ void FlxUIInputText::handle(const Pending& p) {
 }
 
 bool FlxUIInputText::mouseOver() const {
-    for (const auto& cam : getCameras()) {
-        if (!cam) continue;
-        auto m = FlxG::mouse->getScreenPosition(cam);
-        auto s = getScreenPosition(cam);
-        if (m->x >= s->x && m->x < s->x + width && m->y >= s->y && m->y < s->y + height) return true;
-    }
-    return false;
+    return FlxG::mouse->overlapsOnScreen(*this);
 }
 
 std::int32_t FlxUIInputText::indexAtX(double localX) const {

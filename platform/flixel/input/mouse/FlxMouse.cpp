@@ -34,6 +34,16 @@ bool FlxMouse::overlaps(const std::shared_ptr<FlxBasic>& object, const std::shar
     return obj && obj->hitbox().containsPoint(*getWorldPosition(camera));
 }
 
+bool FlxMouse::overlapsOnScreen(const FlxObject& object) const {
+    for (const auto& cam : object.getCameras()) {
+        if (!cam) continue;
+        auto m = getScreenPosition(cam);
+        auto s = object.getScreenPosition(cam);
+        if (m->x >= s->x && m->x < s->x + object.width && m->y >= s->y && m->y < s->y + object.height) return true;
+    }
+    return false;
+}
+
 void FlxMouse::onMove(double sx, double sy) {
     screenX = sx;
     screenY = sy;

@@ -13,6 +13,7 @@ namespace flixel {
 
 class FlxBasic;
 class FlxCamera;
+class FlxObject;
 
 class FlxMouse : public rt::Object {
     RT_CLASS(FlxMouse, "flixel.input.mouse.FlxMouse")
@@ -46,6 +47,9 @@ class FlxMouse : public rt::Object {
     // True when the world position on [camera] lies inside [object]'s hit box; for a group,
     // inside the hit box of one of its existing members (nested groups too).
     bool overlaps(const std::shared_ptr<FlxBasic>& object, const std::shared_ptr<FlxCamera>& camera = nullptr) const;
+    // True when, on one of [object]'s cameras, the screen position lies inside the box that
+    // [object] is drawn in there (its screen position on that camera, width × height).
+    bool overlapsOnScreen(const FlxObject& object) const;
 
     // Events and the frame step (the engine's loop calls these).
     void onMove(double surfaceX, double surfaceY);
