@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "platform/flixel/FlxSprite.h"
-#include "runtime/log/Log.h"
+#include "tests/source/support/LogCapture.h"
 
 using namespace flixel;
 
 namespace {
-
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        rt::log::setSink([](std::string_view line, void* self) { static_cast<LogLines*>(self)->lines.emplace_back(line); },
-                         this);
-    }
-    ~LogLines() { rt::log::setSink(nullptr, nullptr); }
-};
 
 std::vector<FlxBasicRef> slots(const FlxGroupBase& g) { return g.basicMembers(); }
 
@@ -50,11 +41,11 @@ TEST(FlxGroupCycle, AddAndInsertRefuseTheGroupAndItsHolders) {
         b->add(d);
         FlxGroup& target = c.shape == Shape::Self ? *a : c.shape == Shape::Direct ? *b : *d;
         const auto before = slots(target);
-        LogLines log;
+        testsupport::LogCapture log;
         FlxBasicRef result = c.insert ? target.insert(0, a) : target.add(a);
         EXPECT_EQ(result, nullptr) << c.name;
         EXPECT_EQ(slots(target), before) << c.name;
-        EXPECT_EQ(log.lines.size(), 1u) << c.name;
+        EXPECT_EQ(log.lines().size(), 1u) << c.name;
         // Every walk still ends.
         int visited = 0;
         a->forEach([&](const FlxBasicRef&) { ++visited; }, true);
@@ -68,23 +59,23 @@ TEST(FlxGroupCycle, AddAndInsertRefuseTheGroupAndItsHolders) {
 TEST(FlxGroupCycle, ScriptFacingAddRefusesToo) {
     auto a = std::make_shared<FlxGroup>(), b = std::make_shared<FlxGroup>();
     a->add(b);
-    LogLines log;
+    testsupport::LogCapture log;
     EXPECT_EQ(b->addBasic(a), nullptr);
     EXPECT_EQ(b->insertBasic(0, a), nullptr);
     EXPECT_EQ(b->length(), 0);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST(FlxGroupCycle, NestedGroupsThatFormNoCycleStillJoin) {
     auto a = std::make_shared<FlxGroup>(), b = std::make_shared<FlxGroup>(), d = std::make_shared<FlxGroup>();
-    LogLines log;
+    testsupport::LogCapture log;
     EXPECT_EQ(a->add(b), b);
     EXPECT_EQ(b->add(d), d);
     // The same group under two parents is no cycle.
     EXPECT_EQ(a->insert(0, d), d);
     EXPECT_EQ(a->length(), 2);
     EXPECT_EQ(b->length(), 1);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(FlxGroupCycle, SpriteGroupsRefuseThemselvesAndTheirHoldersUnchanged) {
@@ -93,13 +84,13 @@ TEST(FlxGroupCycle, SpriteGroupsRefuseThemselvesAndTheirHoldersUnchanged) {
     inner->add(s);
     EXPECT_EQ(outer->add(inner), inner);  // a normal nested add: takes the outer origin
     EXPECT_DOUBLE_EQ(inner->x, 105);
-    LogLines log;
+    testsupport::LogCapture log;
     EXPECT_EQ(outer->add(outer), nullptr);
     EXPECT_EQ(inner->add(outer), nullptr);
     EXPECT_EQ(inner->insert(0, outer), nullptr);
     // The inner group reached by scripts refuses its own owner.
     EXPECT_EQ(outer->group->addBasic(outer), nullptr);
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines().size(), 4u);
     EXPECT_EQ(outer->length(), 1);
     EXPECT_EQ(inner->length(), 1);
     // Nothing was moved by a refused add.

@@ -10,26 +10,12 @@
 #include "platform/openfl/text/EmbeddedFonts.h"
 #include "platform/openfl/text/Font.h"
 #include "runtime/fs/FileSystem.h"
-#include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
+#include "tests/source/support/LogCapture.h"
 
 using openfl::FontLibrary;
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        rt::log::setSink([](std::string_view line, void* self) { static_cast<LogCapture*>(self)->lines.emplace_back(line); },
-                         this);
-    }
-    ~LogCapture() { rt::log::setSink(nullptr, nullptr); }
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-};
 
 // A folder under the working directory holding copies of the embedded fonts and a family
 // table, removed afterwards; one per test, as tests may run at the same time.
@@ -95,7 +81,7 @@ TEST_F(FontFolder, LooksFontsUpByNamePathFileNameAndFamily) {
 
 TEST_F(FontFolder, UnknownNamesFallBackToTheDefaultWithOneLogLine) {
     auto& lib = FontLibrary::instance();
-    LogCapture log;
+    testsupport::LogCapture log;
     for (std::string name : {"No Such Family", "no such family", "No Such Family", "missing.ttf"})
         EXPECT_EQ(lib.resolve(name == "missing.ttf" ? dir + "/" + name : name), lib.defaultFace()) << name;
     EXPECT_EQ(log.count("No Such Family"), 1);
@@ -106,7 +92,7 @@ TEST_F(FontFolder, UnknownNamesFallBackToTheDefaultWithOneLogLine) {
 }
 
 TEST_F(FontFolder, BadFontBytesAreRefusedWithALogLine) {
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(FontLibrary::instance().registerBytes("broken", "abc"));
     EXPECT_EQ(log.count("broken"), 1);
 }

@@ -13,8 +13,8 @@
 #include "platform/flixel/system/GameHost.h"
 #include "platform/openfl/display/BitmapData.h"
 #include "platform/openfl/filters/ShaderFilter.h"
-#include "runtime/log/Log.h"
 #include "tests/platform/window/WindowFixture.h"
+#include "tests/source/support/LogCapture.h"
 
 using namespace flixel;
 using windowtest::colorNear;
@@ -44,20 +44,6 @@ void main() {
 )";
 
 constexpr const char* kBroken = "#pragma header\nvoid main() { this is not a shader }\n";
-
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        rt::log::setSink([](std::string_view line, void* self) { static_cast<LogLines*>(self)->lines.emplace_back(line); },
-                         this);
-    }
-    ~LogLines() { rt::log::setSink(nullptr, nullptr); }
-    int count(std::string_view text) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(text) != std::string::npos;
-        return n;
-    }
-};
 
 rt::Value values(std::initializer_list<double> v) {
     rt::Value list = rt::Value::array();
@@ -114,7 +100,7 @@ TEST(WindowShaders, ShadesSpritesAndCamerasAndDrawsBrokenShadersUnshaded) {
     WINDOW_TEST_NEEDS_DISPLAY();
     lime::EngineOptions o = lime::EngineOptions::headless(60);
     o.video = lime::VideoBackend::Window;
-    LogLines log;
+    testsupport::LogCapture log;
     GameHost host(o, [] { return std::make_shared<ShaderState>(); });
     auto* device = dynamic_cast<backend::SdlWindowDevice*>(&host.app().window()->device());
     ASSERT_TRUE(device);
