@@ -13,10 +13,24 @@ namespace openfl {
 
 namespace {
 
-// Runs [job] where the backend allows: on a worker thread when it waits on the user.
+// Runs [job] where the backend allows: on a worker thread when it waits on the user. The job
+// holds the file reference, and through it the listeners scripts added; the worker hands the
+// job to the game-loop thread when done, so none of that is ever destroyed on the worker.
 void runDialog(const dialogs::FileDialogBackend& backend, std::function<void()> job) {
-    if (backend.blocks()) std::thread(std::move(job)).detach();
-    else job();
+    if (!backend.blocks()) {
+        job();
+        return;
+    }
+    std::thread([job = std::move(job)]() mutable {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            RT_LOG("FILE: the file dialog failed: {}", e.what());
+        }
+        auto held = std::make_shared<std::function<void()>>();
+        held->swap(job);
+        lime::MainThreadQueue::post([held = std::move(held)] {});
+    }).detach();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dialogs/FileDialogs.h"
@@ -160,6 +161,42 @@ TEST_F(FileReferenceTest, ReferenceDroppedByTheCallerStillDeliversItsEvent) {
     }
     lime::MainThreadQueue::drain();
     EXPECT_TRUE(cancelled);
+}
+
+// A dialog that waits on the user, so it runs on a worker thread; it cancels.
+class WorkerDialog : public dialogs::FileDialogBackend {
+public:
+    dialogs::DialogAnswer ask(const dialogs::DialogRequest&) override { return dialogs::DialogAnswer::cancelled(); }
+    bool blocks() const override { return true; }
+    std::string name() const override { return "worker"; }
+};
+
+// Records the thread it is destroyed on.
+struct DeathWatch {
+    std::thread::id* diedOn;
+    ~DeathWatch() { *diedOn = std::this_thread::get_id(); }
+};
+
+TEST_F(FileReferenceTest, ReferenceAnsweredOnAWorkerIsReleasedOnTheGameLoopThread) {
+    dialogs::FileDialogs::setBackend(std::make_shared<WorkerDialog>());
+    for (int round = 0; round < 20; ++round) {
+        std::thread::id diedOn;
+        std::weak_ptr<DeathWatch> watch;
+        {
+            auto token = std::make_shared<DeathWatch>(DeathWatch{&diedOn});
+            watch = token;
+            auto f = std::make_shared<FileReference>();
+            f->addEventListener("cancel", [token](Event&) {});
+            f->save("x", "x.json");
+        }
+        // The listener (held by the reference) must go on this thread, whichever side lets go last.
+        for (int i = 0; i < 100000 && !watch.expired(); ++i) {
+            lime::MainThreadQueue::drain();
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(watch.expired());
+        EXPECT_EQ(diedOn, std::this_thread::get_id()) << "round " << round;
+    }
 }
 
 TEST_F(FileReferenceTest, EventsArriveInsideTheFrameLoop) {
