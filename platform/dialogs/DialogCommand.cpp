@@ -36,7 +36,10 @@ std::vector<std::string> kdialog(const DialogRequest& r) {
     }
     argv.push_back(save ? "--getsavefilename" : "--getopenfilename");
     // The start folder or file, then the filter list: "PATTERNS|NAME" lines.
-    argv.push_back(save && !r.suggestedName.empty() ? r.suggestedName : ".");
+    // A name starting with '-' would be read as an option: it is given as ./name.
+    std::string start = save && !r.suggestedName.empty() ? r.suggestedName : ".";
+    if (start.front() == '-') start = "./" + start;
+    argv.push_back(start);
     std::vector<std::string> filters;
     for (const auto& f : r.filters)
         if (!f.patterns.empty()) filters.push_back(joined(f.patterns, " ") + "|" + f.description);

@@ -41,6 +41,9 @@ TEST(DialogCommand, BuildsOneArgumentPerOptionForEachHelper) {
          {"zenity", "--file-selection", "--title=Save", "--file-filter=JSON | *.json", "--file-filter=Images | *.png *.jpg"}},
         {"kdialog save", DialogHelper::KDialog, request(DialogRequest::Kind::Save, "dad.json", {json}),
          {"kdialog", "--title", "Save", "--getsavefilename", "dad.json", "*.json|JSON"}},
+        // A suggested name that looks like an option stays a file name.
+        {"kdialog option-like name", DialogHelper::KDialog, request(DialogRequest::Kind::Save, "--help", {}),
+         {"kdialog", "--title", "Save", "--getsavefilename", "./--help"}},
         {"kdialog open", DialogHelper::KDialog, request(DialogRequest::Kind::Open, "", {}),
          {"kdialog", "--title", "Save", "--getopenfilename", "."}},
     };
