@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/log/Log.h"
@@ -29,6 +30,8 @@ FT_Library library() {
 // 26.6 fixed point to whole pixels, rounding up (metrics) or to nearest (advances).
 int ceil26(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
 int round26(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
+
+int cappedSize(int pixelSize) { return std::min(pixelSize, FontFace::kMaxPixelSize); }
 
 }  // namespace
 
@@ -71,6 +74,7 @@ bool FontFace::selectSize(int pixelSize) {
 
 FontFace::Metrics FontFace::metrics(int pixelSize) {
     if (pixelSize < 1) return {};
+    pixelSize = cappedSize(pixelSize);
     auto it = metrics_.find(pixelSize);
     if (it != metrics_.end()) return it->second;
     Metrics m;
@@ -83,6 +87,7 @@ FontFace::Metrics FontFace::metrics(int pixelSize) {
 }
 
 const FontFace::Glyph& FontFace::glyph(char32_t cp, int pixelSize, bool slant) {
+    pixelSize = cappedSize(pixelSize);
     auto& table = glyphs_[{pixelSize, slant}];
     auto it = table.find(cp);
     if (it != table.end()) return it->second;
@@ -116,7 +121,7 @@ const FontFace::Glyph& FontFace::glyph(char32_t cp, int pixelSize, bool slant) {
 }
 
 int FontFace::kerning(char32_t left, char32_t right, int pixelSize) {
-    if (!hasKerning_ || pixelSize < 1 || !selectSize(pixelSize)) return 0;
+    if (!hasKerning_ || pixelSize < 1 || !selectSize(cappedSize(pixelSize))) return 0;
     FT_Vector k{0, 0};
     if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right),
                        FT_KERNING_DEFAULT, &k) != 0)

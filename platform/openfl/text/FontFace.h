@@ -49,7 +49,11 @@ public:
     bool isItalic() const { return italic_; }
     bool isBold() const { return bold_; }
 
-    // Metrics at [pixelSize] (>= 1).
+    // Largest pixel size rendered; larger sizes (from scripts) are drawn at this one, so a
+    // huge size cannot make FreeType render masks of gigabytes.
+    static constexpr int kMaxPixelSize = 1024;
+
+    // Metrics at [pixelSize] (>= 1; above kMaxPixelSize as at kMaxPixelSize).
     Metrics metrics(int pixelSize);
     // The glyph of code point [cp] at [pixelSize] (>= 1), slanted when [slant] (a shear used
     // for italic text on faces without an italic style). A code point the face lacks gives its

@@ -8,6 +8,7 @@
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/GameHost.h"
+#include "platform/openfl/text/FontFace.h"
 #include "platform/openfl/text/FontLibrary.h"
 #include "runtime/reflect/Reflect.h"
 #include "tests/platform/text/support/Ink.h"
@@ -271,4 +272,13 @@ TEST(FlxText, DrawsItsPictureAsTheSpriteFrameWithoutTint) {
     EXPECT_FALSE(inkOf(*t->textBitmap(), texttest::opaqueColor(0x3366FF)).empty());
     t->destroy();
     host.step();  // a destroyed text draws nothing and does not crash
+}
+
+TEST(FlxText, HugeSizesFromScriptsLayOutAtTheLargestRenderedSize) {
+    const int cap = openfl::FontFace::kMaxPixelSize;
+    auto atCap = makeText("Ag", cap), huge = makeText("Ag", 2000000000);
+    EXPECT_EQ(huge->size.get(), 2000000000);  // reads back what was written
+    EXPECT_DOUBLE_EQ(huge->width, atCap->width);
+    EXPECT_DOUBLE_EQ(huge->height, atCap->height);
+    EXPECT_GT(atCap->height, cap / 2);
 }
