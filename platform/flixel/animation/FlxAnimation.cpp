@@ -55,8 +55,16 @@ void FlxAnimation::reverse() {
 bool FlxAnimation::update(double elapsed) {
     if (paused || finished || frameRate_ <= 0 || frames.empty() || !(elapsed > 0)) return false;
     const double delay = 1.0 / frameRate_;
+    // Scripts can rewrite [frames]: a place past the new end starts from its last frame.
+    curFrame_ = std::clamp(curFrame_, 0, numFrames() - 1);
     frameTimer_ += elapsed;
-    while (frameTimer_ >= delay) {
+    // At most kMaxStepsPerUpdate frames per update, so a huge frame rate cannot hang the frame
+    // (nor a delay too small to subtract from the timer).
+    for (int steps = 0; frameTimer_ >= delay; ++steps) {
+        if (steps == kMaxStepsPerUpdate) {
+            frameTimer_ = 0;
+            break;
+        }
         frameTimer_ -= delay;
         bool atLast = reversed ? curFrame_ == 0 : curFrame_ == numFrames() - 1;
         if (atLast) {

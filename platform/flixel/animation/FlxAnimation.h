@@ -3,6 +3,7 @@
 // Its controller advances it and shows its current frame on the sprite.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,9 @@ class FlxAnimation : public rt::Object {
     int curFrame() const { return curFrame_; }
     void setCurFrame(int index);
     // The collection index shown now (-1 for an animation without frames).
-    int frameIndex() const { return frames.empty() ? -1 : frames[static_cast<std::size_t>(curFrame_)]; }
+    int frameIndex() const {
+        return frames.empty() ? -1 : frames[static_cast<std::size_t>(std::clamp(curFrame_, 0, numFrames() - 1))];
+    }
 
     // Starts playing: at [frame] counted from the start (from the end when [reversed]), clamped.
     // Unforced, an unfinished animation keeps its place and direction and only unpauses.
@@ -55,6 +58,8 @@ class FlxAnimation : public rt::Object {
     void restart() { play(true, reversed); }
     // Turns the direction; a finished animation restarts in the new direction.
     void reverse();
+    // Most frames one update advances; the rest of a longer step is dropped.
+    static constexpr int kMaxStepsPerUpdate = 1000;
     // Advances by [elapsed] seconds (already scaled). True when the animation finished in this step.
     bool update(double elapsed);
     void destroy();

@@ -223,3 +223,25 @@ TEST(FlxAnimationController, ReachedByNameFromScripts) {
     EXPECT_TRUE(rt::registry().findClass("flixel.animation.FlxAnimationController"));
     EXPECT_TRUE(rt::registry().findClass("flixel.animation.FlxAnimation"));
 }
+
+TEST(FlxAnimationController, HugeFrameRatesAndRewrittenFrameListsStayInBounds) {
+    auto s = spriteWithFrames({"f0", "f1", "f2"});
+    auto& anim = *s->animation;
+    // A frame rate so high that one frame's delay is lost when subtracted from the timer.
+    for (double fps : {1e9, 1e300}) {
+        anim.add("fast", {0, 1, 2}, fps, true);
+        anim.play("fast");
+        s->update(0.016);  // returns: at most a thousand frames per update
+        EXPECT_GE(anim.frameIndex(), 0);
+        EXPECT_LT(anim.frameIndex(), 3);
+    }
+    // A script shortens the frame list under the playing animation.
+    anim.add("walk", {0, 1, 2}, 10, true);
+    anim.play("walk", true, false, 2);
+    auto walk = anim.curAnim();
+    walk->frames = {1};
+    EXPECT_EQ(walk->frameIndex(), 1);
+    s->update(0.1);
+    EXPECT_EQ(walk->curFrame(), 0);
+    EXPECT_EQ(anim.frameIndex(), 1);
+}
