@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flixel/graphics/frames/FlxTileFrames.h"
+#include "runtime/reflect/Reflect.h"
 #include "tests/platform/graphics/AtlasFixture.h"
 
 using namespace flixel;
@@ -136,4 +137,19 @@ TEST(FlxAtlasFrames, GridFramesInReadingOrder) {
         EXPECT_EQ(fc->getByIndex(c.probe)->frame->y, c.y);
         EXPECT_EQ(fc->type, FlxFrameCollectionType::TILES);
     }
+}
+
+TEST(FlxAtlasFrames, NullFrameGeometryWrittenByNameStoresAnEmptyOne) {
+    auto f = std::make_shared<FlxFrame>();
+    f->frame = FlxRect::get(1, 2, 3, 4);
+    rt::Value v(f);
+    for (const char* field : {"frame", "sourceSize", "offset"}) {
+        ASSERT_TRUE(rt::setField(v, field, rt::Value())) << field;
+        EXPECT_FALSE(rt::getField(v, field).isNull()) << field;
+    }
+    EXPECT_EQ(f->frame->width, 0);
+    EXPECT_EQ(f->uprightWidth(), 0);
+    auto point = FlxPoint::get(5, 6);
+    ASSERT_TRUE(rt::setField(v, "offset", rt::Value(point)));
+    EXPECT_EQ(f->offset, point);  // a real value is kept as written (shared)
 }

@@ -41,9 +41,13 @@ void FlxFrame::reflect(rt::ClassBuilder<FlxFrame>& c) {
         .constructor<std::shared_ptr<FlxGraphic>, int, bool, bool>({"parent", "angle", "flipX", "flipY"},
                                                                    rt::defaults(0, false, false))
         .field("name", &FlxFrame::name)
-        .field("frame", &FlxFrame::frame)
-        .field("sourceSize", &FlxFrame::sourceSize)
-        .field("offset", &FlxFrame::offset)
+        // Drawing reads these three every frame: a null written by a script stores an empty one.
+        .property("frame", [](FlxFrame& f) { return f.frame; },
+                  [](FlxFrame& f, const FlxRectRef& v) { f.frame = v ? v : FlxRect::get(); })
+        .property("sourceSize", [](FlxFrame& f) { return f.sourceSize; },
+                  [](FlxFrame& f, const FlxPointRef& v) { f.sourceSize = v ? v : FlxPoint::get(); })
+        .property("offset", [](FlxFrame& f) { return f.offset; },
+                  [](FlxFrame& f, const FlxPointRef& v) { f.offset = v ? v : FlxPoint::get(); })
         .property("angle", [](FlxFrame& f) { return f.angle; }, [](FlxFrame& f, int v) { f.angle = v == -90 ? -90 : 0; })
         .field("flipX", &FlxFrame::flipX)
         .field("flipY", &FlxFrame::flipY)

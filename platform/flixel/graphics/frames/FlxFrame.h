@@ -27,6 +27,7 @@ class FlxFrame : public rt::Object {
 
     std::string name;
     // Region in the parent's bitmap, in bitmap pixels, as stored (turned when angle is -90).
+    // Never null (nor sourceSize and offset): a null written by name stores an empty one.
     FlxRectRef frame = FlxRect::get();
     // Size of the untrimmed picture in frame pixels.
     FlxPointRef sourceSize = FlxPoint::get();
