@@ -106,6 +106,13 @@ BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view nam
         RT_LOG("IMAGE: [{}] cannot decode: no data", name);
         return nullptr;
     }
+    // The size from the header first: a small file can claim a picture of gigabytes.
+    if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &w, &h, &n) &&
+        (w > kMaxSide || h > kMaxSide)) {
+        RT_LOG("IMAGE: [{}] cannot decode: {} x {} is larger than {}", name, w, h, kMaxSide);
+        return nullptr;
+    }
     unsigned char* rgba = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                 static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!rgba) {

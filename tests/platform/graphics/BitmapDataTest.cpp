@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "runtime/log/Log.h"
+
 using openfl::BitmapData;
 using openfl::Point;
 using openfl::Rectangle;
@@ -189,4 +194,19 @@ TEST(BitmapData, BlendNamesAndNumbers) {
     EXPECT_EQ(BitmapData::blendFromValue(rt::Value(9)), BlendMode::Multiply);
     EXPECT_EQ(BitmapData::blendFromValue(rt::Value(99)), BlendMode::Normal);
     EXPECT_EQ(BitmapData::blendFromValue(rt::Value()), BlendMode::Normal);
+}
+
+TEST(BitmapData, ImagesClaimingALargerSizeThanAllowedAreRefusedBeforeDecoding) {
+    std::string png = BitmapData(1, 1, true, 0xFF00FF00u).encodePng();
+    ASSERT_GT(png.size(), 24u);
+    // The header says 9000 × 9000 (width and height are big-endian at bytes 16 and 20).
+    for (int at : {16, 20}) png[at] = 0, png[at + 1] = 0, png[at + 2] = 0x23, png[at + 3] = 0x28;
+    std::vector<std::string> lines;
+    rt::log::setSink([](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+                     &lines);
+    auto bmp = BitmapData::fromBytes(png, "huge.png");
+    rt::log::setSink(nullptr, nullptr);
+    EXPECT_FALSE(bmp);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("9000 x 9000 is larger than 8192"), std::string::npos) << lines[0];
 }
