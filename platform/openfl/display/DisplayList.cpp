@@ -9,6 +9,7 @@
 #include "platform/openfl/display/Stage.h"
 #include "platform/openfl/errors/Error.h"
 #include "platform/openfl/geom/Transform.h"
+#include "runtime/log/Log.h"
 
 namespace openfl {
 
@@ -136,6 +137,14 @@ DisplayObjectRef DisplayObjectContainer::addChildAt(const DisplayObjectRef& chil
     if (index < 0 || index > numChildren())
         throwError(std::make_shared<ArgumentError>("Invalid index position " + std::to_string(index)));
     if (!child || child.get() == this) return child;
+    // A container that holds this one, at any depth, would make a cycle that every walk of the
+    // list (drawing, bounds, the frame update, world transforms) follows without end.
+    for (auto p = parent(); p; p = p->parent()) {
+        if (p == child) {
+            RT_LOG("DISPLAY: a display object cannot be added inside its own child");
+            return child;
+        }
+    }
     if (auto old = child->parent()) {
         auto& list = old->children_;
         std::erase(list, child);

@@ -55,6 +55,21 @@ TEST(DisplayList, ChildOrderOperations) {
     EXPECT_EQ(root->numChildren(), 2);
 }
 
+TEST(DisplayList, AnAncestorAddedAsAChildIsRefusedSoNoCycleForms) {
+    auto root = std::make_shared<Sprite>(), mid = std::make_shared<Sprite>(), leaf = std::make_shared<Sprite>();
+    root->addChild(mid);
+    mid->addChild(leaf);
+    for (const auto& ancestor : {root, mid}) {
+        leaf->addChild(ancestor);
+        EXPECT_EQ(leaf->numChildren(), 0);
+    }
+    EXPECT_EQ(root->getChildAt(0), mid);
+    EXPECT_EQ(mid->getChildAt(0), leaf);
+    EXPECT_EQ(leaf->parent(), mid);
+    BitmapData target(4, 4, true, 0);
+    target.draw(root);  // the walks end
+}
+
 TEST(DisplayList, AddChildAtABadIndexThrowsArgumentError) {
     platform::registerClasses();
     auto root = std::make_shared<Sprite>();
