@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/addons/ui/FlxUI.h"
 #include "platform/flixel/addons/ui/FlxUI9SliceSprite.h"
@@ -245,4 +247,22 @@ TEST(FlxUI9SliceSprite, SizedByItsRectangleAndResized) {
     EXPECT_EQ(panel.height.get(), 600);
     EXPECT_EQ(panel.getPixel32(60, 599), 0xFF808080u);
     EXPECT_EQ(rt::getField(rt::Value(std::make_shared<StrNameLabel>("0", "Dad")), "label").asString(), "Dad");
+}
+
+TEST(FlxUI9SliceSprite, HugeOrNaNSizesAndGridsFromScriptsStayBounded) {
+    auto box = FlxUIAssets::draw(FlxUIAssets::IMG_BOX);
+    // Grid numbers out of the int range saturate (and then clamp to the image).
+    auto arr = rt::Value(std::make_shared<rt::Array>(std::initializer_list<rt::Value>{1e300, -1e300, std::nan(""), 3.0}));
+    EXPECT_EQ(parseSlice9(arr), (Slice9Grid{2147483647, -2147483647 - 1, 0, 3}));
+    // A picture far larger than any bitmap: only the part inside the destination is computed.
+    openfl::BitmapData dest(8, 8, true, 0);
+    slice9Into(dest, -1000000000, 0, *box, 0, 0, 15, 15, 2000000000, 2000000000, {1, 1, 14, 14});
+    slice9Into(dest, 0, 0, *box, 0, 0, 15, 15, 2000000000, 2000000000, {1, 1, 14, 14});
+    EXPECT_EQ(dest.getPixel32(0, 0), box->getPixel32(0, 0));
+    EXPECT_EQ(dest.getPixel32(7, 7), box->getPixel32(7, 7));
+    FlxUI9SliceSprite panel(0, 0, rt::Value(std::string(FlxUIAssets::IMG_BOX)));
+    for (double size : {std::nan(""), 1e300, 3e9}) {
+        panel.resize(size, 10);
+        EXPECT_GE(panel.width.get(), 1) << size;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/flixel/addons/ui/FlxUIAssets.h"
 #include "platform/flixel/graphics/frames/FlxFramesCollection.h"
+#include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
 
 namespace flixel {
@@ -23,7 +24,8 @@ FlxUI9SliceSprite::FlxUI9SliceSprite(double x, double y, const rt::Value& image,
 }
 
 void FlxUI9SliceSprite::resize(double w, double h) {
-    rebuild(std::max(1, static_cast<int>(std::floor(w))), std::max(1, static_cast<int>(std::floor(h))));
+    // Saturating: a NaN or huge size from a script is no undefined cast (the bitmap refuses it).
+    rebuild(std::max(1, rt::floatToInt(std::floor(w))), std::max(1, rt::floatToInt(std::floor(h))));
 }
 
 void FlxUI9SliceSprite::rebuild(int w, int h) {

@@ -1,8 +1,11 @@
 #include "platform/flixel/addons/ui/Slice9.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include "runtime/reflect/Convert.h"
 
 namespace flixel {
 
@@ -11,12 +14,14 @@ namespace {
 // Source coordinate (0 .. size-1) for destination coordinate [d] (0 .. out-1) along one axis
 // with the middle piece from [a] to [b].
 int mapAxis(int d, int out, int size, int a, int b) {
-    const int lead = a, trail = size - b;
-    if (out < lead + trail || b <= a) return std::min(size - 1, d * size / std::max(1, out));
+    // 64-bit products: a destination size comes from scripts and can be near the int range.
+    const std::int64_t lead = a, trail = size - b;
+    if (out < lead + trail || b <= a)
+        return static_cast<int>(std::min<std::int64_t>(size - 1, std::int64_t{d} * size / std::max(1, out)));
     if (d < lead) return d;
-    if (d >= out - trail) return b + (d - (out - trail));
-    const int middle = out - lead - trail;
-    return a + (d - lead) * (b - a) / std::max(1, middle);
+    if (d >= out - trail) return static_cast<int>(b + (d - (out - trail)));
+    const std::int64_t middle = out - lead - trail;
+    return static_cast<int>(a + (d - lead) * (b - a) / std::max<std::int64_t>(1, middle));
 }
 
 }  // namespace
@@ -26,12 +31,17 @@ void slice9Into(openfl::BitmapData& dest, int dx, int dy, const openfl::BitmapDa
     if (sw <= 0 || sh <= 0) return;
     const int x1 = std::clamp(g[0], 0, sw), y1 = std::clamp(g[1], 0, sh);
     const int x2 = std::clamp(g[2], x1, sw), y2 = std::clamp(g[3], y1, sh);
-    std::vector<int> cols(static_cast<std::size_t>(std::max(0, w)));
-    for (int i = 0; i < w; ++i) cols[static_cast<std::size_t>(i)] = sx + mapAxis(i, w, sw, x1, x2);
-    for (int j = 0; j < h; ++j) {
+    // Only the part of the w × h picture that lands inside [dest] is computed.
+    const int i0 = static_cast<int>(std::clamp<std::int64_t>(-std::int64_t{dx}, 0, std::max(0, w)));
+    const int i1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{dest.width()} - dx, i0, std::max(0, w)));
+    const int j0 = static_cast<int>(std::clamp<std::int64_t>(-std::int64_t{dy}, 0, std::max(0, h)));
+    const int j1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{dest.height()} - dy, j0, std::max(0, h)));
+    std::vector<int> cols(static_cast<std::size_t>(i1 - i0));
+    for (int i = i0; i < i1; ++i) cols[static_cast<std::size_t>(i - i0)] = sx + mapAxis(i, w, sw, x1, x2);
+    for (int j = j0; j < j1; ++j) {
         const int srcY = sy + mapAxis(j, h, sh, y1, y2);
-        for (int i = 0; i < w; ++i)
-            dest.setPixel32(dx + i, dy + j, source.getPixel32(cols[static_cast<std::size_t>(i)], srcY));
+        for (int i = i0; i < i1; ++i)
+            dest.setPixel32(dx + i, dy + j, source.getPixel32(cols[static_cast<std::size_t>(i - i0)], srcY));
     }
 }
 
@@ -70,7 +80,7 @@ std::optional<Slice9Grid> parseSlice9(const rt::Value& v, int state) {
     Slice9Grid g{};
     for (std::size_t i = 0; i < 4; ++i) {
         if (!a[i].isNumber()) return std::nullopt;
-        g[i] = static_cast<int>(a[i].toFloat());
+        g[i] = rt::floatToInt(a[i].toFloat());
     }
     return g;
 }
