@@ -9,6 +9,14 @@
 
 using namespace flixel;
 
+TEST(FlxGridOverlay, AGridLargerThanAnyBitmapIsEmptyAndReturnsAtOnce) {
+    // Far over the largest bitmap side: refused (one log line), and no pixel loop over its area.
+    auto grid = FlxGridOverlay::createGrid(1, 1, 2147483647, 2147483647, true, 1, 2);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->width(), 0);
+    EXPECT_EQ(grid->height(), 0);
+}
+
 TEST(FlxGridOverlay, CheckerboardStartsWithTheFirstColour) {
     uitest::Harness h;
     auto grid = FlxGridOverlay::create(40, 40, 360, 120, true, static_cast<std::int32_t>(0xFFE7E6E6),

@@ -15,8 +15,9 @@ openfl::BitmapDataRef FlxGridOverlay::createGrid(int cw, int ch, int w, int h, b
     cw = std::max(1, cw);
     ch = std::max(1, ch);
     auto bmp = std::make_shared<openfl::BitmapData>(std::max(0, w), std::max(0, h), true, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    // Over the bitmap as made: one refused as too large is empty, and nothing is drawn.
+    for (int y = 0; y < bmp->height(); ++y)
+        for (int x = 0; x < bmp->width(); ++x) {
             const int col = x / cw, row = y / ch;
             const bool first = ((col + (alternate ? row : 0)) % 2) == 0;
             bmp->setPixel32(x, y, static_cast<std::uint32_t>(first ? c1 : c2));
