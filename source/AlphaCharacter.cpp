@@ -86,16 +86,13 @@ AlphaCharacter::AlphaCharacter(double nx, double ny, const std::string& characte
 
 AlphaCharacter::~AlphaCharacter() = default;
 
-Alphabet* AlphaCharacter::parent() const {
-    if (parentIsShared_ && parentRef_.expired()) return nullptr;
-    return parent_;
-}
+Alphabet* AlphaCharacter::parent() const { return parentAlive_.expired() ? nullptr : parent_; }
 
 void AlphaCharacter::setParent(Alphabet* owner) {
     parent_ = owner;
-    parentRef_ = owner ? owner->weak_from_this() : std::weak_ptr<rt::Object>();
-    // An owner still being built has no shared owner yet; it detaches its glyphs itself.
-    parentIsShared_ = owner && !parentRef_.expired();
+    // The token exists from the owner's first line on, so glyphs made while it is still being
+    // built are covered too.
+    parentAlive_ = owner ? std::weak_ptr<const bool>(owner->lifeToken) : std::weak_ptr<const bool>();
 }
 
 void AlphaCharacter::playLooped(const std::string& name) {

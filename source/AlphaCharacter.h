@@ -75,10 +75,8 @@ private:
     void playLooped(const std::string& name);
 
     Alphabet* parent_ = nullptr;
-    // Set when the glyph was given a parent that is shared-owned (scripts): then the weak
-    // reference decides whether it is still there.
-    std::weak_ptr<rt::Object> parentRef_;
-    bool parentIsShared_ = false;
+    // The parent's lifeToken: parent_ is used only while it has not expired.
+    std::weak_ptr<const bool> parentAlive_;
 };
 
 using AlphaCharacterRef = std::shared_ptr<AlphaCharacter>;

@@ -34,6 +34,9 @@ class Alphabet : public flixel::FlxTypedSpriteGroup<AlphaCharacter> {
     bool bold = false;
     // The glyphs in text order (spaces, line breaks and unknown characters have none).
     std::vector<AlphaCharacterRef> letters;
+    // Lives exactly as long as this text: a glyph holds it weakly, so a glyph that outlives its
+    // text (one a script took out of letters, or made with this text as its parent) sees none.
+    const std::shared_ptr<const bool> lifeToken = std::make_shared<const bool>(true);
     // Menu row: eases towards its slot every frame.
     bool isMenuItem = false;
     // Centred horizontally on the game surface every frame.

@@ -262,3 +262,17 @@ TEST_F(AlphabetTest, GlyphListChangedByNameStaysUsable) {
     ASSERT_TRUE(rt::setField(made.value, "text", rt::Value("ab")));
     EXPECT_EQ(text->letters.size(), 2u);
 }
+
+// A glyph that outlives its text (taken out of letters by a script, which so keeps the text
+// from detaching it) no longer names it as its parent, and takes scale 1 on a new picture.
+TEST_F(AlphabetTest, GlyphOutlivingItsTextHasNoParent) {
+    auto text = std::make_shared<Alphabet>(0, 0, "ab");
+    text->scaleX = 2;
+    AlphaCharacterRef glyph = text->letters.at(0);
+    ASSERT_EQ(glyph->parent(), text.get());
+    text->letters.clear();
+    text.reset();
+    EXPECT_EQ(glyph->parent(), nullptr);
+    glyph->image = std::string("alphabet");
+    EXPECT_DOUBLE_EQ(glyph->scale->x, 1);
+}
