@@ -111,7 +111,9 @@ void Highscore::load() {
 double Highscore::floorDecimal(double value, std::int32_t decimals) {
     if (decimals < 1) return std::floor(value);
     double mult = 1.0;
-    for (std::int32_t i = 0; i < decimals; ++i) mult *= 10.0;
+    // Past 308 places the factor is infinite and stays so: stop there rather than count on to
+    // a script's 2^31.
+    for (std::int32_t i = 0; i < decimals && std::isfinite(mult); ++i) mult *= 10.0;
     // Kept in double: a product past the 32-bit range still floors exactly instead of wrapping.
     return std::floor(value * mult) / mult;
 }

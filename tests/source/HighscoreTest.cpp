@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/flixel/FlxG.h"
 #include "runtime/reflect/Reflect.h"
 #include "tests/source/support/LogCapture.h"
@@ -121,6 +124,10 @@ TEST_F(HighscoreTest, FloorDecimal) {
     };
     for (const auto& [value, decimals, result] : cases)
         EXPECT_DOUBLE_EQ(Highscore::floorDecimal(value, decimals), result) << value << " " << decimals;
+    // Any count of places past the double range gives the same non-number, without counting
+    // up to the count a script gave.
+    EXPECT_TRUE(std::isnan(Highscore::floorDecimal(0.5, 400)));
+    EXPECT_TRUE(std::isnan(Highscore::floorDecimal(0.5, std::numeric_limits<std::int32_t>::max())));
     const rt::Value args[] = {rt::Value(0.98765), rt::Value(2)};
     auto r = rt::callStatic(rt::resolveClass("Highscore"), "floorDecimal", args);
     ASSERT_TRUE(r.ok());
