@@ -160,7 +160,9 @@ void wrapParagraph(const std::u32string& para, int avail, const LineMeasure& mea
 TextLayout layoutText(std::string_view text, const TextStyle& style) {
     TextLayout lay;
     const int g = TextLayout::kGutter;
-    const int fixedWidth = style.fieldWidth > 0 ? static_cast<int>(std::ceil(style.fieldWidth)) : 0;
+    // A field width from a script can be huge or infinite: kept to a billion pixels, so the cast
+    // is defined and the box sizes cannot overflow.
+    const int fixedWidth = style.fieldWidth > 0 ? static_cast<int>(std::ceil(std::min(style.fieldWidth, 1.0e9))) : 0;
     if (!style.face || style.size <= 0) {
         lay.boxWidth = fixedWidth > 0 ? fixedWidth : 2 * g;
         lay.boxHeight = 2 * g;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/PlatformClasses.h"
@@ -281,4 +282,12 @@ TEST(FlxText, HugeSizesFromScriptsLayOutAtTheLargestRenderedSize) {
     EXPECT_DOUBLE_EQ(huge->width, atCap->width);
     EXPECT_DOUBLE_EQ(huge->height, atCap->height);
     EXPECT_GT(atCap->height, cap / 2);
+}
+
+TEST(FlxText, HugeOrInfiniteFieldWidthsStayInTheIntRange) {
+    for (double fw : {1e300, std::numeric_limits<double>::infinity()}) {
+        auto t = makeText("wrap me", 16, fw);
+        EXPECT_DOUBLE_EQ(t->width, 1e9) << fw;
+        EXPECT_EQ(t->layout().lines.size(), 1u) << fw;
+    }
 }
