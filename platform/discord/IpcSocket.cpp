@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,10 +73,13 @@ bool IpcSocket::write(std::string_view bytes) {
 
 bool IpcSocket::readAvailable(std::string& out) {
     char chunk[4096];
+    std::size_t taken = 0;
     while (fd_ >= 0) {
-        ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (taken >= kMaxReadPerCall) return true;
+        ssize_t n = ::recv(fd_, chunk, std::min(sizeof chunk, kMaxReadPerCall - taken), MSG_DONTWAIT);
         if (n > 0) {
             out.append(chunk, static_cast<std::size_t>(n));
+            taken += static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;

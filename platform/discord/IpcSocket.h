@@ -3,6 +3,7 @@
 // that accepts a connection is used. Writes block for at most a second; reads never block.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,13 @@ public:
 
     // Writes all of [bytes]; false (and closed) when the peer is gone or stalls.
     bool write(std::string_view bytes);
-    // Appends what has arrived to [out] without waiting. False when the peer closed the
-    // connection or it failed (the socket is then closed); true otherwise, even with no data.
+    // Most bytes one readAvailable call takes: a peer that never stops sending cannot hold the
+    // reader in one call or grow [out] without bound; the rest waits for the next call.
+    static constexpr std::size_t kMaxReadPerCall = 256 * 1024;
+
+    // Appends what has arrived to [out] without waiting, at most kMaxReadPerCall bytes. False
+    // when the peer closed the connection or it failed (the socket is then closed); true
+    // otherwise, even with no data.
     bool readAvailable(std::string& out);
 
 private:

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/json/Json.h"
@@ -126,6 +128,31 @@ TEST(IpcSocket, FolderFromEnvironment) {
     }
     oldXdg ? ::setenv("XDG_RUNTIME_DIR", oldXdg->c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR");
     oldTmp ? ::setenv("TMPDIR", oldTmp->c_str(), 1) : ::unsetenv("TMPDIR");
+}
+
+// A peer that keeps sending is read in bounded pieces: no call takes more than the limit, and
+// every byte still arrives over the following calls.
+TEST(IpcSocket, ReadsAtMostTheLimitPerCall) {
+    testsupport::FakeChatServer server;
+    discord::IpcSocket socket;
+    ASSERT_TRUE(socket.open());
+    ASSERT_TRUE(server.accept());
+    const std::size_t limit = discord::IpcSocket::kMaxReadPerCall;
+    const std::string flood(3 * limit + 100, 'x');
+    std::thread sender([&] { server.sendRaw(flood); });
+    std::size_t total = 0, largest = 0;
+    bool open = true;
+    while (open && total < flood.size()) {
+        std::string got;
+        open = socket.readAvailable(got);
+        largest = std::max(largest, got.size());
+        total += got.size();
+    }
+    socket.close();  // a failed read must not leave the sender blocked
+    sender.join();
+    EXPECT_TRUE(open);
+    EXPECT_LE(largest, limit);
+    EXPECT_EQ(total, flood.size());
 }
 
 TEST(RpcClient, FindsTheFirstListeningSocket) {
