@@ -1,6 +1,7 @@
 #include "source/TypedAlphabet.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
@@ -48,11 +49,14 @@ void TypedAlphabet::update(double elapsed) {
         _timeToUpdate += elapsed;
         if (_timeToUpdate >= delay) {
             bool firstPass = true;
+            // _curLetter is writable by name: at the Int limit it stays there instead of wrapping.
+            constexpr std::int32_t kMaxLetter = std::numeric_limits<std::int32_t>::max();
             do {
-                showCharacterUpTo(_curLetter + 1);
+                const std::int32_t next = _curLetter < kMaxLetter ? _curLetter + 1 : kMaxLetter;
+                showCharacterUpTo(next);
                 if (firstPass && (delay > kEverySecondSoundDelay || _curLetter % 2 == 0)) playTypingSound();
                 firstPass = false;
-                ++_curLetter;
+                _curLetter = next;
                 if (_curLetter >= static_cast<std::int32_t>(letters.size()) - 1) {
                     finishedText = true;
                     if (onFinish) onFinish();

@@ -1,5 +1,7 @@
 #include "source/TypedAlphabet.h"
 
+#include <limits>
+
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxState.h"
 #include "platform/flixel/sound/FlxSound.h"
@@ -125,4 +127,17 @@ TEST_F(TypedAlphabetTest, ShowCharacterUpToStartsAtTheCurrentGlyph) {
     EXPECT_TRUE(t.letters[3]->visible);
     EXPECT_EQ(t._curLetter, 2);
     EXPECT_FALSE(TypedAlphabet().bold);
+}
+
+// The glyph counter is writable by name; one at the Int limit finishes the text instead of
+// wrapping.
+TEST_F(TypedAlphabetTest, CounterAtTheIntLimitFinishes) {
+    TypedAlphabet t(0, 0, "ab", 0.05);
+    bool done = false;
+    t.onFinish = [&] { done = true; };
+    t._curLetter = std::numeric_limits<std::int32_t>::max();
+    t.update(0.1);
+    EXPECT_TRUE(t.finishedText);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(t._curLetter, std::numeric_limits<std::int32_t>::max());
 }
