@@ -281,9 +281,9 @@ void FlxSprite::reflect(rt::ClassBuilder<FlxSprite>& c) {
         .property(RT_FLX_PROPERTY(FlxSprite, flipX))
         .property(RT_FLX_PROPERTY(FlxSprite, flipY))
         .property(RT_FLX_PROPERTY(FlxSprite, antialiasing))
-        .field("offset", &FlxSprite::offset)
-        .field("origin", &FlxSprite::origin)
-        .field("scale", &FlxSprite::scale)
+        .property("offset", [](FlxSprite& s) { return s.offset; })
+        .property("origin", [](FlxSprite& s) { return s.origin; })
+        .property("scale", [](FlxSprite& s) { return s.scale; })
         .field("frameWidth", &FlxSprite::frameWidth)
         .field("frameHeight", &FlxSprite::frameHeight)
         .property("blend", [](FlxSprite& s) { return static_cast<int>(s.blend); },
