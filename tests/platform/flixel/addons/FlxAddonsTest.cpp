@@ -5,7 +5,7 @@
 #include "platform/flixel/addons/text/FlxTypeText.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "runtime/reflect/Reflect.h"
-#include "tests/platform/ui/UIHarness.h"
+#include "tests/platform/flixel/addons/ui/UIHarness.h"
 
 using namespace flixel;
 
