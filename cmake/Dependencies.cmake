@@ -10,3 +10,7 @@ target_link_libraries(dep_fmt INTERFACE PkgConfig::FMT)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# LuaJIT: the Lua 5.1 virtual machine of mod scripts (platform/llua is the only direct user).
+pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET luajit)
+add_library(dep_luajit INTERFACE)
+target_link_libraries(dep_luajit INTERFACE PkgConfig::LUAJIT)
