@@ -136,11 +136,20 @@ int w_searchLuaFile(lua_State* L) {
     return 1;
 }
 
-// Replaces [table].[field] by [wrapper] holding the original as its upvalue.
-void wrap(lua_State* L, int table, const char* field, lua_CFunction wrapper) {
-    lua_getfield(L, table, field);
-    lua_pushcclosure(L, wrapper, 1);
-    lua_setfield(L, table, field);
+// The confined functions, per library table.
+const luaL_Reg kConfinedIo[] = {
+    {"open", w_io_open}, {"lines", w_io_lines}, {"input", w_io_input}, {"output", w_io_output}, {nullptr, nullptr}};
+const luaL_Reg kConfinedOs[] = {{"remove", w_os_remove}, {"rename", w_os_rename}, {nullptr, nullptr}};
+const luaL_Reg kConfinedBase[] = {{"dofile", w_dofile}, {"loadfile", w_loadfile}, {nullptr, nullptr}};
+
+// Replaces each function of [regs] in [table] by its wrapper, which holds the original as its
+// upvalue.
+void confine(lua_State* L, int table, const luaL_Reg* regs) {
+    for (const luaL_Reg* r = regs; r->name != nullptr; ++r) {
+        lua_getfield(L, table, r->name);
+        lua_pushcclosure(L, r->func, 1);
+        lua_setfield(L, table, r->name);
+    }
 }
 
 void removeField(lua_State* L, int table, const char* field) {
@@ -158,19 +167,13 @@ void openSafeLibraries(lua_State* L) {
     const int os = lua_gettop(L);
     removeField(L, os, "execute");
     removeField(L, os, "exit");
-    wrap(L, os, "remove", w_os_remove);
-    wrap(L, os, "rename", w_os_rename);
+    confine(L, os, kConfinedOs);
 
     lua_getglobal(L, "io");
     const int io = lua_gettop(L);
     removeField(L, io, "popen");
-    wrap(L, io, "open", w_io_open);
-    wrap(L, io, "lines", w_io_lines);
-    wrap(L, io, "input", w_io_input);
-    wrap(L, io, "output", w_io_output);
-
-    wrap(L, LUA_GLOBALSINDEX, "dofile", w_dofile);
-    wrap(L, LUA_GLOBALSINDEX, "loadfile", w_loadfile);
+    confine(L, io, kConfinedIo);
+    confine(L, LUA_GLOBALSINDEX, kConfinedBase);
 
     lua_getglobal(L, "package");
     const int package = lua_gettop(L);
