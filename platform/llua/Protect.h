@@ -26,15 +26,16 @@ bool runGuarded(lua_State* L, void (*work)(void*), void* context);
 // number; an exception from it is raised as a Lua error of the running call instead.
 template <class F>
 int protect(lua_State* L, F&& work) {
+    using Work = std::remove_reference_t<F>;
     struct Context {
-        F* work;
+        Work* work;
         int results;
     } context{&work, 0};
     const bool ok = detail::runGuarded(
         L,
         [](void* p) {
             auto* c = static_cast<Context*>(p);
-            if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+            if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
                 (*c->work)();
             } else {
                 c->results = (*c->work)();

@@ -15,8 +15,10 @@ struct lua_State;
 
 namespace llua {
 
-// A host function: gets the calling state (the thread that made the call) and the call's
-// arguments converted to game values; returns its result (null for none).
+// A host function: gets the calling state (the thread that made the call) and the arguments
+// the script passed, converted to game values (a parameter past the end of [args] was left
+// out and counts as null); returns its result (null for none). It raises a Lua error by
+// throwing llua::LuaError, never by calling into Lua's error functions.
 using Callback = std::function<rt::Value(lua_State* L, std::span<const rt::Value> args)>;
 
 // A new state with the safe standard libraries and an empty callback table; null when the

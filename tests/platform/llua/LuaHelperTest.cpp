@@ -121,3 +121,31 @@ TEST(LuaHelper, StatesNotOpenedByTheGameTakeNoCallbacks) {
 }
 
 }  // namespace
+
+namespace {
+
+bool guardEnded = false;
+struct Guard {
+    ~Guard() { guardEnded = true; }
+};
+
+// A host function written with protect: its objects are gone when the error reaches Lua.
+int w_protected(lua_State* L) {
+    auto work = [&] {
+        Guard guard;
+        if (lua_toboolean(L, 1)) throw std::out_of_range("index 9 of 3");
+    };
+    return llua::protect(L, work);
+}
+
+TEST(LluaProtect, RaisesAfterTheWorkIsGone) {
+    LuaTestState s;
+    lua_register(s.L, "work", w_protected);
+    auto failed = s.run("local ok, e = pcall(work, true) return e");
+    EXPECT_EQ(failed.value, rt::Value("index 9 of 3"));
+    EXPECT_TRUE(guardEnded);
+    auto fine = s.run("return select('#', work(false))");
+    EXPECT_EQ(fine.value, rt::Value(0));
+}
+
+}  // namespace
