@@ -26,8 +26,7 @@ LuaRef::LuaRef(const LuaRef& other) {
     state_ = other.state_;
 }
 
-LuaRef::LuaRef(LuaRef&& other) noexcept
-    : state_(std::move(other.state_)), ref_(std::exchange(other.ref_, LUA_NOREF)) {}
+LuaRef::LuaRef(LuaRef&& other) noexcept : state_(std::move(other.state_)), ref_(std::exchange(other.ref_, LUA_NOREF)) {}
 
 LuaRef& LuaRef::operator=(LuaRef other) noexcept {
     release();

@@ -80,10 +80,13 @@ int w_os_rename(lua_State* L) {
     return callOriginal(L);
 }
 
-// Finds the first file that package.path gives for module [name] and pushes its path; pushes
-// the list of paths tried when there is none. Returns whether a file was found. Every C++
-// object is gone when it returns.
-bool findModule(lua_State* L, std::string_view name, std::string_view templates) {
+enum class Search { Found, Outside, Missing };
+
+// Walks the files that package.path gives for module [name] in order. The first that lies
+// outside the game folder stops the walk (Outside, its path pushed) before anything there is
+// touched; the first existing one inside is Found (its path pushed); with neither, Missing
+// (the list of paths tried pushed). Every C++ object is gone when it returns.
+Search findModule(lua_State* L, std::string_view name, std::string_view templates) {
     std::string file(name);
     for (char& c : file) {
         if (c == '.') c = '/';
@@ -96,23 +99,27 @@ bool findModule(lua_State* L, std::string_view name, std::string_view templates)
         std::string candidate(templates.substr(start, end - start));
         start = end + 1;
         if (candidate.empty()) continue;
-        for (std::size_t at = candidate.find('?'); at != std::string::npos; at = candidate.find('?', at + file.size())) {
+        for (std::size_t at = candidate.find('?'); at != std::string::npos;
+             at = candidate.find('?', at + file.size())) {
             candidate.replace(at, 1, file);
+        }
+        if (!insideGameFolder(candidate.data(), candidate.size())) {
+            lua_pushlstring(L, candidate.data(), candidate.size());
+            return Search::Outside;
         }
         if (std::FILE* f = std::fopen(candidate.c_str(), "r")) {
             std::fclose(f);
             lua_pushlstring(L, candidate.data(), candidate.size());
-            return true;
+            return Search::Found;
         }
         tried += "\n\tno file '" + candidate + "'";
     }
     lua_pushlstring(L, tried.data(), tried.size());
-    return false;
+    return Search::Missing;
 }
 
 // The Lua-file loader of require (package.loaders), in place of the standard one: the same
-// search of package.path, with the found file confined to the game folder. Upvalue 1 is the
-// package table.
+// search of package.path, confined to the game folder. Upvalue 1 is the package table.
 int w_searchLuaFile(lua_State* L) {
     std::size_t nameLen = 0;
     const char* name = luaL_checklstring(L, 1, &nameLen);
@@ -120,16 +127,15 @@ int w_searchLuaFile(lua_State* L) {
     std::size_t pathLen = 0;
     const char* templates = lua_tolstring(L, -1, &pathLen);
     if (templates == nullptr) luaL_error(L, "require: 'package.path' must be a string");
-    bool found = false;
+    Search found = Search::Missing;
     try {
         found = findModule(L, std::string_view(name, nameLen), std::string_view(templates, pathLen));
     } catch (...) {
         lua_pushstring(L, "");
     }
-    if (!found) return 1;  // the message of the paths tried
-    std::size_t len = 0;
-    const char* file = lua_tolstring(L, -1, &len);
-    if (!insideGameFolder(file, len)) luaL_error(L, "require: path '%s' is outside the game folder", file);
+    const char* file = lua_tostring(L, -1);
+    if (found == Search::Missing) return 1;  // the message of the paths tried
+    if (found == Search::Outside) luaL_error(L, "require: path '%s' is outside the game folder", file);
     if (luaL_loadfile(L, file) != 0) {
         luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", name, file, lua_tostring(L, -1));
     }
@@ -180,6 +186,8 @@ void openSafeLibraries(lua_State* L) {
     removeField(L, package, "loadlib");
     lua_pushliteral(L, "");
     lua_setfield(L, package, "cpath");
+    lua_pushliteral(L, "./?.lua;./?/init.lua");
+    lua_setfield(L, package, "path");
     lua_getfield(L, package, "preload");
     removeField(L, lua_gettop(L), "ffi");
     lua_getfield(L, package, "loaded");

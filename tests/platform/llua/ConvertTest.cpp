@@ -84,8 +84,8 @@ TEST(LluaConvert, GameValuesBecomeLuaValues) {
         {"array from 1", rt::Value::array({rt::Value("a"), rt::Value(), rt::Value("c")}),
          "v[1] == 'a' and v[2] == nil and v[3] == 'c' and v[0] == nil", 0},
         {"record", record, "v.name == 'bf' and v.list[2] == 2.5 and v.gone == nil", 0},
-        {"function left out of an array",
-         rt::Value::array({rt::Value(rt::Function::make("f", nullptr)), rt::Value(2)}), "v[1] == nil and v[2] == 2", 1},
+        {"function left out of an array", rt::Value::array({rt::Value(rt::Function::make("f", nullptr)), rt::Value(2)}),
+         "v[1] == nil and v[2] == 2", 1},
         {"array that holds itself", selfArray, "v[1] == 1 and v[2] == nil", 1},
     };
     LuaTestState s;

@@ -28,7 +28,7 @@ TEST(LuaRef, CallsTheFunctionItHolds) {
     EXPECT_TRUE(lua_isfunction(s.L, -1));
     lua_pop(s.L, 1);
     lluatest::LuaTestState other;
-    EXPECT_FALSE(copy.push(other.L));  // not its state
+    EXPECT_FALSE(copy.push(other.L));                // not its state
     EXPECT_FALSE(llua::LuaRef(s.L, 100).isValid());  // nil
 }
 
@@ -41,9 +41,8 @@ TEST(LuaRef, OutlivesItsState) {
         kept = llua::LuaRef(s.L, -1);
         // One held by a callback is dropped while the state is still open.
         llua::LuaRef inCallback(s.L, -1);
-        llua::Lua_helper::add_callback(s.L, "f", [inCallback](lua_State*, std::span<const rt::Value>) {
-            return rt::Value(inCallback.isValid());
-        });
+        llua::Lua_helper::add_callback(
+            s.L, "f", [inCallback](lua_State*, std::span<const rt::Value>) { return rt::Value(inCallback.isValid()); });
         EXPECT_EQ(s.run("return f()").value, rt::Value(true));
         EXPECT_TRUE(kept.isValid());
     }

@@ -68,8 +68,10 @@ TEST_F(LluaSandbox, FileAccessStaysInTheGameFolder) {
         {"for l in io.lines('data/a.txt') do return l end", "hello"},
         {"return io.lines('out/secret.txt')", "io.lines: path 'out/secret.txt' is outside the game folder"},
         {"io.input('data/a.txt') local t = io.read('*a') io.input(io.stdin) return t", "hello"},
-        {"return io.input('../outside/secret.txt')", "io.input: path '../outside/secret.txt' is outside the game folder"},
-        {"io.output('data/w.txt') io.write('w') io.close() io.output(io.stdout) return io.open('data/w.txt'):read('*a')",
+        {"return io.input('../outside/secret.txt')",
+         "io.input: path '../outside/secret.txt' is outside the game folder"},
+        {"io.output('data/w.txt') io.write('w') io.close() io.output(io.stdout) return "
+         "io.open('data/w.txt'):read('*a')",
          "w"},
         {"return io.output('out/w.txt')", "io.output: path 'out/w.txt' is outside the game folder"},
         {"return dofile('mod.lua')", "42"},
@@ -81,8 +83,14 @@ TEST_F(LluaSandbox, FileAccessStaysInTheGameFolder) {
         {"return require('mod')", "42"},
         {"package.path = '../outside/?.lua' return require('evil')",
          "require: path '../outside/evil.lua' is outside the game folder"},
-        {"package.path = './out/?.lua' return require('evil')", "require: path './out/evil.lua' is outside the game folder"},
-        {"return select(2, pcall(require, 'nothere')):find('no file', 1, true) ~= nil", "true"},
+        {"package.path = './out/?.lua' return require('evil')",
+         "require: path './out/evil.lua' is outside the game folder"},
+        {"package.path = './?.lua;./?/init.lua' return select(2, pcall(require, 'nothere'))",
+         "module 'nothere' not found:\n\tno field package.preload['nothere']\n\tno file './nothere.lua'\n\tno file "
+         "'./nothere/init.lua'"},
+        {"package.path = './?.lua;../outside/?.lua' return require('mod')", "42"},
+        {"package.path = 'data/?.txt;/nowhere/?.lua' return require('none')",
+         "require: path '/nowhere/none.lua' is outside the game folder"},
         {"return os.remove('data/gone.txt')", "true"},
         {"return os.remove('out/secret.txt')", "os.remove: path 'out/secret.txt' is outside the game folder"},
         {"return os.rename('data/r1.txt', 'data/r2.txt')", "true"},
@@ -94,7 +102,8 @@ TEST_F(LluaSandbox, FileAccessStaysInTheGameFolder) {
     for (const Case& c : cases) {
         // ABS_INSIDE and ABS_SECRET stand for absolute paths (quoted in the code).
         std::string code = c.code, expected = c.expected;
-        for (const auto& [key, path] : {std::pair{std::string("ABS_INSIDE"), inside}, std::pair{std::string("ABS_SECRET"), secret}}) {
+        for (const auto& [key, path] :
+             {std::pair{std::string("ABS_INSIDE"), inside}, std::pair{std::string("ABS_SECRET"), secret}}) {
             if (auto at = code.find(key); at != std::string::npos) code.replace(at, key.size(), "'" + path + "'");
             if (auto at = expected.find(key); at != std::string::npos) expected.replace(at, key.size(), path);
         }

@@ -13,12 +13,9 @@ TEST(LluaStatus, ErrorMessageOrTheStatusText) {
         const char* expected;
     };
     const Case cases[] = {
-        {"error('  boom \\n', 0)", LUA_ERRRUN, "boom"},
-        {"error(12, 0)", LUA_ERRRUN, "12"},
-        {"error(nil)", LUA_ERRRUN, "Runtime Error"},
-        {"error('   ', 0)", LUA_ERRRUN, "Runtime Error"},
-        {"error({})", LUA_ERRMEM, "Memory Allocation Error"},
-        {"error(true)", LUA_ERRERR, "Critical Error"},
+        {"error('  boom \\n', 0)", LUA_ERRRUN, "boom"},       {"error(12, 0)", LUA_ERRRUN, "12"},
+        {"error(nil)", LUA_ERRRUN, "Runtime Error"},          {"error('   ', 0)", LUA_ERRRUN, "Runtime Error"},
+        {"error({})", LUA_ERRMEM, "Memory Allocation Error"}, {"error(true)", LUA_ERRERR, "Critical Error"},
         {"error(nil)", LUA_ERRSYNTAX, "Unknown Error"},
     };
     lluatest::LuaTestState s;
@@ -34,10 +31,17 @@ TEST(LluaStatus, ErrorMessageOrTheStatusText) {
 
 TEST(LluaStatus, TypeNames) {
     const std::pair<int, const char*> cases[] = {
-        {LUA_TNONE, "nil"},        {LUA_TNIL, "nil"},         {LUA_TBOOLEAN, "boolean"},
-        {LUA_TLIGHTUSERDATA, "unknown"}, {LUA_TNUMBER, "number"}, {LUA_TSTRING, "string"},
-        {LUA_TTABLE, "table"},     {LUA_TFUNCTION, "function"}, {LUA_TUSERDATA, "unknown"},
-        {LUA_TTHREAD, "unknown"},  {9, "unknown"},
+        {LUA_TNONE, "nil"},
+        {LUA_TNIL, "nil"},
+        {LUA_TBOOLEAN, "boolean"},
+        {LUA_TLIGHTUSERDATA, "unknown"},
+        {LUA_TNUMBER, "number"},
+        {LUA_TSTRING, "string"},
+        {LUA_TTABLE, "table"},
+        {LUA_TFUNCTION, "function"},
+        {LUA_TUSERDATA, "unknown"},
+        {LUA_TTHREAD, "unknown"},
+        {9, "unknown"},
     };
     for (const auto& [type, name] : cases) EXPECT_EQ(llua::typeToString(type), name) << type;
 }

@@ -15,12 +15,13 @@ TEST(LibGetURL, ByNameOpensOnlyWebAddresses) {
     platform::registerClasses();
     dialogs::UrlOpener::recording()->clear();
     std::vector<std::string> lines;
-    rt::log::setSink([](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
-                     &lines);
+    rt::log::setSink(
+        [](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+        &lines);
     const rt::ClassInfo* lib = rt::resolveClass("openfl.Lib");
     ASSERT_NE(lib, nullptr);
     const char* urls[] = {"https://example.org/a", "HTTP://example.org/b", "file:///etc/passwd", "/usr/bin/xterm",
-                          "javascript:alert(1)", "httpx://example.org", "http:/example.org", ""};
+                          "javascript:alert(1)",   "httpx://example.org",  "http:/example.org",  ""};
     for (const char* url : urls) {
         rt::Value args[] = {rt::Value(url)};
         EXPECT_TRUE(rt::callStatic(lib, "getURL", args).ok()) << url;
