@@ -8,6 +8,7 @@
 #include "source/Character.h"
 #include "source/ClientPrefs.h"
 #include "source/ContentError.h"
+#include "source/ManifestResources.h"
 #include "source/TankmenBG.h"
 #include "tests/source/support/CharacterFixture.h"
 #include "tests/source/support/LogCapture.h"
@@ -486,4 +487,51 @@ TEST_F(CharacterTest, ReachableAndConstructibleByName) {
     ASSERT_TRUE(fallback.ok());
     EXPECT_EQ(rt::toText(rt::getField(fallback.value, "healthIcon")), "pack");
     EXPECT_FALSE(rt::toBool(rt::getField(fallback.value, "startedDeath")));
+}
+
+// [SECTION] Built-in characters
+
+namespace {
+
+// The run folder's own content, with the shared library loaded as the loading step leaves it.
+class BuiltInCharacterTest : public testsupport::BeatFixture {
+protected:
+    void SetUp() override {
+        BeatFixture::SetUp();
+        Paths::reset();
+        lime::Assets::reset();
+        flixel::FlxG::bitmap->reset();
+        ManifestResources::init(rt::Value());
+        ASSERT_TRUE(lime::Assets::loadLibrary("shared"));
+        Paths::setCurrentLevel("shared");
+    }
+    void TearDown() override {
+        Paths::reset();
+        lime::Assets::reset();
+        flixel::FlxG::bitmap->reset();
+        BeatFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(BuiltInCharacterTest, BuiltInCharactersLoadAndDance) {
+    struct Case {
+        const char* name;
+        bool danceIdle;
+        std::string firstDance;
+    };
+    for (const Case& k : {Case{"bf", false, "idle"}, Case{"dad", false, "idle"}, Case{"gf", true, "danceRight"}}) {
+        Character c(0, 0, k.name, std::string(k.name) == "bf");
+        EXPECT_TRUE(c.frames.get()) << k.name;
+        EXPECT_EQ(c.danceIdle, k.danceIdle) << k.name;
+        EXPECT_EQ(c.animation->name(), k.firstDance) << k.name;
+        EXPECT_GT(c.frameWidth, 0) << k.name;
+    }
+    Boyfriend bf(0, 0);
+    EXPECT_TRUE(bf.hasMissAnimations);
+    for (const char* anim : {"singLEFT", "singDOWN", "singUP", "singRIGHT", "singLEFTmiss", "hey"}) {
+        bf.playAnim(anim, true);
+        EXPECT_EQ(bf.animation->name(), anim);
+    }
 }
