@@ -2,6 +2,7 @@
 
 #include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/Boyfriend.h"
@@ -25,9 +26,19 @@ std::vector<double> numbers(const rt::ArrayRef& list) {
     return out;
 }
 
+// A live gameplay screen as far as characters read it.
+class LiveScreen : public rt::Object {
+    RT_CLASS(LiveScreen, "testsupport.LiveScreen")
+    double playbackRate = 1;
+};
+
 std::vector<double> offsetOf(const flixel::FlxSprite& s) { return {s.offset->x, s.offset->y}; }
 
 }  // namespace
+
+void LiveScreen::reflect(rt::ClassBuilder<LiveScreen>& c) {
+    c.constructor<>().field("playbackRate", &LiveScreen::playbackRate);
+}
 
 // [SECTION] Loading
 
@@ -341,6 +352,21 @@ TEST_F(CharacterTest, FinishedAnimationsMoveOn) {
     EXPECT_EQ(c.animation->name(), "idle");
     EXPECT_EQ(c.heyTimer, 0);
 
+    // The timer runs at the live screen's playback rate (a stand-in screen while the gameplay
+    // screen's class is not registered).
+    if (rt::resolveClass("PlayState") == testsupport::PlayStateStandIn::staticClass()) {
+        rt::registerClass<LiveScreen>();
+        auto screen = std::make_shared<LiveScreen>();
+        screen->playbackRate = 2;
+        ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance",
+                                  rt::Value(std::static_pointer_cast<rt::Object>(screen))));
+        c.playAnim("hey", true);
+        c.specialAnim = true;
+        c.heyTimer = 0.59;
+        EXPECT_EQ(updatesUntil(c, [&] { return !c.specialAnim; }, 60), 18);
+        ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value()));
+    }
+
     // A special animation without a timer dances when it ends.
     c.playAnim("hey", true);
     c.specialAnim = true;
@@ -476,6 +502,16 @@ TEST_F(CharacterTest, ReachableAndConstructibleByName) {
     EXPECT_EQ(rt::toInt(rt::getField(c, "danceEveryNumBeats")), 2);
     ASSERT_TRUE(rt::callMethod(c, "playAnim", {rt::Value("singUP")}).ok());
     EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(c, "offset"), "x")), 5);
+    // Tables a script overwrote with null read as empty and are made again when written.
+    EXPECT_TRUE(rt::setField(c, "animOffsets", rt::Value()));
+    ASSERT_TRUE(rt::callMethod(c, "playAnim", {rt::Value("singUP"), rt::Value(true)}).ok());
+    EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(c, "offset"), "x")), 0);
+    ASSERT_TRUE(rt::callMethod(c, "addOffset", {rt::Value("singUP"), rt::Value(1), rt::Value(2)}).ok());
+    ASSERT_TRUE(rt::callMethod(c, "playAnim", {rt::Value("singUP"), rt::Value(true)}).ok());
+    EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(c, "offset"), "y")), 2);
+    EXPECT_TRUE(rt::setField(c, "animationNotes", rt::Value()));
+    ASSERT_TRUE(rt::callMethod(c, "loadMappedAnims", {}).ok());
+    EXPECT_TRUE(rt::getField(c, "animationNotes").isArray());
 
     const rt::ClassInfo* cls = rt::resolveClass("Character");
     // The default character is looked up in the assets only.
