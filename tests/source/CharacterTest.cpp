@@ -9,7 +9,6 @@
 #include "source/Character.h"
 #include "source/ClientPrefs.h"
 #include "source/ContentError.h"
-#include "source/ManifestResources.h"
 #include "source/TankmenBG.h"
 #include "tests/source/support/CharacterFixture.h"
 #include "tests/source/support/LogCapture.h"
@@ -568,29 +567,7 @@ TEST_F(CharacterTest, ReachableAndConstructibleByName) {
 
 // [SECTION] Built-in characters
 
-namespace {
-
-// The run folder's own content, with the shared library loaded as the loading step leaves it.
-class BuiltInCharacterTest : public testsupport::BeatFixture {
-protected:
-    void SetUp() override {
-        BeatFixture::SetUp();
-        Paths::reset();
-        lime::Assets::reset();
-        flixel::FlxG::bitmap->reset();
-        ManifestResources::init(rt::Value());
-        ASSERT_TRUE(lime::Assets::loadLibrary("shared"));
-        Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        Paths::reset();
-        lime::Assets::reset();
-        flixel::FlxG::bitmap->reset();
-        BeatFixture::TearDown();
-    }
-};
-
-}  // namespace
+using BuiltInCharacterTest = testsupport::BuiltInContentFixture;
 
 TEST_F(BuiltInCharacterTest, BuiltInCharactersLoadAndDance) {
     struct Case {
