@@ -336,6 +336,7 @@ TEST_F(CharacterTest, DanceAlternatesAndGfLeansWithItsSinging) {
 
 TEST_F(CharacterTest, OpponentReturnsToDanceAfterHoldTime) {
     installCharacter("sheetguy", "sheetguy");
+    const auto music = flixel::FlxG::sound->music;
     struct Case {
         double musicRate;  // 0: no music track
         int frames;        // first frame with holdTimer >= 150 ms × 0.0011 / rate × 4
@@ -352,7 +353,7 @@ TEST_F(CharacterTest, OpponentReturnsToDanceAfterHoldTime) {
         EXPECT_EQ(n, k.frames) << k.musicRate;
         EXPECT_EQ(c.holdTimer, 0);
     }
-    flixel::FlxG::sound->music = nullptr;
+    flixel::FlxG::sound->music = music;
 
     // The player's side does not return by itself, and its timer runs only while singing.
     Boyfriend player(0, 0, "sheetguy");
