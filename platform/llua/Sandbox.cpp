@@ -205,6 +205,21 @@ void openSafeLibraries(lua_State* L) {
     lua_pushnil(L);
     lua_setglobal(L, "ffi");
 
+    // The debug library reaches the upvalues and the registry, and with them the unconfined file
+    // functions behind the wrappers above: scripts keep only its traceback and getinfo.
+    lua_getglobal(L, "debug");
+    const int debug = lua_gettop(L);
+    lua_createtable(L, 0, 2);
+    for (const char* kept : {"traceback", "getinfo"}) {
+        lua_getfield(L, debug, kept);
+        lua_setfield(L, -2, kept);
+    }
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "debug");
+    lua_getfield(L, package, "loaded");
+    lua_insert(L, -2);
+    lua_setfield(L, -2, "debug");
+
     lua_settop(L, top);
 }
 

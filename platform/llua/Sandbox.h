@@ -1,6 +1,7 @@
 // The standard libraries as game scripts get them. All of them are opened, then:
-// - removed: os.execute, io.popen, os.exit, package.loadlib, the ffi module and the loaders of
-//   C modules (package.cpath is emptied);
+// - removed: os.execute, io.popen, os.exit, package.loadlib, the ffi module, the loaders of
+//   C modules (package.cpath is emptied) and all of the debug library but traceback and getinfo
+//   (the rest reaches the unconfined functions through upvalues and the registry);
 // - confined to the game folder (the working folder's tree, with ".." and links resolved on the
 //   real file system): io.open, io.lines, io.input and io.output with a file name, dofile,
 //   loadfile, os.remove, os.rename, and the Lua files that require looks for (package.path

@@ -127,7 +127,11 @@ TEST_F(LluaSandbox, DangerousFunctionsAreGoneTheRestWorks) {
                           "package.loaded.ffi",
                           "package.preload.ffi",
                           "package.loaders[3]",
-                          "(pcall(require, 'ffi') or nil)"};
+                          "(pcall(require, 'ffi') or nil)",
+                          "debug.getupvalue",
+                          "debug.getregistry",
+                          "debug.setupvalue",
+                          "require('debug').getupvalue"};
     const char* working[] = {"type(os.time()) == 'number'",
                              "type(os.clock()) == 'number'",
                              "#os.date('%Y') == 4",
@@ -137,7 +141,9 @@ TEST_F(LluaSandbox, DangerousFunctionsAreGoneTheRestWorks) {
                              "bit.band(6, 3) == 2",
                              "require('string') == string",
                              "package.cpath == ''",
-                             "type(package.loaders[1]) == 'function'"};
+                             "type(package.loaders[1]) == 'function'",
+                             "type(debug.traceback()) == 'string'",
+                             "debug.getinfo(1, 'l').currentline == 1"};
     lluatest::LuaTestState s;
     for (const char* expr : gone) {
         auto r = s.run(std::string("return ") + expr + " == nil");
