@@ -50,6 +50,13 @@
 #include "source/ManifestResources.h"
 #include "source/TitleState.h"
 // SHELL-START end
+// PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+#include "source/ColorSwap.h"
+#include "source/HealthIcon.h"
+#include "source/Note.h"
+#include "source/NoteSplash.h"
+#include "source/StrumNote.h"
+// PLAYFIELD-SPRITES end
 
 void registerGameClasses() {
     static bool done = false;
@@ -111,4 +118,13 @@ void registerGameClasses() {
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
     // SHELL-START end
+
+    // PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+    rt::registerClass<ColorSwapShader>();
+    rt::registerClass<ColorSwap>();
+    rt::registerClass<Note>();
+    rt::registerClass<StrumNote>();
+    rt::registerClass<NoteSplash>();
+    rt::registerClass<HealthIcon>();
+    // PLAYFIELD-SPRITES end
 }
