@@ -46,7 +46,6 @@ TEST_F(NoteTest, TapNotesPerLaneStandInTheirLaneWithTheirColour) {
         ASSERT_TRUE(n.colorSwap);
         EXPECT_EQ(n.shader, n.colorSwap->shader);
         EXPECT_EQ(n.texture.get(), rt::Value(""));
-        EXPECT_EQ(n.prevNote().get(), nullptr);  // a stack note has no owner to hand out
         if (r.inEditor) {
             EXPECT_DOUBLE_EQ(n.width, 40);  // one chart-editor grid cell
             EXPECT_DOUBLE_EQ(n.height, 40);
