@@ -37,9 +37,12 @@ void NoteSplash::setupNoteSplash(double nx, double ny, std::int32_t note, const 
         loadAnims(rt::toText(skin));
         textureLoaded = skin;
     }
-    colorSwap->hue = hueColor;
-    colorSwap->saturation = satColor;
-    colorSwap->brightness = brtColor;
+    // Scripts can write colorSwap; without one there is no colour to set.
+    if (colorSwap) {
+        colorSwap->hue = hueColor;
+        colorSwap->saturation = satColor;
+        colorSwap->brightness = brtColor;
+    }
     offset->set(10, 10);
 
     const std::int32_t variant = flixel::FlxG::random->randInt(1, 2);
