@@ -32,7 +32,7 @@ void NoteSplash::setupNoteSplash(double nx, double ny, std::int32_t note, const 
     setPosition(nx - Note::swagWidth * 0.95, ny - Note::swagWidth);
     alpha = 0.6;
 
-    const rt::Value skin = skinArg.isNull() ? rt::Value(defaultSkin()) : skinArg;
+    const rt::Value skin(skinArg.isNull() ? defaultSkin() : rt::toText(skinArg));
     if (!(skin == textureLoaded)) {
         loadAnims(rt::toText(skin));
         textureLoaded = skin;

@@ -316,6 +316,9 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     ASSERT_TRUE(rt::setField(note, "noteType", "Hurt Note"));
     EXPECT_TRUE(rt::toBool(rt::getField(note, "ignoreNote")));
     EXPECT_EQ(rt::getField(note, "noteSplashTexture"), rt::Value("HURTnoteSplashes"));
+    // A String property keeps the text of whatever a script writes.
+    ASSERT_TRUE(rt::setField(note, "noteType", 3));
+    EXPECT_EQ(rt::getField(note, "noteType"), rt::Value("3"));
     EXPECT_EQ(rt::getField(note, "colArray").asArray()->size(), 4u);
     EXPECT_EQ(rt::toNumber(rt::getStatic(rt::resolveClass("Note"), "swagWidth")), 112);
     ASSERT_TRUE(rt::setField(rt::getField(note, "extraData"), "tag", 7));
