@@ -30,17 +30,31 @@ std::int32_t PlayStateLink::storyWeek() {
     return rt::toInt(rt::getStatic(cls, "storyWeek"));
 }
 
+// ---- characters
+
+rt::MapRef PlayStateLink::song() {
+    const rt::ClassInfo* cls = playState();
+    if (!cls) return nullptr;
+    rt::Value chart = rt::getStatic(cls, "SONG");
+    return chart.isMap() ? chart.asMap() : nullptr;
+}
+
+double PlayStateLink::playbackRate() {
+    rt::Value live = instance();
+    if (!live.isObject()) return 1;
+    rt::Value rate = rt::getField(live, "playbackRate");
+    return rate.isNumber() ? rt::toNumber(rate) : 1;
+}
+
 // ---- play-field sprites
 
 namespace {
 
 // The text of member [key] of PlayState.SONG; "" without a chart or for an absent or null member.
 std::string chartText(std::string_view key) {
-    const rt::ClassInfo* cls = playState();
-    if (!cls) return "";
-    const rt::Value song = rt::getStatic(cls, "SONG");
-    if (!song.isMap() && !song.isObject()) return "";
-    const rt::Value member = rt::getField(song, key);
+    const rt::MapRef chart = PlayStateLink::song();
+    if (!chart) return "";
+    const rt::Value member = chart->get(key);
     return member.isNull() ? "" : rt::toText(member);
 }
 
