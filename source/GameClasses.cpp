@@ -6,8 +6,14 @@
 #include "source/ApplicationMain.h"
 #include "source/AttachedSprite.h"
 #include "source/AttachedText.h"
+#include "source/BGSprite.h"
+#include "source/BackgroundDancer.h"
+#include "source/BackgroundGirls.h"
+#include "source/Boyfriend.h"
+#include "source/Character.h"
 #include "source/CheckboxThingie.h"
 #include "source/ClientPrefs.h"
+#include "source/ColorSwap.h"
 #include "source/Conductor.h"
 #include "source/Control.h"
 #include "source/Controls.h"
@@ -19,6 +25,7 @@
 #include "source/FlashingState.h"
 #include "source/FlxUIDropDownHeader.h"
 #include "source/FlxUIDropDownMenuCustom.h"
+#include "source/HealthIcon.h"
 #include "source/Highscore.h"
 #include "source/InputFormatter.h"
 #include "source/KeyboardScheme.h"
@@ -26,14 +33,19 @@
 #include "source/ManifestResources.h"
 #include "source/MusicBeatState.h"
 #include "source/MusicBeatSubstate.h"
+#include "source/Note.h"
+#include "source/NoteSplash.h"
 #include "source/OutdatedState.h"
 #include "source/Paths.h"
+#include "source/PhillyGlow.h"
 #include "source/PlayerSettings.h"
 #include "source/Prompt.h"
 #include "source/Rating.h"
 #include "source/Section.h"
 #include "source/Song.h"
 #include "source/StageData.h"
+#include "source/StrumNote.h"
+#include "source/TankmenBG.h"
 #include "source/TitleState.h"
 #include "source/TypedAlphabet.h"
 #include "source/WeekData.h"
@@ -81,4 +93,18 @@ void registerGameClasses() {
     rt::registerClass<ManifestResources>();
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
+    rt::registerClass<Character>();
+    rt::registerClass<Boyfriend>();
+    rt::registerClass<BGSprite>();
+    rt::registerClass<BackgroundDancer>();
+    rt::registerClass<BackgroundGirls>();
+    rt::registerClass<TankmenBG>();
+    rt::registerClass<PhillyGlowGradient>();
+    rt::registerClass<PhillyGlowParticle>();
+    rt::registerClass<ColorSwapShader>();
+    rt::registerClass<ColorSwap>();
+    rt::registerClass<Note>();
+    rt::registerClass<StrumNote>();
+    rt::registerClass<NoteSplash>();
+    rt::registerClass<HealthIcon>();
 }
