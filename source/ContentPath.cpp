@@ -27,7 +27,7 @@ std::optional<std::string> resolve(std::string_view path, std::string_view tag, 
     auto found = rt::fs::resolveCaseInsensitive(base, rest);
     if (!found) return std::nullopt;
     bool ok = wantFolder ? rt::fs::isDirectory(*found) : rt::fs::isFile(*found);
-    return ok ? found : std::nullopt;
+    return ok && rt::fs::contentStaysInside(*found) ? found : std::nullopt;
 }
 
 }  // namespace

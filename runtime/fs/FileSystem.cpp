@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -223,7 +225,12 @@ bool isContentPath(std::string_view path) {
 
 bool contentStaysInside(const std::string& path) {
     if (!isContentPath(path) || resolvesInside(".", path)) return true;
-    RT_LOG("FS: [{}] {}", path, kOutside);
+    // One line per place a refused path leads to, however often the layers look it up.
+    static std::mutex mutex;
+    static std::set<std::string> logged;
+    std::lock_guard lock(mutex);
+    std::string target = resolvePath(path).value_or(path);
+    if (logged.size() < 4096 && logged.insert(std::move(target)).second) RT_LOG("FS: [{}] {}", path, kOutside);
     return false;
 }
 

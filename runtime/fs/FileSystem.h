@@ -58,7 +58,7 @@ Result<std::vector<std::uint8_t>, FsError> readBytes(const std::string& path, Re
 // "assets" or "mods".
 bool isContentPath(std::string_view path);
 // False when [path] is content whose resolved location lies outside the game folder (a link
-// leading out), with one log line; true for everything else. For lookups that report a file
+// leading out), with one log line per path; true for everything else. For lookups that report a file
 // without reading it, so a refused one is treated as missing.
 bool contentStaysInside(const std::string& path);
 

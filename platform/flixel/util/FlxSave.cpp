@@ -83,7 +83,7 @@ bool FlxSave::bind(std::string_view name, std::string_view path) {
 
     rt::MapRef loaded = std::make_shared<rt::ValueMap>();
     if (rt::fs::exists(filePath)) {
-        auto text = rt::fs::readText(filePath);
+        auto text = rt::fs::readText(filePath, rt::fs::ReadKind::Save);
         // An unreadable slot stays unbound: binding it empty would let the next flush
         // overwrite data we never saw.
         RT_FAIL_IF(!text.ok(), false, "SAVE: {} cannot read: stays unbound", text.error().message());
