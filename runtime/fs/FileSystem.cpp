@@ -17,6 +17,7 @@
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -279,6 +280,27 @@ Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_vi
         ::close(dirFd);
     }
     return data.size();
+}
+
+std::size_t removeStaleTemporaries(const std::string& path) {
+    const stdfs::path target(path);
+    const stdfs::path folder = target.parent_path();
+    if (target.filename().empty()) return 0;
+    // writeAtomic's names: ".<file name>.tmp.<pid>.<counter>".
+    const std::string prefix = "." + target.filename().string() + ".tmp.";
+    std::size_t removed = 0;
+    for (const std::string& name : listDirectory(folder.empty() ? "." : folder.string())) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos || rest.find_first_not_of("0123456789.") != std::string::npos) continue;
+        const std::string pid = rest.substr(0, dot);
+        if (pid.size() > 9) continue;
+        // A process that is gone (ESRCH) cannot finish its write; EPERM means it lives.
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+        if (remove((folder / name).string())) ++removed;
+    }
+    return removed;
 }
 
 bool remove(const std::string& path) {

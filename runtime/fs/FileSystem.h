@@ -68,6 +68,11 @@ bool contentStaysInside(const std::string& path);
 // is returned. Gives the number of bytes written.
 Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_view data);
 
+// Deletes the temporary files writeAtomic left beside [path] when the process writing them
+// ended before it could finish (one killed during a write); those of live processes stay.
+// Gives how many were deleted.
+std::size_t removeStaleTemporaries(const std::string& path);
+
 // Deletes the file at [path]; false when it is missing, is a folder or cannot be deleted.
 bool remove(const std::string& path);
 // Creates folder [path] and its missing parents; true when it exists as a folder afterwards.
