@@ -77,3 +77,15 @@ list(GET VELDOR_GAME_FONT_FILES 3 _pixel)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/GameFonts.cpp PROPERTIES
     COMPILE_DEFINITIONS "VELDOR_GAME_FONT_ARCADE=\"${_arcade}\";VELDOR_GAME_FONT_BOLD=\"${_bold}\";VELDOR_GAME_FONT_JOYCON=\"${_joycon}\";VELDOR_GAME_FONT_PIXEL=\"${_pixel}\""
     OBJECT_DEPENDS "${VELDOR_GAME_FONT_FILES}")
+# The gameplay screen: state and by-name block, creation, stage props, HUD, chart to notes,
+# countdown and song clock, the frame update, and what later parts fill in
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/EventNote.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateCreate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateStage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateHud.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateNotes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateCountdown.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateUpdate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateSeams.cpp)
