@@ -59,6 +59,10 @@
 #include "source/PhillyGlow.h"
 #include "source/TankmenBG.h"
 // CHARACTERS end
+// GAMEPLAY: the gameplay screen and its pending chart events
+#include "source/EventNote.h"
+#include "source/PlayState.h"
+// GAMEPLAY end
 
 void registerGameClasses() {
     static bool done = false;
@@ -131,4 +135,9 @@ void registerGameClasses() {
     rt::registerClass<PhillyGlowGradient>();
     rt::registerClass<PhillyGlowParticle>();
     // CHARACTERS end
+
+    // GAMEPLAY: the gameplay screen and its pending chart events
+    rt::registerClass<EventNote>();
+    rt::registerClass<PlayState>();
+    // GAMEPLAY end
 }

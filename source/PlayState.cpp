@@ -3,6 +3,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/math/FlxRandom.h"
 #include "runtime/log/Log.h"
+#include "source/Paths.h"
 #include "source/BGSprite.h"
 #include "source/BackgroundDancer.h"
 #include "source/BackgroundGirls.h"
@@ -16,38 +17,38 @@
 #include "source/TankmenBG.h"
 #include "source/WiggleEffect.h"
 
-// [SECTION] statics
-std::int32_t PlayState::STRUM_X = 42;
-std::int32_t PlayState::STRUM_X_MIDDLESCROLL = -278;
+// [SECTION] statics (their start values are set by reset(), at start-up and by tests)
+std::int32_t PlayState::STRUM_X;
+std::int32_t PlayState::STRUM_X_MIDDLESCROLL;
 rt::ArrayRef PlayState::ratingStuff;
 std::string PlayState::curStage;
-bool PlayState::isPixelStage = false;
+bool PlayState::isPixelStage;
 rt::MapRef PlayState::SONG;
-bool PlayState::isStoryMode = false;
-std::int32_t PlayState::storyWeek = 0;
+bool PlayState::isStoryMode;
+std::int32_t PlayState::storyWeek;
 std::vector<std::string> PlayState::storyPlaylist;
-std::int32_t PlayState::storyDifficulty = 1;
+std::int32_t PlayState::storyDifficulty;
 flixel::FlxPointRef PlayState::prevCamFollow;
 flixel::FlxObjectRef PlayState::prevCamFollowPos;
-bool PlayState::changedDifficulty = false;
-bool PlayState::chartingMode = false;
-std::int32_t PlayState::campaignScore = 0;
-std::int32_t PlayState::campaignMisses = 0;
-bool PlayState::seenCutscene = false;
-std::int32_t PlayState::deathCounter = 0;
-double PlayState::daPixelZoom = 6;
+bool PlayState::changedDifficulty;
+bool PlayState::chartingMode;
+std::int32_t PlayState::campaignScore;
+std::int32_t PlayState::campaignMisses;
+bool PlayState::seenCutscene;
+std::int32_t PlayState::deathCounter;
+double PlayState::daPixelZoom;
 std::shared_ptr<PlayState> PlayState::instance;
 flixel::FlxSpriteRef PlayState::lastRating;
 flixel::FlxSpriteRef PlayState::lastCombo;
 std::vector<flixel::FlxSpriteRef> PlayState::lastScore;
-double PlayState::startOnTime = 0;
+double PlayState::startOnTime;
 
 namespace {
 
 // The rating names by hit ratio; the last two bounds are the whole number 1.
 rt::ArrayRef makeRatingStuff() {
     const std::pair<const char*, rt::Value> rows[] = {
-        {"Terrible!", 0.2}, {"Shit", 0.4}, {"Bad", 0.5},  {"Wtf", 0.6},     {"Meh", 0.69},
+        {"Terrible!", 0.2}, {"Shit", 0.4}, {"Bad", 0.5},     {"Wtf", 0.6},     {"Meh", 0.69},
         {"Nice", 0.7},      {"Good", 0.8}, {"Alright", 0.9}, {"Great!!", 1}, {"Epic!!", 1},
     };
     auto table = std::make_shared<rt::Array>();
@@ -55,11 +56,38 @@ rt::ArrayRef makeRatingStuff() {
     return table;
 }
 
-const bool kRatingStuffMade = (PlayState::ratingStuff = makeRatingStuff(), true);
+const bool kStaticsSet = (PlayState::reset(), true);
 
 rt::MapRef freshMap() { return std::make_shared<rt::ValueMap>(); }
 
 }  // namespace
+
+void PlayState::reset() {
+    STRUM_X = 42;
+    STRUM_X_MIDDLESCROLL = -278;
+    ratingStuff = makeRatingStuff();
+    curStage.clear();
+    isPixelStage = false;
+    SONG = nullptr;
+    isStoryMode = false;
+    storyWeek = 0;
+    storyPlaylist.clear();
+    storyDifficulty = 1;
+    prevCamFollow = nullptr;
+    prevCamFollowPos = nullptr;
+    changedDifficulty = false;
+    chartingMode = false;
+    campaignScore = 0;
+    campaignMisses = 0;
+    seenCutscene = false;
+    deathCounter = 0;
+    daPixelZoom = 6;
+    instance = nullptr;
+    lastRating = nullptr;
+    lastCombo = nullptr;
+    lastScore.clear();
+    startOnTime = 0;
+}
 
 PlayState::PlayState()
     : boyfriendMap(freshMap()),
@@ -78,7 +106,7 @@ PlayState::PlayState()
       modchartSaves(freshMap()),
       runtimeShaders(freshMap()),
       wiggleShit(std::make_shared<WiggleEffect>()) {
-    (void)kRatingStuffMade;
+    (void)kStaticsSet;
     tankSpeed = flixel::FlxG::random->randFloat(5, 7);
     tankAngle = flixel::FlxG::random->randInt(-90, 45);
 }

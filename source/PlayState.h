@@ -95,6 +95,8 @@ class PlayState : public MusicBeatState {
     static std::vector<flixel::FlxSpriteRef> lastScore;
     // Song position in milliseconds at which the next start of the song begins.
     static double startOnTime;
+    // Every static back to its start value (start-up and tests).
+    static void reset();
 
     // [SECTION] characters and their placement
     rt::MapRef boyfriendMap;

@@ -50,12 +50,12 @@ void PlayState::startCountdown() {
     generateStaticArrows(0);
     generateStaticArrows(1);
     for (int i = 0; i < playerStrums->length(); ++i) {
-        setOnLuas("defaultPlayerStrumX" + std::to_string(i), playerStrums->members[static_cast<std::size_t>(i)]->x);
-        setOnLuas("defaultPlayerStrumY" + std::to_string(i), playerStrums->members[static_cast<std::size_t>(i)]->y);
+        setOnLuas("defaultPlayerStrumX" + std::to_string(i), playerStrums->members[static_cast<std::size_t>(i)]->x.get());
+        setOnLuas("defaultPlayerStrumY" + std::to_string(i), playerStrums->members[static_cast<std::size_t>(i)]->y.get());
     }
     for (int i = 0; i < opponentStrums->length(); ++i) {
-        setOnLuas("defaultOpponentStrumX" + std::to_string(i), opponentStrums->members[static_cast<std::size_t>(i)]->x);
-        setOnLuas("defaultOpponentStrumY" + std::to_string(i), opponentStrums->members[static_cast<std::size_t>(i)]->y);
+        setOnLuas("defaultOpponentStrumX" + std::to_string(i), opponentStrums->members[static_cast<std::size_t>(i)]->x.get());
+        setOnLuas("defaultOpponentStrumY" + std::to_string(i), opponentStrums->members[static_cast<std::size_t>(i)]->y.get());
     }
 
     startedCountdown = true;

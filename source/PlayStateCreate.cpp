@@ -11,6 +11,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/reflect/Reflect.h"
 #include "runtime/log/Log.h"
+#include "source/BGSprite.h"
 #include "source/Boyfriend.h"
 #include "source/Character.h"
 #include "source/ClientPrefs.h"

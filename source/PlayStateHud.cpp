@@ -29,9 +29,10 @@ std::shared_ptr<flixel::FlxText> hudText(double x, double y, double width, const
 }
 
 // A character's health colour [r, g, b] as opaque ARGB, each part clamped to 0..255.
-std::int32_t healthColor(const std::vector<std::int32_t>& rgb) {
+std::int32_t healthColor(const rt::ArrayRef& rgb) {
     auto part = [&](std::size_t i) -> std::uint32_t {
-        return i < rgb.size() ? static_cast<std::uint32_t>(std::clamp(rgb[i], 0, 255)) : 0u;
+        if (!rgb || i >= rgb->size()) return 0u;
+        return static_cast<std::uint32_t>(std::clamp(rt::toInt((*rgb)[i]), 0, 255));
     };
     return static_cast<std::int32_t>(0xFF000000u | part(0) << 16 | part(1) << 8 | part(2));
 }

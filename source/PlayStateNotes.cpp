@@ -94,7 +94,7 @@ void PlayState::generateSong(const std::string&) {
     };
 
     const std::string eventsKey = "data/" + Paths::formatToSongPath(curSong) + "/events.json";
-    if (rt::fs::isFile(Paths::modFolders(eventsKey)) || rt::fs::isFile(Paths::getPath(eventsKey, AssetType::TEXT))) {
+    if (rt::fs::isFile(Paths::modFolders(eventsKey)) || rt::fs::isFile(Paths::getPath(eventsKey, lime::AssetType::TEXT))) {
         rt::MapRef eventsFile = Song::loadFromJson("events", Paths::formatToSongPath(curSong));
         if (eventsFile) pushEvents(eventsFile->get("events"));
     }
@@ -127,7 +127,7 @@ void PlayState::generateSong(const std::string&) {
                 head->mustPress = mustPress;
                 head->sustainLength = chartNote.size() > 2 ? chartNote[2].toFloat() : 0;
                 head->gfNote = gfSection && rawLane < 4;
-                head->setNoteType(noteTypeOf(chartNote));
+                head->noteType = noteTypeOf(chartNote);
                 head->scrollFactor->set(0, 0);
                 unspawnNotes.push_back(head);
 
@@ -146,15 +146,16 @@ void PlayState::generateSong(const std::string&) {
                                                         unspawnNotes.back(), true, false);
                     piece->mustPress = mustPress;
                     piece->gfNote = head->gfNote;
-                    piece->setNoteType(rt::Value(head->noteType));
+                    piece->noteType = head->noteType.get();
                     piece->scrollFactor->set(0, 0);
-                    head->tail.push_back(piece);
-                    piece->parent = head;
+                    head->tail->push_back(rt::Value(piece));
+                    piece->setParent(head);
                     unspawnNotes.push_back(piece);
                     piece->x += xOffset;
                 }
                 head->x += xOffset;
-                if (!noteTypeMap->has(head->noteType)) noteTypeMap->set(head->noteType, true);
+                const std::string typeName = rt::toText(head->noteType.get());
+                if (!noteTypeMap->has(typeName)) noteTypeMap->set(typeName, true);
             }
         }
     }

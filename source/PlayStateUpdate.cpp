@@ -73,8 +73,8 @@ void PlayState::update(double elapsed) {
     if (health > 2) health = 2;
     if (healthBar && iconP1 && iconP2) {
         const double percent = healthBar->getPercent();
-        iconP1->animation->curFrame(percent < 20 ? 1 : 0);
-        iconP2->animation->curFrame(percent > 80 ? 1 : 0);
+        if (auto anim = iconP1->animation->curAnim()) anim->setCurFrame(percent < 20 ? 1 : 0);
+        if (auto anim = iconP2->animation->curAnim()) anim->setCurFrame(percent > 80 ? 1 : 0);
     }
 
     updateSongClock();
@@ -114,8 +114,8 @@ void PlayState::update(double elapsed) {
     checkEventNote();
 
     if (camFollowPos) {
-        setOnLuas("cameraX", camFollowPos->x);
-        setOnLuas("cameraY", camFollowPos->y);
+        setOnLuas("cameraX", camFollowPos->x.get());
+        setOnLuas("cameraY", camFollowPos->y.get());
     }
     setOnLuas("botPlay", cpuControlled);
     callOnLuas("onUpdatePost", {rt::Value(elapsed)});
@@ -179,13 +179,13 @@ void PlayState::spawnNotes() {
     if (unspawnNotes.empty() || !unspawnNotes.front()) return;
     double lead = spawnTime;
     if (songSpeed < 1) lead /= songSpeed;
-    if (unspawnNotes.front()->multSpeed < 1) lead /= unspawnNotes.front()->multSpeed;
+    if (unspawnNotes.front()->multSpeed.get() < 1) lead /= unspawnNotes.front()->multSpeed.get();
     while (!unspawnNotes.empty() && unspawnNotes.front() && unspawnNotes.front()->strumTime - Conductor::songPosition < lead) {
         auto note = unspawnNotes.front();
         notes->insert(0, note);
         note->spawned = true;
         callOnLuas("onSpawnNote", {rt::Value(notes->indexOfBasic(note)), rt::Value(note->noteData),
-                                   rt::Value(note->noteType), rt::Value(note->isSustainNote)});
+                                   note->noteType.get(), rt::Value(note->isSustainNote)});
         unspawnNotes.erase(unspawnNotes.begin());
     }
 }
@@ -209,7 +209,7 @@ void PlayState::notePass() {
         const double salpha = s->alpha * n->multAlpha;
         const bool down = s->downScroll;
 
-        n->distance = (down ? 0.45 : -0.45) * (position - n->strumTime) * songSpeed * n->multSpeed;
+        n->distance = (down ? 0.45 : -0.45) * (position - n->strumTime) * songSpeed * n->multSpeed.get();
         const double a = sd * std::numbers::pi / 180;
         if (n->copyAngle) n->angle = sd - 90 + sa;
         if (n->copyAlpha) n->alpha = salpha;
@@ -234,7 +234,7 @@ void PlayState::notePass() {
             goodNoteHit(n);
 
         const double centre = sy + Note::swagWidth / 2;
-        const bool playerHeld = n->mustPress && (n->wasGoodHit || (n->prevNote && n->prevNote->wasGoodHit && !n->canBeHit));
+        const bool playerHeld = n->mustPress && (n->wasGoodHit || (n->prevNote() && n->prevNote()->wasGoodHit && !n->canBeHit));
         if (s->sustainReduce && n->isSustainNote && (playerHeld || (!n->mustPress && !n->ignoreNote))) {
             const double sy2 = n->scale->y != 0 ? n->scale->y : 1;
             const double sx2 = n->scale->x != 0 ? n->scale->x : 1;
