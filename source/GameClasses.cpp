@@ -63,6 +63,13 @@
 #include "source/EventNote.h"
 #include "source/PlayState.h"
 // GAMEPLAY end
+// PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+#include "source/ColorSwap.h"
+#include "source/HealthIcon.h"
+#include "source/Note.h"
+#include "source/NoteSplash.h"
+#include "source/StrumNote.h"
+// PLAYFIELD-SPRITES end
 
 void registerGameClasses() {
     static bool done = false;
@@ -140,4 +147,12 @@ void registerGameClasses() {
     rt::registerClass<EventNote>();
     rt::registerClass<PlayState>();
     // GAMEPLAY end
+    // PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+    rt::registerClass<ColorSwapShader>();
+    rt::registerClass<ColorSwap>();
+    rt::registerClass<Note>();
+    rt::registerClass<StrumNote>();
+    rt::registerClass<NoteSplash>();
+    rt::registerClass<HealthIcon>();
+    // PLAYFIELD-SPRITES end
 }
