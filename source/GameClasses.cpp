@@ -50,6 +50,8 @@
 #include "source/ManifestResources.h"
 #include "source/TitleState.h"
 // SHELL-START end
+// ATLAS-PLAYER
+#include "source/animateatlas/AnimateAtlasClasses.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -111,4 +113,8 @@ void registerGameClasses() {
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
     // SHELL-START end
+
+    // ATLAS-PLAYER: the texture-atlas player, the runtime shader and the wave shader effect
+    registerAnimateAtlasClasses();
+    // ATLAS-PLAYER end
 }

@@ -29,3 +29,11 @@ std::int32_t PlayStateLink::storyWeek() {
     if (!cls) return 0;
     return rt::toInt(rt::getStatic(cls, "storyWeek"));
 }
+
+// ATLAS-PLAYER: the debug text of the live gameplay screen
+
+bool PlayStateDebugText::addTextToDebug(const std::string& text, std::int32_t colour) {
+    rt::Value live = PlayStateLink::instance();
+    if (!live.isObject()) return false;
+    return rt::callMethod(live, "addTextToDebug", {rt::Value(text), rt::Value(colour)}).ok();
+}

@@ -17,3 +17,11 @@ public:
     // PlayState.storyWeek, an index into WeekData.weeksList; 0 while the class is not registered.
     static std::int32_t storyWeek();
 };
+
+// ATLAS-PLAYER: the debug text of the live gameplay screen
+class PlayStateDebugText {
+public:
+    // PlayState.instance.addTextToDebug([text], [colour]) when a live screen exists; false
+    // (nothing shown) when there is none.
+    static bool addTextToDebug(const std::string& text, std::int32_t colour);
+};
