@@ -52,6 +52,8 @@
 // SHELL-START end
 // ATLAS-PLAYER
 #include "source/animateatlas/AnimateAtlasClasses.h"
+#include "source/WiggleEffect.h"
+#include "source/flixel/addons/display/FlxRuntimeShader.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -116,5 +118,9 @@ void registerGameClasses() {
 
     // ATLAS-PLAYER: the texture-atlas player, the runtime shader and the wave shader effect
     registerAnimateAtlasClasses();
+    rt::registerClass<flixel::addons::display::FlxRuntimeShader>();
+    registerWiggleEffectTypeEnum();
+    rt::registerClass<WiggleShader>();
+    rt::registerClass<WiggleEffect>();
     // ATLAS-PLAYER end
 }
