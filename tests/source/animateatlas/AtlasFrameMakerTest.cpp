@@ -214,3 +214,11 @@ TEST_F(AtlasFrameMakerTest, RefusesFoldersItCannotPlay) {
         EXPECT_EQ(log.count(c.logged), 1);
     }
 }
+
+TEST_F(AtlasFrameMakerTest, KeysDoNotLeadOutOfTheContentFolders) {
+    // A complete export beside mods/ and assets/, reached only by climbing out of them.
+    for (const char* file : {"Animation.json", "spritemap.json", "spritemap.png"})
+        ScratchRunDir::copy(kFixture + file, std::string("outside/pose/") + file);
+    testsupport::LogCapture log;
+    for (const char* key : {"../../outside/pose", "../outside/pose"}) EXPECT_EQ(AtlasFrameMaker::construct(key), nullptr) << key;
+}
