@@ -12,6 +12,7 @@
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/Paths.h"
+#include "tests/source/support/BeatFixture.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/SongDataFixture.h"
 
@@ -50,6 +51,17 @@ struct Channels {
 };
 Channels channels(std::uint32_t argb) {
     return {int(argb >> 24), int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)};
+}
+
+// A live gameplay screen that records its debug lines.
+class DebugTextProbe : public rt::Object {
+    RT_CLASS(DebugTextProbe, "testsupport.DebugTextProbe")
+    std::vector<std::pair<std::string, std::int32_t>> lines;
+};
+void DebugTextProbe::reflect(rt::ClassBuilder<DebugTextProbe>& c) {
+    c.base<rt::Object>().method("addTextToDebug", [](DebugTextProbe& p, const std::string& text, std::int32_t colour) {
+        p.lines.emplace_back(text, colour);
+    });
 }
 
 class AtlasFrameMakerTest : public testsupport::SongDataFixture {
@@ -221,4 +233,19 @@ TEST_F(AtlasFrameMakerTest, KeysDoNotLeadOutOfTheContentFolders) {
         ScratchRunDir::copy(kFixture + file, std::string("outside/pose/") + file);
     testsupport::LogCapture log;
     for (const char* key : {"../../outside/pose", "../outside/pose"}) EXPECT_EQ(AtlasFrameMaker::construct(key), nullptr) << key;
+}
+
+TEST_F(AtlasFrameMakerTest, SeveralSheetsShowARedLineOnALiveGameplayScreen) {
+    install();
+    ScratchRunDir::write(kFolder + "spritemap1.json", "{}");
+    if (!rt::resolveClass("PlayState")) rt::registerClass<testsupport::PlayStateStandIn>();
+    rt::registerClass<DebugTextProbe>();
+    auto screen = std::make_shared<DebugTextProbe>();
+    if (!rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value(screen)))
+        GTEST_SKIP() << "the gameplay screen's instance cannot be set here";
+    EXPECT_EQ(AtlasFrameMaker::construct("pose"), nullptr);
+    rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value());
+    using Line = std::pair<std::string, std::int32_t>;
+    EXPECT_EQ(screen->lines, (std::vector<Line>{{"Only Spritemaps made with Adobe Animate 2018 are supported",
+                                                 static_cast<std::int32_t>(0xFFFF0000u)}}));
 }
