@@ -127,7 +127,10 @@ std::vector<flixel::FlxFrameRef> AtlasFrameMaker::drawLabel(SpriteMovieClip& cli
         // the frame numbering of the label stays intact.
         const int iw = std::max(1, static_cast<int>(w)), ih = std::max(1, static_cast<int>(h));
         auto bitmap = std::make_shared<openfl::BitmapData>(iw, ih, true, 0);
-        bitmap->draw(self, nullptr, nullptr, rt::Value(), nullptr, true);
+        // Each sprite bitmap of the tree carries its own smoothing (off with the no-smoothing
+        // flag); the engine smooths a bitmap when either the draw or the bitmap asks, so the draw
+        // itself does not ask.
+        bitmap->draw(self, nullptr, nullptr, rt::Value(), nullptr, false);
         if (bitmaps.empty()) sourceWidth = iw, sourceHeight = ih;
         bitmaps.push_back(bitmap);
     }

@@ -227,6 +227,26 @@ TEST_F(AtlasFrameMakerTest, RefusesFoldersItCannotPlay) {
     }
 }
 
+TEST_F(AtlasFrameMakerTest, TheNoSmoothingFlagDrawsSpritesUnsmoothed) {
+    // Inner shown at twice its size: smoothing blends the rotated sprite's green corner with the
+    // blue above it.
+    rt::MapRef matrix =
+        at(animation_, "SYMBOL_DICTIONARY.Symbols.0.TIMELINE.LAYERS.0.Frames.0.elements.1.SYMBOL_Instance.Matrix3D").asMap();
+    matrix->set("m00", 2.0);
+    matrix->set("m11", 2.0);
+    install();
+    auto smooth = AtlasFrameMaker::construct("pose");
+    auto crisp = AtlasFrameMaker::construct("pose", rt::Value(), true);
+    ASSERT_TRUE(smooth && crisp);
+    auto corner = [](const flixel::FlxFramesCollectionRef& f) {
+        return channels(f->getByIndex(2)->parent->bitmap->getPixel32(3, 3));
+    };
+    EXPECT_EQ(corner(crisp).g, 255);
+    EXPECT_EQ(corner(crisp).b, 0);
+    EXPECT_LT(corner(smooth).g, 250);
+    EXPECT_GT(corner(smooth).b, 5);
+}
+
 TEST_F(AtlasFrameMakerTest, KeysDoNotLeadOutOfTheContentFolders) {
     // A complete export beside mods/ and assets/, reached only by climbing out of them.
     for (const char* file : {"Animation.json", "spritemap.json", "spritemap.png"})
