@@ -230,3 +230,45 @@ TEST_F(SpriteSymbolTest, LibraryReadsAndNormalisesTheDocument) {
     for (const char* v : {"graphic", "movieclip", "button"}) EXPECT_TRUE(SymbolType::isValid(rt::Value(v))) << v;
     EXPECT_FALSE(SymbolType::isValid(rt::Value("loop")));
 }
+
+TEST_F(SpriteSymbolTest, ElementsSetPlacementSpriteAndColour) {
+    const std::string tall = R"({"SYMBOL_Instance": {"SYMBOL_name": "___atlas_sprite___", "Matrix3D": {"m00": 1, "m11": 1},
+        "bitmap": {"name": "tall", "Position": {"x": 10, "y": 20}},
+        "color": {"RedMultiplier": 0.5, "redOffset": 20, "greenMultiplier": 0.25}}})";
+    const std::string unknown = R"({"SYMBOL_Instance": {"SYMBOL_name": "Nowhere", "Matrix3D": {"m00": 1, "m11": 1, "m30": 5},
+        "bitmap": {"name": "missing"}, "color": {"redMultiplier": 0.5}}})";
+    auto doc = rt::json::parse(R"({"ANIMATION": )" + symbol("Main", {layer({{0, 1, nullptr, tall + "," + unknown}})}) +
+                               R"(, "SYMBOL_DICTIONARY": {"Symbols": []}})");
+    auto sprites = rt::json::parse(R"({"ATLAS": {"SPRITES": [{"SPRITE": {"name": "tall", "x": 0, "y": 0, "w": 40, "h": 90, "rotated": true}}]}})");
+    auto sheet = std::make_shared<openfl::BitmapData>(100, 100, true, 0xFF00FF00u);
+    auto lib = std::make_shared<SpriteAnimationLibrary>(doc.value(), sprites.value(), sheet);
+    auto clip = lib->createAnimation();
+    clip->set_currentFrame(0);
+
+    // A rotated 40 x 90 region stands upright as 90 x 40 from its Position.
+    auto shown = childAt(clip->symbol, 0);
+    ASSERT_TRUE(shown && shown->_bitmap);
+    EXPECT_EQ(shown->_bitmap->bitmapData->width(), 40);
+    EXPECT_EQ(shown->_bitmap->bitmapData->height(), 90);
+    EXPECT_EQ(shown->_bitmap->rotation, -90);
+    EXPECT_EQ(shown->_bitmap->y, 60);
+    auto bounds = shown->getBounds(shown);
+    EXPECT_NEAR(bounds->x, 10, 1e-9);
+    EXPECT_NEAR(bounds->y, 20, 1e-9);
+    EXPECT_NEAR(bounds->width, 90, 1e-9);
+    EXPECT_NEAR(bounds->height, 40, 1e-9);
+    auto colour = shown->getColorTransform();
+    EXPECT_EQ(colour->redMultiplier, 0.5);
+    EXPECT_EQ(colour->redOffset, 20);
+    EXPECT_EQ(colour->greenMultiplier, 0.25);
+    EXPECT_EQ(colour->blueMultiplier, 1);
+
+    // An unknown symbol shows the pseudo-symbol, and an unknown sprite shows nothing; a key in
+    // the wrong case is not read.
+    auto empty = childAt(clip->symbol, 1);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->_symbolName, "___atlas_sprite___");
+    EXPECT_EQ(empty->numChildren(), 0);
+    EXPECT_EQ(empty->x, 5);
+    EXPECT_EQ(empty->getColorTransform()->redMultiplier, 1);
+}
