@@ -70,6 +70,10 @@
 #include "source/NoteSplash.h"
 #include "source/StrumNote.h"
 // PLAYFIELD-SPRITES end
+// ATLAS-PLAYER
+#include "source/animateatlas/AnimateAtlasClasses.h"
+#include "source/WiggleEffect.h"
+#include "source/flixel/addons/display/FlxRuntimeShader.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -155,4 +159,11 @@ void registerGameClasses() {
     rt::registerClass<NoteSplash>();
     rt::registerClass<HealthIcon>();
     // PLAYFIELD-SPRITES end
+    // ATLAS-PLAYER: the texture-atlas player, the runtime shader and the wave shader effect
+    registerAnimateAtlasClasses();
+    rt::registerClass<flixel::addons::display::FlxRuntimeShader>();
+    registerWiggleEffectTypeEnum();
+    rt::registerClass<WiggleShader>();
+    rt::registerClass<WiggleEffect>();
+    // ATLAS-PLAYER end
 }

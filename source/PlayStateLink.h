@@ -41,3 +41,11 @@ public:
     // songSpeed of the live screen (scroll speed factor); nullopt while there is no live screen.
     static std::optional<double> songSpeed();
 };
+
+// ATLAS-PLAYER: the debug text of the live gameplay screen
+class PlayStateDebugText {
+public:
+    // PlayState.instance.addTextToDebug([text], [colour]) when a live screen exists; false
+    // (nothing shown) when there is none.
+    static bool addTextToDebug(const std::string& text, std::int32_t colour);
+};

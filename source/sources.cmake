@@ -106,3 +106,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/StrumNote.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteSplash.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HealthIcon.cpp)
+# The wave shader effect (WiggleEffect, WiggleShader, WiggleEffectType)
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WiggleEffect.cpp)
