@@ -44,6 +44,8 @@ double PlayStateLink::playbackRate() {
     if (!live.isObject()) return 1;
     rt::Value rate = rt::getField(live, "playbackRate");
     return rate.isNumber() ? rt::toNumber(rate) : 1;
+}
+
 // ---- play-field sprites
 
 namespace {
@@ -93,6 +95,8 @@ std::optional<double> PlayStateLink::songSpeed() {
     const rt::Value speed = rt::getField(screen, "songSpeed");
     if (!speed.isNumber()) return std::nullopt;
     return speed.toFloat();
+}
+
 // ATLAS-PLAYER: the debug text of the live gameplay screen
 
 bool PlayStateDebugText::addTextToDebug(const std::string& text, std::int32_t colour) {

@@ -17,9 +17,12 @@
 namespace {
 
 using testsupport::GameplayFixture;
-using Section = GameplayFixture::Section;
 
-class PlayStateTest : public GameplayFixture {};
+
+class PlayStateTest : public GameplayFixture {
+protected:
+    using Section = GameplayFixture::Section;
+};
 
 std::string typeOf(const Note& note) { return rt::toText(note.noteType.get()); }
 
@@ -138,9 +141,11 @@ TEST_F(PlayStateTest, EventsTakeTheNoteOffsetAndKeepTheirOrder) {
 TEST_F(PlayStateTest, CountdownTicksOnBeatsAndTheSongStartsAtZero) {
     auto screen = play(makeChart({{{{3000.0, 0}}}}, 120));  // a beat is 500 ms = 30 frames
     EXPECT_NEAR(Conductor::songPosition, -2500 + 1000.0 / 60, 1e-6);
+    // Tick k is due k + 1 beats after the start: tick 0 only sounds, tick 1 shows "ready".
+    step(30);
     EXPECT_FALSE(screen->countdownReady);
     step(30);
-    EXPECT_TRUE(screen->countdownReady) << "tick 1 shows 'ready' one beat after tick 0";
+    EXPECT_TRUE(screen->countdownReady);
     step(60);
     EXPECT_TRUE(screen->countdownGo);
     EXPECT_TRUE(screen->startingSong);

@@ -10,6 +10,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "runtime/json/Json.h"
+#include "source/PlayState.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/Paths.h"
 #include "tests/source/support/BeatFixture.h"
@@ -54,12 +55,12 @@ Channels channels(std::uint32_t argb) {
 }
 
 // A live gameplay screen that records its debug lines.
-class DebugTextProbe : public rt::Object {
+class DebugTextProbe : public PlayState {
     RT_CLASS(DebugTextProbe, "testsupport.DebugTextProbe")
     std::vector<std::pair<std::string, std::int32_t>> lines;
 };
 void DebugTextProbe::reflect(rt::ClassBuilder<DebugTextProbe>& c) {
-    c.base<rt::Object>().method("addTextToDebug", [](DebugTextProbe& p, const std::string& text, std::int32_t colour) {
+    c.base<PlayState>().method("addTextToDebug", [](DebugTextProbe& p, const std::string& text, std::int32_t colour) {
         p.lines.emplace_back(text, colour);
     });
 }
@@ -258,11 +259,9 @@ TEST_F(AtlasFrameMakerTest, KeysDoNotLeadOutOfTheContentFolders) {
 TEST_F(AtlasFrameMakerTest, SeveralSheetsShowARedLineOnALiveGameplayScreen) {
     install();
     ScratchRunDir::write(kFolder + "spritemap1.json", "{}");
-    if (!rt::resolveClass("PlayState")) rt::registerClass<testsupport::PlayStateStandIn>();
     rt::registerClass<DebugTextProbe>();
     auto screen = std::make_shared<DebugTextProbe>();
-    if (!rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value(screen)))
-        GTEST_SKIP() << "the gameplay screen's instance cannot be set here";
+    ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value(screen)));
     EXPECT_EQ(AtlasFrameMaker::construct("pose"), nullptr);
     rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value());
     using Line = std::pair<std::string, std::int32_t>;

@@ -11,7 +11,9 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "platform/lime/utils/Assets.h"
 #include "source/Conductor.h"
+#include "source/ManifestResources.h"
 #include "source/Paths.h"
 #include "source/PlayState.h"
 #include "source/StageData.h"
@@ -26,21 +28,29 @@ protected:
         PlayState::reset();
         Paths::reset();
         StageData::reset();
+        // The built-in libraries of the run folder, as the start-up registers them.
+        lime::Assets::reset();
+        ManifestResources::init(rt::Value());
+        for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
     }
     void TearDown() override {
         flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());
         step();
         PlayState::reset();
+        lime::Assets::reset();
         BeatFixture::TearDown();
     }
 
     // One section of a chart: its notes ([time ms, lane, sustain ms, type]; the type may be left
     // out) and whose side lanes 0..3 belong to.
+public:
     struct Section {
         std::vector<rt::Array> notes;
         bool mustHit = true;
         bool gf = false;
     };
+
+protected:
     // A chart record for the built-in song "tutorial" (its sounds are the built-in ones) at
     // [bpm] and scroll [speed], with the given sections and chart events ([time, [[name, v1, v2]]]).
     static rt::MapRef makeChart(const std::vector<Section>& sections, double bpm = 100, double speed = 1,
@@ -74,6 +84,8 @@ protected:
     // Starts a gameplay screen on [chart] at once and runs its first frame; the screen.
     std::shared_ptr<PlayState> play(const rt::MapRef& chart) {
         PlayState::SONG = chart;
+        // The asset folder the loading step selects for the built-in stage.
+        Paths::setCurrentLevel("shared");
         auto screen = std::make_shared<PlayState>();
         showAtOnce(screen);
         return screen;
