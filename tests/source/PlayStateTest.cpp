@@ -226,3 +226,40 @@ TEST_F(PlayStateTest, FieldsAreReachableByNameWithTheirSetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayStateTest, StoryIntrosPlayOncePerSongInStoryModeOnly) {
+    struct Case {
+        const char* song;
+        bool story;
+        bool seen;
+        bool intro;
+    } cases[] = {
+        {"Monster", true, false, true},
+        {"Winter Horrorland", true, false, true},
+        {"Monster", true, true, false},   // the retry after a game over
+        {"Monster", false, false, false}, // free play
+        {"Tutorial", true, false, false},
+    };
+    for (const Case& c : cases) {
+        Conductor::songPosition = 0;
+        PlayState::isStoryMode = c.story;
+        PlayState::seenCutscene = c.seen;
+        auto chart = makeChart({{}});
+        chart->set("song", c.song);
+        auto screen = play(chart);
+        EXPECT_EQ(screen->inCutscene, c.intro) << c.song;
+        EXPECT_EQ(screen->startedCountdown, !c.intro) << c.song;
+        EXPECT_EQ(screen->camHUD->visible, !c.intro) << c.song;
+        EXPECT_TRUE(std::isfinite(Conductor::songPosition)) << c.song;
+        EXPECT_EQ(PlayState::seenCutscene, c.story) << c.song;
+        if (c.intro) {
+            framesUntil([&] { return screen->startedCountdown; }, 400);
+            EXPECT_TRUE(screen->startedCountdown) << c.song << ": the intro ends in the countdown";
+            EXPECT_TRUE(screen->camHUD->visible) << c.song;
+        }
+    }
+}
+
+}  // namespace
