@@ -58,6 +58,14 @@ TEST_F(PlayStateTest, CreationBuildsTheScreenInItsOrder) {
     // HUD, the countdown under way, the chart turned into notes.
     EXPECT_DOUBLE_EQ(screen->strumLine->y, 50);
     EXPECT_EQ(screen->healthBar->parentVariable, "health");
+    // The bar's empty side in the opponent's colour, its filled side in the player's.
+    auto colourOf = [](const Character& c) {
+        std::uint32_t rgb = 0xFF000000u;
+        for (int i = 0; i < 3; ++i) rgb |= static_cast<std::uint32_t>(rt::toInt((*c.healthColorArray)[static_cast<std::size_t>(i)])) << (16 - 8 * i);
+        return rgb;
+    };
+    EXPECT_EQ(screen->healthBar->emptyColor, colourOf(*screen->dad));
+    EXPECT_EQ(screen->healthBar->filledColor, colourOf(*screen->boyfriend));
     EXPECT_TRUE(screen->startingSong);
     EXPECT_TRUE(screen->startedCountdown);
     EXPECT_TRUE(screen->generatedMusic);
