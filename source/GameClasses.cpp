@@ -22,6 +22,7 @@
 #include "source/Device.h"
 #include "source/DiscordClient.h"
 #include "source/DocumentClass.h"
+#include "source/EventNote.h"
 #include "source/FlashingState.h"
 #include "source/FlxUIDropDownHeader.h"
 #include "source/FlxUIDropDownMenuCustom.h"
@@ -38,6 +39,7 @@
 #include "source/OutdatedState.h"
 #include "source/Paths.h"
 #include "source/PhillyGlow.h"
+#include "source/PlayState.h"
 #include "source/PlayerSettings.h"
 #include "source/Prompt.h"
 #include "source/Rating.h"
@@ -49,6 +51,9 @@
 #include "source/TitleState.h"
 #include "source/TypedAlphabet.h"
 #include "source/WeekData.h"
+#include "source/WiggleEffect.h"
+#include "source/animateatlas/AnimateAtlasClasses.h"
+#include "source/flixel/addons/display/FlxRuntimeShader.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -101,10 +106,17 @@ void registerGameClasses() {
     rt::registerClass<TankmenBG>();
     rt::registerClass<PhillyGlowGradient>();
     rt::registerClass<PhillyGlowParticle>();
+    rt::registerClass<EventNote>();
+    rt::registerClass<PlayState>();
     rt::registerClass<ColorSwapShader>();
     rt::registerClass<ColorSwap>();
     rt::registerClass<Note>();
     rt::registerClass<StrumNote>();
     rt::registerClass<NoteSplash>();
     rt::registerClass<HealthIcon>();
+    registerAnimateAtlasClasses();
+    rt::registerClass<flixel::addons::display::FlxRuntimeShader>();
+    registerWiggleEffectTypeEnum();
+    rt::registerClass<WiggleShader>();
+    rt::registerClass<WiggleEffect>();
 }
