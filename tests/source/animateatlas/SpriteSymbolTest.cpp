@@ -9,6 +9,7 @@
 #include "platform/openfl/errors/Error.h"
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Convert.h"
+#include "runtime/reflect/Reflect.h"
 #include "runtime/reflect/ScriptError.h"
 #include "source/animateatlas/HelperEnums.h"
 #include "source/animateatlas/displayobject/SpriteAnimationLibrary.h"
@@ -271,4 +272,13 @@ TEST_F(SpriteSymbolTest, ElementsSetPlacementSpriteAndColour) {
     EXPECT_EQ(empty->numChildren(), 0);
     EXPECT_EQ(empty->x, 5);
     EXPECT_EQ(empty->getColorTransform()->redMultiplier, 1);
+}
+
+TEST_F(SpriteSymbolTest, MembersThatCompositionReadsThroughAreReadOnlyByName) {
+    auto clip = library(symbol("Main", {layer({{0, 3, nullptr, instance("___atlas_sprite___")}})}))->createAnimation();
+    const rt::Value symbolValue(clip->symbol);
+    for (const char* name : {"_numFrames", "_numLayers", "_tempRect", "_zeroPoint"})
+        EXPECT_FALSE(rt::setField(symbolValue, name, rt::Value())) << name;
+    EXPECT_TRUE(rt::setField(symbolValue, "currentFrame", rt::Value(4)));
+    EXPECT_EQ(clip->get_currentFrame(), 1);
 }
