@@ -50,6 +50,16 @@
 #include "source/ManifestResources.h"
 #include "source/TitleState.h"
 // SHELL-START end
+// CHARACTERS: characters, stage props, dancers and runners, the glow gradient and particles
+#include "source/BGSprite.h"
+#include "source/BackgroundDancer.h"
+#include "source/BackgroundGirls.h"
+#include "source/Boyfriend.h"
+#include "source/Character.h"
+#include "source/PhillyGlow.h"
+#include "source/TankmenBG.h"
+// CHARACTERS end
+
 // ATLAS-PLAYER
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/WiggleEffect.h"
@@ -115,6 +125,17 @@ void registerGameClasses() {
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
     // SHELL-START end
+
+    // CHARACTERS: characters, stage props, dancers and runners, the glow gradient and particles
+    rt::registerClass<Character>();
+    rt::registerClass<Boyfriend>();
+    rt::registerClass<BGSprite>();
+    rt::registerClass<BackgroundDancer>();
+    rt::registerClass<BackgroundGirls>();
+    rt::registerClass<TankmenBG>();
+    rt::registerClass<PhillyGlowGradient>();
+    rt::registerClass<PhillyGlowParticle>();
+    // CHARACTERS end
 
     // ATLAS-PLAYER: the texture-atlas player, the runtime shader and the wave shader effect
     registerAnimateAtlasClasses();

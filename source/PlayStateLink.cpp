@@ -30,6 +30,22 @@ std::int32_t PlayStateLink::storyWeek() {
     return rt::toInt(rt::getStatic(cls, "storyWeek"));
 }
 
+// ---- characters
+
+rt::MapRef PlayStateLink::song() {
+    const rt::ClassInfo* cls = playState();
+    if (!cls) return nullptr;
+    rt::Value chart = rt::getStatic(cls, "SONG");
+    return chart.isMap() ? chart.asMap() : nullptr;
+}
+
+double PlayStateLink::playbackRate() {
+    rt::Value live = instance();
+    if (!live.isObject()) return 1;
+    rt::Value rate = rt::getField(live, "playbackRate");
+    return rate.isNumber() ? rt::toNumber(rate) : 1;
+}
+
 // ATLAS-PLAYER: the debug text of the live gameplay screen
 
 bool PlayStateDebugText::addTextToDebug(const std::string& text, std::int32_t colour) {
