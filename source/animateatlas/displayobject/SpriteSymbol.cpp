@@ -1,3 +1,5 @@
+// Index: Frame map, Construction, Timeline length and labels, Frames and composition ·
+// Setting up from an element, Reflection
 #include "source/animateatlas/displayobject/SpriteSymbol.h"
 
 #include <algorithm>
