@@ -1,4 +1,4 @@
-// Index: Frame map, Construction, Timeline length and labels, Frames and composition ·
+// Index: Frame map, Construction, Timeline length and labels, Frames and composition,
 // Setting up from an element, Reflection
 #include "source/animateatlas/displayobject/SpriteSymbol.h"
 
