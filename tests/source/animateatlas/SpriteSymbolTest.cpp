@@ -190,6 +190,13 @@ TEST_F(SpriteSymbolTest, MovieClipStepsAtItsFrameRate) {
         for (int dt : c.dts) clip->update(dt);
         EXPECT_EQ(clip->get_currentFrame(), c.frame) << (c.rate ? *c.rate : 24) << " fps";
     }
+    // At a billion frames a second one call steps a thousand frames (1000 mod 7), not 10^8.
+    auto fast = library(symbol("Seven", {layer({{0, 7}})}))->createAnimation();
+    fast->set_framerate(1e9);
+    fast->update(100);
+    EXPECT_EQ(fast->get_currentFrame(), 1000 % 7);
+    EXPECT_LT(fast->frameElapsed, 1e-6);
+
     // A clip whose main timeline is a single frame still steps its nested movie clips.
     auto nested = library(symbol("Main", {layer({{0, 1, nullptr, instance("Ten", R"("symbolType": "movieclip")")}})}),
                           {symbol("Ten", {layer({{0, 10}})})})
