@@ -14,6 +14,7 @@
 #include "platform/openfl/system/System.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/date/Date.h"
+#include "runtime/stdlib/StandardClasses.h"
 // ENGINE-A: application, objects, groups, cameras, input
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
@@ -199,6 +200,7 @@ void registerClasses() {
 
     // ENGINE-C: data and utilities
     rt::registerClass<rt::Date>();
+    rt::stdlib::registerStandardClasses();
     rt::registerClass<flixel::FlxColor>();
     rt::registerClass<flixel::FlxGradient>();
     rt::registerClass<flixel::FlxMath>();
