@@ -305,7 +305,11 @@ Value Interp::eval(const Node* n, Frame& f) {
             return Value();
         case NodeKind::Function: {
             Value fn = makeClosure(n->fn, f);
-            if (n->local) declare(n->local, f, fn);
+            // The binding keeps its cell: functions declared ahead of it may hold it already.
+            if (n->local && n->local->captured)
+                f.cells[n->local->index]->value = fn;
+            else if (n->local)
+                f.slots[n->local->index] = fn;
             return fn;
         }
         case NodeKind::Switch: return evalSwitch(n, f);

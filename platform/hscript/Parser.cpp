@@ -114,6 +114,7 @@ private:
     LocalVar* findLocal(FuncState* fs, std::string_view name);
     int resolveUpvalue(FuncState* fs, std::string_view name);
     void pushScope() { fs_->scopes.emplace_back(); }
+    void hoistFunctions();
     void popScope() { fs_->scopes.pop_back(); }
     void finishFunction(FunctionProto* proto);
 
@@ -340,6 +341,26 @@ Node* Parse::reference(const Token& name) {
     return n;
 }
 
+// Declares the functions named at the top of the block that starts here, so that functions
+// of one block can call each other whatever their order.
+void Parse::hoistFunctions() {
+    int depth = 0;
+    for (std::size_t i = pos_; i < tokens_.size() && tokens_[i].kind != K::Eof; ++i) {
+        const K k = tokens_[i].kind;
+        if (k == K::LBrace || k == K::LParen || k == K::LBracket) ++depth;
+        if (k == K::RBrace || k == K::RParen || k == K::RBracket) {
+            if (--depth < 0) return;
+        }
+        if (depth != 0 || k != K::Function || i + 1 >= tokens_.size() || tokens_[i + 1].kind != K::Ident) continue;
+        const bool statementStart =
+            i == pos_ || tokens_[i - 1].kind == K::Semicolon || tokens_[i - 1].kind == K::RBrace;
+        if (!statementStart) continue;
+        bool known = false;
+        for (LocalVar* v : fs_->scopes.back()) known = known || v->name == tokens_[i + 1].text;
+        if (!known) declare(tokens_[i + 1], false);
+    }
+}
+
 void Parse::finishFunction(FunctionProto* proto) {
     for (LocalVar* v : proto->locals) v->index = v->captured ? proto->cellCount++ : proto->slotCount++;
 }
@@ -378,6 +399,7 @@ Node* Parse::statement() {
 Node* Parse::block(const Token& open) {
     enter(open);
     pushScope();
+    hoistFunctions();
     Node* n = node(NodeKind::Block, open.line);
     while (!check(K::RBrace) && !check(K::Eof)) {
         std::size_t start = pos_;
@@ -401,6 +423,7 @@ ProgramRef Parse::run() {
     fs.proto = &main;
     fs.scopes.emplace_back();
     fs_ = &fs;
+    hoistFunctions();
     Node* body = node(NodeKind::Block, peek().line);
     while (!check(K::Eof)) {
         std::size_t start = pos_;
@@ -811,7 +834,11 @@ Node* Parse::functionExpr(const Token& t, bool) {
     LocalVar* binding = nullptr;
     // The name is bound in the enclosing scope (so code after the declaration can call it);
     // inside the body it reads as the function itself.
-    if (name) binding = declare(*name, false);
+    if (name) {
+        for (LocalVar* v : fs.parent->scopes.back())
+            if (v->name == name->text) binding = v;  // declared ahead by hoistFunctions
+        if (!binding) binding = declare(*name, false);
+    }
     fs_ = &fs;
     try {
         enter(t);
