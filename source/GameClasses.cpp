@@ -50,6 +50,9 @@
 #include "source/ManifestResources.h"
 #include "source/TitleState.h"
 // SHELL-START end
+// HSCRIPT: the Haxe-syntax snippet runner
+#include "source/HScript.h"
+// HSCRIPT end
 
 void registerGameClasses() {
     static bool done = false;
@@ -111,4 +114,8 @@ void registerGameClasses() {
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
     // SHELL-START end
+
+    // HSCRIPT: the Haxe-syntax snippet runner
+    rt::registerClass<HScript>();
+    // HSCRIPT end
 }

@@ -77,3 +77,5 @@ list(GET VELDOR_GAME_FONT_FILES 3 _pixel)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/GameFonts.cpp PROPERTIES
     COMPILE_DEFINITIONS "VELDOR_GAME_FONT_ARCADE=\"${_arcade}\";VELDOR_GAME_FONT_BOLD=\"${_bold}\";VELDOR_GAME_FONT_JOYCON=\"${_joycon}\";VELDOR_GAME_FONT_PIXEL=\"${_pixel}\""
     OBJECT_DEPENDS "${VELDOR_GAME_FONT_FILES}")
+# Haxe-syntax snippet runner over platform/hscript
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HScript.cpp)
