@@ -125,6 +125,7 @@ struct Node {
     // Inline cache of the last class seen at this node and the member found on it.
     mutable const rt::ClassInfo* cacheClass = nullptr;
     mutable const void* cacheMember = nullptr;
+    mutable std::size_t hint = SIZE_MAX;  // position of a variable's entry last time
 };
 
 struct FunctionProto {

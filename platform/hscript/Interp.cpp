@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/hscript/Methods.h"
@@ -82,18 +84,39 @@ bool isOfTypeName(const Value& v, std::string_view type, bool& known) {
     return false;
 }
 
-// A stack of argument values that does not allocate for the usual small calls.
-struct ArgBuffer {
+// Argument values of one call: up to kInline live in place (only those constructed), more on
+// the heap.
+class ArgBuffer {
+public:
     static constexpr std::size_t kInline = 6;
-    Value inlineItems[kInline];
-    std::vector<Value> heap;
-    std::size_t count = 0;
-    explicit ArgBuffer(std::size_t n) : count(n) {
-        if (n > kInline) heap.resize(n);
+    explicit ArgBuffer(std::size_t n) : count_(n) {
+        if (n > kInline)
+            heap_.resize(n);
+        else
+            for (std::size_t i = 0; i < n; ++i) new (&inline_[i]) Value();
     }
-    Value* data() { return count > kInline ? heap.data() : inlineItems; }
-    std::span<const Value> span() { return {data(), count}; }
+    ~ArgBuffer() {
+        if (count_ <= kInline)
+            for (std::size_t i = 0; i < count_; ++i) data()[i].~Value();
+    }
+    ArgBuffer(const ArgBuffer&) = delete;
+    ArgBuffer& operator=(const ArgBuffer&) = delete;
+    Value* data() { return count_ > kInline ? heap_.data() : std::launder(reinterpret_cast<Value*>(inline_)); }
+    std::span<const Value> span() { return {data(), count_}; }
+
+private:
+    struct alignas(Value) Raw {
+        unsigned char bytes[sizeof(Value)];
+    };
+    std::size_t count_;
+    Raw inline_[kInline];
+    std::vector<Value> heap_;
 };
+
+// [n]'s value without a copy when it is a constant or a plain local (natives cannot write
+// those); otherwise evaluated into [tmp].
+#define HSCRIPT_OPERAND(n, f, tmp) \
+    ((n)->kind == NodeKind::Const ? (n)->value : (n)->kind == NodeKind::Local ? (f).slots[(n)->index] : (tmp).emplace(eval((n), (f))))
 
 }  // namespace
 
@@ -233,12 +256,13 @@ Value Interp::eval(const Node* n, Frame& f) {
             return m;
         }
         case NodeKind::Field: {
-            Value obj = eval(n->kids[0], f);
-            return getMember(n, f, obj);
+            std::optional<Value> tmp;
+            return getMember(n, f, HSCRIPT_OPERAND(n->kids[0], f, tmp));
         }
         case NodeKind::Index: {
             Value obj = eval(n->kids[0], f);
-            Value key = eval(n->kids[1], f);
+            std::optional<Value> tk;
+            const Value& key = HSCRIPT_OPERAND(n->kids[1], f, tk);
             return getIndexed(n, f, obj, key);
         }
         case NodeKind::Call:
@@ -247,14 +271,15 @@ Value Interp::eval(const Node* n, Frame& f) {
         case NodeKind::Unary: return unary(n, f, eval(n->kids[0], f));
         case NodeKind::IncDec: return evalIncDec(n, f);
         case NodeKind::Binary: {
-            Value a = eval(n->kids[0], f);
-            Value b = eval(n->kids[1], f);
+            std::optional<Value> ta, tb;
+            const Value& a = HSCRIPT_OPERAND(n->kids[0], f, ta);
+            const Value& b = HSCRIPT_OPERAND(n->kids[1], f, tb);
             return binary(n, f, n->op, a, b);
         }
         case NodeKind::And: return Value(truthy(eval(n->kids[0], f)) && truthy(eval(n->kids[1], f)));
         case NodeKind::Or: return Value(truthy(eval(n->kids[0], f)) || truthy(eval(n->kids[1], f)));
         case NodeKind::Assign:
-        case NodeKind::CompoundAssign: return evalAssign(n, f);
+        case NodeKind::CompoundAssign: return evalAssign(n, f, true);
         case NodeKind::Ternary: return truthy(eval(n->kids[0], f)) ? eval(n->kids[1], f) : eval(n->kids[2], f);
         case NodeKind::If:
             if (truthy(eval(n->kids[0], f))) return eval(n->kids[1], f);
@@ -293,12 +318,14 @@ Value Interp::eval(const Node* n, Frame& f) {
             flow_ = Flow::Return;
             return Value();
         case NodeKind::Block: {
-            Value last;
-            for (const Node* k : n->kids) {
-                last = eval(k, f);
+            if (n->kids.empty()) return Value();
+            const std::size_t last = n->kids.size() - 1;
+            for (std::size_t i = 0; i < last; ++i) {
+                exec(n->kids[i], f);
                 if (flow_ != Flow::Normal) return Value();
             }
-            return last;
+            Value v = eval(n->kids[last], f);
+            return flow_ == Flow::Normal ? v : Value();
         }
         case NodeKind::Var:
             declare(n->local, f, n->kids.empty() ? Value() : eval(n->kids[0], f));
@@ -332,9 +359,30 @@ Value Interp::eval(const Node* n, Frame& f) {
     return Value();
 }
 
+// Runs [n] as a statement: its value is not needed, so it is not built.
+void Interp::exec(const Node* n, Frame& f) {
+    switch (n->kind) {
+        case NodeKind::Block:
+            for (const Node* k : n->kids) {
+                exec(k, f);
+                if (flow_ != Flow::Normal) return;
+            }
+            return;
+        case NodeKind::Assign:
+        case NodeKind::CompoundAssign: evalAssign(n, f, false); return;
+        case NodeKind::If:
+            if (truthy(eval(n->kids[0], f)))
+                exec(n->kids[1], f);
+            else if (n->kids.size() > 2)
+                exec(n->kids[2], f);
+            return;
+        default: eval(n, f);
+    }
+}
+
 // Runs one pass of a loop body; false when the loop must end (break or return).
 bool Interp::loopBody(const Node* body, Frame& f, bool& stop) {
-    eval(body, f);
+    exec(body, f);
     switch (flow_) {
         case Flow::Normal: return true;
         case Flow::Continue: flow_ = Flow::Normal; return true;
@@ -347,7 +395,16 @@ bool Interp::loopBody(const Node* body, Frame& f, bool& stop) {
 // [SECTION] Variables
 
 Value Interp::global(const Node* n, Frame& f) {
-    if (const Value* v = variables_->find(n->name)) return *v;
+    // The entry found last time is checked first: a string compare instead of a hash lookup.
+    const auto& entries = variables_->entries();
+    if (n->hint < entries.size() && entries[n->hint].first == n->name) return entries[n->hint].second;
+    if (variables_->has(n->name)) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].first == n->name) {
+                n->hint = i;
+                return entries[i].second;
+            }
+    }
     if (n->name == "trace") {
         return Value(rt::Function::make("trace", [](std::span<const Value> args) {
             std::string text;
@@ -515,11 +572,14 @@ Value Interp::evalCall(const Node* n, Frame& f) {
         rt::log::write(f.closure->program->origin, n->line, text);
         return Value();
     }
-    Value target = eval(n->kids[0], f);
+    const Node* t = n->kids[0];
+    // A plain local target is read after the arguments, without a copy.
+    Value target = t->kind == NodeKind::Local ? Value() : eval(t, f);
     ArgBuffer args(n->kids.size() - 1);
     Value* a = args.data();
     for (std::size_t i = 1; i < n->kids.size(); ++i) a[i - 1] = eval(n->kids[i], f);
-    return method ? callMember(n, f, target, args.span()) : callValue(n, f, target, args.span());
+    const Value& self = t->kind == NodeKind::Local ? f.slots[t->index] : target;
+    return method ? callMember(n, f, self, args.span()) : callValue(n, f, self, args.span());
 }
 
 Value Interp::callValue(const Node* n, Frame& f, const Value& callee, std::span<const Value> args) {
@@ -630,7 +690,7 @@ Value Interp::evalNew(const Node* n, Frame& f) {
 
 // [SECTION] Operators
 
-Value Interp::evalAssign(const Node* n, Frame& f) {
+Value Interp::evalAssign(const Node* n, Frame& f, bool wantValue) {
     const Node* target = n->kids[0];
     const bool compound = n->kind == NodeKind::CompoundAssign;
     switch (target->kind) {
@@ -649,9 +709,24 @@ Value Interp::evalAssign(const Node* n, Frame& f) {
             setIndexed(target, f, obj, key, v);
             return v;
         }
+        case NodeKind::Local: {
+            // The common statement `x = e` / `x op= e` on a plain local, without copies.
+            Value& slot = f.slots[target->index];
+            if (compound) {
+                std::optional<Value> tmp;
+                const Value& v = HSCRIPT_OPERAND(n->kids[1], f, tmp);
+                slot = binary(n, f, n->op, slot, v);
+            } else {
+                slot = eval(n->kids[1], f);
+            }
+            return wantValue ? slot : Value();
+        }
         default: {
             Value v = eval(n->kids[1], f);
-            if (compound) v = binary(n, f, n->op, eval(target, f), v);
+            if (compound) {
+                std::optional<Value> tmp;
+                v = binary(n, f, n->op, HSCRIPT_OPERAND(target, f, tmp), v);
+            }
             store(target, f, v);
             return v;
         }

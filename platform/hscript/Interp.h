@@ -68,7 +68,8 @@ private:
     rt::Value callMember(const Node* n, Frame& f, const rt::Value& obj, std::span<const rt::Value> args);
     rt::Value evalCall(const Node* n, Frame& f);
     rt::Value evalNew(const Node* n, Frame& f);
-    rt::Value evalAssign(const Node* n, Frame& f);
+    rt::Value evalAssign(const Node* n, Frame& f, bool wantValue);
+    void exec(const Node* n, Frame& f);
     rt::Value evalIncDec(const Node* n, Frame& f);
     rt::Value evalForIn(const Node* n, Frame& f);
     rt::Value evalSwitch(const Node* n, Frame& f);

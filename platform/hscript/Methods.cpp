@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/ScriptError.h"
@@ -19,28 +20,32 @@ using Status = CallResult::Status;
 const Value kNull;
 const Value& arg(Args a, std::size_t i) { return i < a.size() ? a[i] : kNull; }
 
-CallResult count(Args a, std::size_t min, std::size_t max) {
+// The checks give the failure, or nothing when the arguments fit (no result is built on the
+// usual path).
+using Check = std::optional<CallResult>;
+
+Check count(Args a, std::size_t min, std::size_t max) {
     if (a.size() < min) return CallResult::argCount(Status::TooFewArgs, a.size(), min);
     if (a.size() > max) return CallResult::argCount(Status::TooManyArgs, a.size(), max);
-    return CallResult::success();
+    return std::nullopt;
 }
 
-CallResult needNumber(Args a, std::size_t i) {
+Check needNumber(Args a, std::size_t i) {
     if (i < a.size() && !a[i].isNumber() && !a[i].isNull())
         return CallResult::wrongArg(static_cast<int>(i), rt::Type::Int, a[i].type());
-    return CallResult::success();
+    return std::nullopt;
 }
 
-CallResult needString(Args a, std::size_t i) {
+Check needString(Args a, std::size_t i) {
     if (i < a.size() && !a[i].isString())
         return CallResult::wrongArg(static_cast<int>(i), rt::Type::String, a[i].type());
-    return CallResult::success();
+    return std::nullopt;
 }
 
-CallResult needFunction(Args a, std::size_t i) {
+Check needFunction(Args a, std::size_t i) {
     if (i >= a.size() || !a[i].isFunction())
         return CallResult::wrongArg(static_cast<int>(i), rt::Type::Function, arg(a, i).type());
-    return CallResult::success();
+    return std::nullopt;
 }
 
 int intArg(Args a, std::size_t i, int fallback = 0) {
@@ -56,8 +61,7 @@ std::size_t clampPos(long long p, std::size_t size) {
 
 #define RT_CHECK(expr)                       \
     do {                                     \
-        CallResult check_ = (expr);          \
-        if (!check_.ok()) return check_;     \
+        if (Check check_ = (expr)) return std::move(*check_); \
     } while (0)
 
 // ---- strings
