@@ -370,9 +370,9 @@ void Parse::finishFunction(FunctionProto* proto) {
 void Parse::synchronize(std::size_t start) {
     // Skips the rest of the failed statement, with any braces opened in it.
     int depth = 0;
-    if (pos_ == start) {
+    if (pos_ == start) {  // no progress: the token that failed goes too
         if (check(K::LBrace)) ++depth;
-        if (!check(K::RBrace)) advance();
+        advance();
     }
     while (!check(K::Eof)) {
         if (depth == 0 && match(K::Semicolon)) return;
