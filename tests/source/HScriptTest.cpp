@@ -126,3 +126,18 @@ TEST_F(HScriptTest, VariablesIsTheLiveTableAndExecuteIsReachableByName) {
     EXPECT_EQ(r.value.asInt(), 8);
     EXPECT_THROW(rt::callMethod(rt::Value(runner), "execute", {rt::Value("nope")}), rt::ScriptError);
 }
+
+// Snippets reach every registered class by name: none of them may start processes, open
+// sockets or read and write files outside the game's own confined helpers.
+TEST(HScriptRegistry, HoldsNoProcessSocketOrRawFileClass) {
+    platform::registerClasses();
+    registerGameClasses();
+    const std::vector<std::string_view> forbidden = {"Process", "Socket", "sys.", "FileSystem", "FileInput",
+                                                     "FileOutput", "Http", "cpp.", "haxe.io"};
+    ASSERT_GT(rt::registry().classes().size(), 100u);
+    for (const rt::ClassInfo* cls : rt::registry().classes()) {
+        EXPECT_NE(cls->name(), "Sys");
+        for (std::string_view word : forbidden)
+            EXPECT_EQ(cls->name().find(word), std::string::npos) << cls->name();
+    }
+}
