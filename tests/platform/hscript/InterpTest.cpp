@@ -70,6 +70,18 @@ TEST_F(InterpTest, ClosuresFireAsTimerAndTweenCallbacksOnTheSteppedClock) {
     EXPECT_EQ(hits.toString(), "[timer 2,timer 2,tween at 100]");
 }
 
+TEST_F(InterpTest, ClosureServesAsAnimationFinishCallback) {
+    auto sprite = std::make_shared<flixel::FlxSprite>(0, 0);
+    auto hits = rt::Value::array();
+    interp->variables()->set("sprite", rt::Value(sprite));
+    interp->variables()->set("hits", hits);
+    run("sprite.animation.finishCallback = function(name) hits.push(name + '!');");
+    ASSERT_TRUE(sprite->animation->finishCallback);
+    sprite->animation->finishCallback("idle");
+    EXPECT_EQ(hits.toString(), "[idle!]");
+    EXPECT_TRUE(run("sprite.animation.finishCallback;").isFunction());
+}
+
 TEST_F(InterpTest, ErrorInAClosureTheEngineCallsLaterIsLoggedWithItsLineAndTheGameGoesOn) {
     auto hits = rt::Value::array();
     interp->variables()->set("hits", hits);
