@@ -50,6 +50,22 @@
 #include "source/ManifestResources.h"
 #include "source/TitleState.h"
 // SHELL-START end
+// CHARACTERS: characters, stage props, dancers and runners, the glow gradient and particles
+#include "source/BGSprite.h"
+#include "source/BackgroundDancer.h"
+#include "source/BackgroundGirls.h"
+#include "source/Boyfriend.h"
+#include "source/Character.h"
+#include "source/PhillyGlow.h"
+#include "source/TankmenBG.h"
+// CHARACTERS end
+// PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+#include "source/ColorSwap.h"
+#include "source/HealthIcon.h"
+#include "source/Note.h"
+#include "source/NoteSplash.h"
+#include "source/StrumNote.h"
+// PLAYFIELD-SPRITES end
 // HSCRIPT: the Haxe-syntax snippet runner
 #include "source/HScript.h"
 // HSCRIPT end
@@ -114,6 +130,26 @@ void registerGameClasses() {
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
     // SHELL-START end
+
+    // CHARACTERS: characters, stage props, dancers and runners, the glow gradient and particles
+    rt::registerClass<Character>();
+    rt::registerClass<Boyfriend>();
+    rt::registerClass<BGSprite>();
+    rt::registerClass<BackgroundDancer>();
+    rt::registerClass<BackgroundGirls>();
+    rt::registerClass<TankmenBG>();
+    rt::registerClass<PhillyGlowGradient>();
+    rt::registerClass<PhillyGlowParticle>();
+    // CHARACTERS end
+
+    // PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+    rt::registerClass<ColorSwapShader>();
+    rt::registerClass<ColorSwap>();
+    rt::registerClass<Note>();
+    rt::registerClass<StrumNote>();
+    rt::registerClass<NoteSplash>();
+    rt::registerClass<HealthIcon>();
+    // PLAYFIELD-SPRITES end
 
     // HSCRIPT: the Haxe-syntax snippet runner
     rt::registerClass<HScript>();
