@@ -145,6 +145,9 @@
 #include "platform/flixel/addons/ui/FlxUISlider.h"
 #include "platform/flixel/addons/ui/FlxUITooltip.h"
 #include "platform/flixel/system/FlxAssets.h"
+// HSCRIPT: the Haxe-syntax parser and interpreter
+#include "platform/hscript/HscriptClasses.h"
+// HSCRIPT end
 // NAME-STUBS end
 
 namespace platform {
@@ -316,6 +319,9 @@ void registerClasses() {
     rt::registerClass<flixel::FlxUITooltip>();
     rt::registerClass<flixel::FlxAssets>();
     // NAME-STUBS end
+    // HSCRIPT: the Haxe-syntax parser and interpreter
+    hscript::registerHscriptClasses();
+    // HSCRIPT end
 }
 
 }  // namespace platform

@@ -80,8 +80,8 @@ HScript::HScript() : interp_(hscript::Interp::create()) {
     vars.set("removeVar", rt::Value(rt::Function::make("removeVar", &removeVar)));
 }
 
-hscript::Parser& HScript::parser() {
-    static hscript::Parser shared;
+const std::shared_ptr<hscript::Parser>& HScript::sharedParser() {
+    static const std::shared_ptr<hscript::Parser> shared = std::make_shared<hscript::Parser>();
     return shared;
 }
 
@@ -95,6 +95,8 @@ rt::Value HScript::execute(const std::string& code) {
 
 void HScript::reflect(rt::ClassBuilder<HScript>& c) {
     c.constructor<>()
+        .property("interp", [](HScript& h) { return h.interp(); })
         .property("variables", [](HScript& h) { return h.variables(); })
-        .method("execute", &HScript::execute);
+        .method("execute", &HScript::execute)
+        .staticProperty("parser", [] { return sharedParser(); });
 }

@@ -21,7 +21,8 @@ class HScript : public rt::Object {
     HScript();
 
     // The one parser every runner uses.
-    static hscript::Parser& parser();
+    static hscript::Parser& parser() { return *sharedParser(); }
+    static const std::shared_ptr<hscript::Parser>& sharedParser();
 
     // This runner's interpreter.
     const std::shared_ptr<hscript::Interp>& interp() const { return interp_; }

@@ -10,6 +10,7 @@
 
 #include "platform/hscript/Methods.h"
 #include "runtime/log/Log.h"
+#include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
 #include "runtime/reflect/Registry.h"
@@ -37,7 +38,7 @@ struct Closure {
     ProgramRef program;  // keeps the tree alive while the engine holds the function
     const FunctionProto* proto = nullptr;
     std::vector<CellRef> upvalues;
-    std::weak_ptr<Interp> interp;
+    std::weak_ptr<rt::Object> interp;  // the Interp
     std::weak_ptr<rt::Function> self;
 };
 
@@ -206,7 +207,7 @@ Value Interp::makeClosure(const FunctionProto* proto, Frame& f) {
     for (const Capture& cap : proto->captures)
         c->upvalues.push_back(cap.local ? f.cells[cap.local->index] : f.closure->upvalues[static_cast<std::size_t>(cap.upvalue)]);
     auto fn = rt::Function::make(proto->name, [c](std::span<const Value> args) -> Value {
-        std::shared_ptr<Interp> interp = c->interp.lock();
+        std::shared_ptr<Interp> interp = std::static_pointer_cast<Interp>(c->interp.lock());
         if (!interp) return Value();
         // Called from inside a running snippet: its errors belong to that snippet.
         if (interp->isRunning()) return interp->callClosure(*c, args);
@@ -967,6 +968,12 @@ Value Interp::evalCast(const Node* n, Frame& f) {
     if (!known) fail(n, f, fmt::format("Unknown type '{}'", n->name));
     if (!ok) fail(n, f, fmt::format("Cannot cast {} to {}", typeLabel(v), n->name));
     return v;
+}
+
+// [SECTION] Reflection
+
+void Interp::reflect(rt::ClassBuilder<Interp>& c) {
+    c.property("variables", [](Interp& i) { return i.variables(); });
 }
 
 }  // namespace hscript

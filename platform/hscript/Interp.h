@@ -14,6 +14,8 @@
 
 #include "platform/hscript/Ast.h"
 #include "platform/hscript/ScriptError.h"
+#include "runtime/reflect/ClassDecl.h"
+#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 namespace hscript {
@@ -21,7 +23,9 @@ namespace hscript {
 struct Frame;
 struct Closure;
 
-class Interp : public std::enable_shared_from_this<Interp> {
+class Interp : public rt::Object {
+    RT_CLASS(Interp, "hscript.Interp")
+
 public:
     static constexpr int kMaxCallDepth = 400;
     static constexpr std::uintptr_t kMaxStackBytes = 2u << 20;
@@ -42,9 +46,6 @@ public:
 
     // Runs one closure (the body of a snippet function value).
     rt::Value callClosure(const Closure& closure, std::span<const rt::Value> args);
-
-    Interp(const Interp&) = delete;
-    Interp& operator=(const Interp&) = delete;
 
 private:
     Interp();

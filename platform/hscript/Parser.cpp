@@ -11,6 +11,7 @@
 
 #include "platform/hscript/Lexer.h"
 #include "platform/hscript/ScriptError.h"
+#include "runtime/reflect/ClassBuilder.h"
 
 namespace hscript {
 
@@ -1072,6 +1073,10 @@ Node* Parse::castExpr(const Token& t) {
 
 ProgramRef Parser::parseString(std::string_view source, std::string_view origin) {
     return Parse(source, origin, line, allowTypes).run();
+}
+
+void Parser::reflect(rt::ClassBuilder<Parser>& c) {
+    c.constructor<>().field("line", &Parser::line).field("allowTypes", &Parser::allowTypes);
 }
 
 }  // namespace hscript

@@ -7,10 +7,14 @@
 #include <string_view>
 
 #include "platform/hscript/Ast.h"
+#include "runtime/reflect/ClassDecl.h"
+#include "runtime/value/Object.h"
 
 namespace hscript {
 
-class Parser {
+class Parser : public rt::Object {
+    RT_CLASS(Parser, "hscript.Parser")
+
 public:
     // Deepest nesting of expressions and statements a snippet may have.
     static constexpr int kMaxDepth = 200;

@@ -7,6 +7,7 @@
 
 #include "platform/PlatformClasses.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Path.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/GameClasses.h"
 
@@ -125,6 +126,10 @@ TEST_F(HScriptTest, VariablesIsTheLiveTableAndExecuteIsReachableByName) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value.asInt(), 8);
     EXPECT_THROW(rt::callMethod(rt::Value(runner), "execute", {rt::Value("nope")}), rt::ScriptError);
+    EXPECT_TRUE(rt::getPath(rt::Value(runner), "interp.variables").isMap());
+    rt::Value parser = rt::getStatic(HScript::staticClass(), "parser");
+    EXPECT_EQ(rt::getField(parser, "line").asInt(), 1);
+    EXPECT_EQ(rt::getField(parser, "allowTypes").asBool(), true);
 }
 
 // Snippets reach every registered class by name: none of them may start processes, open
