@@ -159,7 +159,16 @@ Value Interp::execute(const ProgramRef& program) {
         Flow saved;
         ~Restore() { flow = saved; }
     } restore{flow_, savedFlow};
-    return run(main, {});
+    try {
+        return run(main, {});
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Whatever else fails inside (out of memory, an engine exception that no call site
+        // saw) still reaches the caller as an error of this snippet.
+        throw ScriptError::runtime(fmt::format("Internal error: {}", e.what()),
+                                   {program->origin, program->main->line, program->main->name});
+    }
 }
 
 Value Interp::callClosure(const Closure& closure, std::span<const Value> args) { return run(closure, args); }
@@ -215,10 +224,11 @@ Value Interp::makeClosure(const FunctionProto* proto, Frame& f) {
         try {
             return interp->callClosure(*c, args);
         } catch (const ScriptError& e) {
-            std::string text = e.what();
-            for (char& ch : text)
-                if (ch == '\n') ch = ';';
-            rt::log::write(c->program->origin, e.line(), fmt::format("error in {}: {}", c->proto->name, text));
+            // One log line: the message where it happened, then the frames.
+            std::string frames;
+            for (const ScriptError::Frame& fr : e.frames())
+                frames += fmt::format("{}{}:{} in {}", frames.empty() ? "" : ", ", fr.file, fr.line, fr.function);
+            rt::log::write(e.frames().front().file, e.line(), fmt::format("{} ({})", e.message(), frames));
         } catch (const std::exception& e) {
             rt::log::write(c->program->origin, c->proto->line, fmt::format("error in {}: {}", c->proto->name, e.what()));
         }
@@ -528,7 +538,7 @@ Value Interp::getIndexed(const Node* n, Frame& f, const Value& obj, const Value&
         case rt::Type::Array:
             if (!key.isNumber()) fail(n, f, fmt::format("An array index must be an Int, not {}", typeLabel(key)));
             return rt::getIndex(obj, rt::toInt(key));
-        case rt::Type::Map: return obj.asMap()->get(methods::keyText(key));
+        case rt::Type::Map: return key.isString() ? obj.asMap()->get(key.asString()) : obj.asMap()->get(key.toString());
         case rt::Type::Null: fail(n, f, "Cannot index null");
         default: fail(n, f, fmt::format("Cannot index {}", typeLabel(obj)));
     }
@@ -540,7 +550,12 @@ void Interp::setIndexed(const Node* n, Frame& f, const Value& obj, const Value& 
             if (!key.isNumber()) fail(n, f, fmt::format("An array index must be an Int, not {}", typeLabel(key)));
             if (!rt::setIndex(obj, rt::toInt(key), v)) fail(n, f, fmt::format("Array index {} is out of range", rt::toInt(key)));
             return;
-        case rt::Type::Map: obj.asMap()->set(methods::keyText(key), v); return;
+        case rt::Type::Map:
+            if (key.isString())
+                obj.asMap()->set(key.asString(), v);
+            else
+                obj.asMap()->set(key.toString(), v);
+            return;
         case rt::Type::Null: fail(n, f, "Cannot index null");
         default: fail(n, f, fmt::format("Cannot index {}", typeLabel(obj)));
     }
@@ -696,15 +711,17 @@ Value Interp::evalAssign(const Node* n, Frame& f, bool wantValue) {
     const bool compound = n->kind == NodeKind::CompoundAssign;
     switch (target->kind) {
         case NodeKind::Field: {
-            Value obj = eval(target->kids[0], f);
+            std::optional<Value> to;
+            const Value& obj = HSCRIPT_OPERAND(target->kids[0], f, to);
             Value v = eval(n->kids[1], f);
             if (compound) v = binary(n, f, n->op, getMember(target, f, obj), v);
             setMember(target, f, obj, v);
-            return v;
+            return wantValue ? v : Value();
         }
         case NodeKind::Index: {
-            Value obj = eval(target->kids[0], f);
-            Value key = eval(target->kids[1], f);
+            std::optional<Value> to, tk;
+            const Value& obj = HSCRIPT_OPERAND(target->kids[0], f, to);
+            const Value& key = HSCRIPT_OPERAND(target->kids[1], f, tk);
             Value v = eval(n->kids[1], f);
             if (compound) v = binary(n, f, n->op, getIndexed(target, f, obj, key), v);
             setIndexed(target, f, obj, key, v);

@@ -90,7 +90,8 @@ TEST_F(InterpTest, ErrorInAClosureTheEngineCallsLaterIsLoggedWithItsLineAndTheGa
     testsupport::LogCapture log;
     EXPECT_NO_THROW(step(3));
     EXPECT_EQ(hits.toString(), "[1]");
-    ASSERT_EQ(log.count("test:3: error in anonymous: test:3: Cannot write field 'x' of null"), 1) << log.lines().at(0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "test:3: Cannot write field 'x' of null (test:3 in anonymous)");
 }
 
 TEST_F(InterpTest, ClosureOfADroppedInterpreterDoesNothing) {
