@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -125,6 +126,23 @@ std::shared_ptr<Interp> Interp::create() { return std::shared_ptr<Interp>(new In
 
 Interp::Interp() : variables_(std::make_shared<rt::ValueMap>()) {}
 
+Interp::~Interp() {
+    // Closures that capture each other (through their cells) would keep one another alive for
+    // ever; once the interpreter is gone they do nothing, so their cells are emptied.
+    for (const std::weak_ptr<Cell>& weak : cells_)
+        if (CellRef cell = weak.lock()) cell->value = Value();
+}
+
+std::shared_ptr<Cell> Interp::newCell(Value v) {
+    if (cells_.size() >= cellsCompactAt_) {
+        std::erase_if(cells_, [](const std::weak_ptr<Cell>& c) { return c.expired(); });
+        cellsCompactAt_ = std::max<std::size_t>(1024, cells_.size() * 2);
+    }
+    auto cell = std::make_shared<Cell>(Cell{std::move(v)});
+    cells_.push_back(cell);
+    return cell;
+}
+
 // [SECTION] Running programs and closures
 
 ScriptError::Frame Interp::where(const Node* n, const Frame& f) const {
@@ -183,7 +201,7 @@ Value Interp::run(const Closure& c, std::span<const Value> args) {
 
     ArgBuffer slots(static_cast<std::size_t>(proto->slotCount));
     std::vector<CellRef> cells(static_cast<std::size_t>(proto->cellCount));
-    for (CellRef& cell : cells) cell = std::make_shared<Cell>();
+    for (CellRef& cell : cells) cell = newCell({});
     Frame f{slots.data(), cells.data(), &c};
 
     if (proto->self) {
@@ -431,7 +449,7 @@ void Interp::declare(const LocalVar* local, Frame& f, Value v) {
     // A captured local gets a fresh cell each time its declaration runs, so closures made in
     // different passes of a loop each keep their own variable.
     if (local->captured)
-        f.cells[local->index] = std::make_shared<Cell>(Cell{std::move(v)});
+        f.cells[local->index] = newCell(std::move(v));
     else
         f.slots[local->index] = std::move(v);
 }

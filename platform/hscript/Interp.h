@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/hscript/Ast.h"
 #include "platform/hscript/ScriptError.h"
@@ -22,6 +23,7 @@ namespace hscript {
 
 struct Frame;
 struct Closure;
+struct Cell;
 
 class Interp : public rt::Object {
     RT_CLASS(Interp, "hscript.Interp")
@@ -47,8 +49,11 @@ public:
     // Runs one closure (the body of a snippet function value).
     rt::Value callClosure(const Closure& closure, std::span<const rt::Value> args);
 
+    ~Interp() override;
+
 private:
     Interp();
+    std::shared_ptr<Cell> newCell(rt::Value v);
     enum class Flow : std::uint8_t { Normal, Break, Continue, Return };
 
     rt::Value eval(const Node* n, Frame& f);
@@ -86,6 +91,8 @@ private:
     std::uintptr_t stackBase_ = 0;
     Flow flow_ = Flow::Normal;
     rt::Value returnValue_;
+    std::vector<std::weak_ptr<Cell>> cells_;  // every cell made, to empty them at the end
+    std::size_t cellsCompactAt_ = 1024;
 };
 
 }  // namespace hscript
