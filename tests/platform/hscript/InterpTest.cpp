@@ -102,6 +102,19 @@ TEST_F(InterpTest, ClosureOfADroppedInterpreterDoesNothing) {
     EXPECT_TRUE(fn.asFunction()->call({}).isNull());
 }
 
+TEST_F(InterpTest, ClosuresHoldingEachOtherAreFreedWithTheirInterpreter) {
+    auto sprite = std::make_shared<flixel::FlxSprite>(0, 0);
+    std::weak_ptr<flixel::FlxSprite> watch = sprite;
+    interp->variables()->set("sprite", rt::Value(sprite));
+    run("var o = {held: sprite}; o.f = function() return o.held;\n"
+        "function ping(n) return n > 0 ? pong(n - 1) : o; function pong(n) return ping(n);");
+    interp->variables()->remove("sprite");
+    sprite.reset();
+    EXPECT_FALSE(watch.expired());  // the snippet's closures still hold it
+    interp.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(InterpTest, FieldWritesRunSettersAndTheMemberCacheFollowsTheClass) {
     auto target = std::make_shared<timetest::TweenTarget>();
     auto sprite = std::make_shared<flixel::FlxSprite>(5, 0);
