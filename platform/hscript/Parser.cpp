@@ -1010,7 +1010,9 @@ Node* Parse::tryExpr(const Token& t) {
         popScope();
         Node* cn = node(NodeKind::Catch, c.line, {handler});
         cn->local = v;
-        cn->name = type == "Dynamic" || type == "Any" ? std::string() : type;
+        // These take every error (the language's exception classes are the base of all errors).
+        const bool any = type == "Dynamic" || type == "Any" || type == "Exception" || type == "haxe.Exception";
+        cn->name = any ? std::string() : type;
         n->kids.push_back(finish(cn, c));
         if (check(K::Semicolon) && peek(1).kind == K::Catch) advance();
     }
