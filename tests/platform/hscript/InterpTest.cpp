@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxGame.h"
+#include "platform/flixel/FlxState.h"
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/tweens/FlxTween.h"
 #include "platform/flixel/tweens/FlxTweenManager.h"
 #include "platform/flixel/util/FlxTimer.h"
 #include "platform/flixel/util/FlxTimerManager.h"
 #include "platform/hscript/Parser.h"
+#include "platform/lime/ui/WindowAttributes.h"
+#include "platform/openfl/Lib.h"
+#include "platform/openfl/display/Application.h"
 #include "runtime/reflect/Reflect.h"
 #include "tests/platform/flixel/support/TweenTarget.h"
 #include "tests/source/support/LogCapture.h"
@@ -54,6 +59,10 @@ protected:
 }  // namespace
 
 TEST_F(InterpTest, ClosuresFireAsTimerAndTweenCallbacksOnTheSteppedClock) {
+    openfl::Application app(lime::EngineOptions::headless(10));  // 0.1 s per frame
+    ASSERT_TRUE(app.createWindow(lime::WindowAttributes{}));
+    auto game = std::make_shared<flixel::FlxGame>(0, 0, [] { return std::make_shared<flixel::FlxState>(); });
+    openfl::Lib::current()->addChild(game);
     auto hits = rt::Value::array();
     auto target = std::make_shared<timetest::TweenTarget>();
     interp->variables()->set("hits", hits);
@@ -63,11 +72,11 @@ TEST_F(InterpTest, ClosuresFireAsTimerAndTweenCallbacksOnTheSteppedClock) {
         new FlxTimer().start(0.5, function(t) hits.push(label + " " + t.loops), 2);
         FlxTween.tween(target, {x: 100}, 1, {onComplete: function(tw) hits.push("tween at " + target.x)});
     )");
-    EXPECT_TRUE(hits.asArray()->empty());
-    step(4);
+    app.run(4);
     EXPECT_EQ(hits.toString(), "[]");
-    step(8);
+    app.run(10);
     EXPECT_EQ(hits.toString(), "[timer 2,timer 2,tween at 100]");
+    openfl::Lib::current()->removeChild(game);
 }
 
 TEST_F(InterpTest, ClosureServesAsAnimationFinishCallback) {
