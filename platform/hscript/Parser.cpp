@@ -122,6 +122,7 @@ private:
     // ---- grammar
     Node* statement();
     Node* expression(int minPrec = kAssign);
+    Node* branch();
     Node* block(const Token& open);
     Node* varDecl(const Token& t);
     Node* functionExpr(const Token& t, bool statement);
@@ -466,6 +467,16 @@ Node* Parse::expression(int minPrec) {
     }
     leave();
     return left;
+}
+
+// The body of an if, loop, try or catch: there "{}" is an empty block, not an object.
+Node* Parse::branch() {
+    if (check(K::LBrace) && peek(1).kind == K::RBrace) {
+        const Token& open = advance();
+        advance();
+        return node(NodeKind::Block, open.line);
+    }
+    return expression();
 }
 
 Node* Parse::literal(const Token& t) {
@@ -880,10 +891,10 @@ Node* Parse::ifExpr(const Token& t) {
     expect(K::LParen, "'('");
     Node* cond = expression();
     expect(K::RParen, "')'");
-    Node* then = expression();
+    Node* then = branch();
     Node* n = node(NodeKind::If, t.line, {cond, then});
     if (check(K::Semicolon) && peek(1).kind == K::Else) advance();
-    if (match(K::Else)) n->kids.push_back(expression());
+    if (match(K::Else)) n->kids.push_back(branch());
     return finish(n, t);
 }
 
@@ -892,14 +903,14 @@ Node* Parse::whileExpr(const Token& t) {
     Node* cond = expression();
     expect(K::RParen, "')'");
     ++fs_->loops;
-    Node* body = expression();
+    Node* body = branch();
     --fs_->loops;
     return finish(node(NodeKind::While, t.line, {cond, body}), t);
 }
 
 Node* Parse::doWhile(const Token& t) {
     ++fs_->loops;
-    Node* body = expression();
+    Node* body = branch();
     --fs_->loops;
     if (check(K::Semicolon) && peek(1).kind == K::While) advance();
     expect(K::While, "'while'");
@@ -918,7 +929,7 @@ Node* Parse::forExpr(const Token& t) {
     pushScope();
     LocalVar* v = declare(name, false);
     ++fs_->loops;
-    Node* body = expression();
+    Node* body = branch();
     --fs_->loops;
     popScope();
     Node* n;
@@ -989,7 +1000,7 @@ Node* Parse::switchExpr(const Token& t) {
 }
 
 Node* Parse::tryExpr(const Token& t) {
-    Node* body = expression();
+    Node* body = branch();
     Node* n = node(NodeKind::Try, t.line, {body});
     if (check(K::Semicolon) && peek(1).kind == K::Catch) advance();
     while (check(K::Catch)) {
@@ -1006,7 +1017,7 @@ Node* Parse::tryExpr(const Token& t) {
         expect(K::RParen, "')'");
         pushScope();
         LocalVar* v = declare(name, false);
-        Node* handler = expression();
+        Node* handler = branch();
         popScope();
         Node* cn = node(NodeKind::Catch, c.line, {handler});
         cn->local = v;
