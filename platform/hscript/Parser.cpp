@@ -817,8 +817,14 @@ Node* Parse::varDecl(const Token& t) {
     Node* last = nullptr;
     do {
         const Token& name = expect(K::Ident, "a variable name");
-        if (match(K::Colon)) typeAnnotation();
+        bool mapType = false;
+        if (match(K::Colon)) {
+            mapType = peek().text == "Map";
+            typeAnnotation();
+        }
         Node* init = match(K::Assign) ? expression() : nullptr;
+        // var m:Map<K, V> = [] is an empty map.
+        if (mapType && init && init->kind == NodeKind::ArrayLit && init->kids.empty()) init->kind = NodeKind::MapLit;
         // The name is in scope only after its initialiser.
         Node* n = node(NodeKind::Var, name.line);
         if (init) n->kids.push_back(init);
