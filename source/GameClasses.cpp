@@ -54,6 +54,9 @@
 #include "source/WiggleEffect.h"
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
+// HSCRIPT: the Haxe-syntax snippet runner
+#include "source/HScript.h"
+// HSCRIPT end
 
 void registerGameClasses() {
     static bool done = false;
@@ -119,4 +122,5 @@ void registerGameClasses() {
     registerWiggleEffectTypeEnum();
     rt::registerClass<WiggleShader>();
     rt::registerClass<WiggleEffect>();
+    rt::registerClass<HScript>();
 }
