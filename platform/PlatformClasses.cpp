@@ -9,7 +9,9 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "platform/flixel/util/FlxSort.h"
 #include "platform/flixel/util/FlxStringUtil.h"
+#include "platform/lime/app/Event.h"
 #include "platform/lime/app/Future.h"
+#include "platform/lime/app/Promise.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/openfl/system/System.h"
 #include "platform/openfl/utils/Assets.h"
@@ -314,6 +316,10 @@ void registerClasses() {
     rt::registerClass<flixel::FlxUITooltip>();
     rt::registerClass<flixel::FlxAssets>();
     // NAME-STUBS end
+    // LIME-PROMISE: the promise of a future and the asset change events
+    rt::registerClass<lime::Event>();
+    rt::registerClass<lime::Promise>();
+    // LIME-PROMISE end
 }
 
 }  // namespace platform

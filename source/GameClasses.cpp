@@ -74,6 +74,8 @@
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/WiggleEffect.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
+#include "source/GameOverSubstate.h"
+#include "source/LoadingState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -166,4 +168,8 @@ void registerGameClasses() {
     rt::registerClass<WiggleShader>();
     rt::registerClass<WiggleEffect>();
     // ATLAS-PLAYER end
+    // JUDGEMENT: the game-over overlay and the asset-folder step
+    rt::registerClass<GameOverSubstate>();
+    rt::registerClass<LoadingState>();
+    // JUDGEMENT end
 }
