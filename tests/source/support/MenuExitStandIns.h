@@ -40,7 +40,7 @@ inline void registerMenuExitStandIns() {
 inline std::string currentScreenClass() {
     auto state = flixel::FlxG::state();
     const rt::ClassInfo* cls = state ? state->getClass() : nullptr;
-    return cls ? std::string(cls->name) : std::string();
+    return cls ? std::string(cls->name()) : std::string();
 }
 
 }  // namespace testsupport
