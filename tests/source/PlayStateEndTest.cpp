@@ -91,7 +91,7 @@ TEST_F(PlayStateEndTest, BackFromTheGameOverLeavesForTheMenuAndKeepsNoDeadScreen
     }
 }
 
-TEST_F(PlayStateEndTest, PracticeModeAndAStopFromNoScriptKeepThePlayerAlive) {
+TEST_F(PlayStateEndTest, PracticeModeKeepsThePlayerAliveAtZeroHealth) {
     ClientPrefs::gameplaySettings->set("practice", true);
     auto screen = started(makeChart({{}}));
     screen->health = 0;
