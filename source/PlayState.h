@@ -88,7 +88,7 @@ class PlayState : public MusicBeatState {
     static bool seenCutscene;
     static std::int32_t deathCounter;
     static double daPixelZoom;
-    // The live gameplay screen; kept after it was left.
+    // The live gameplay screen; null once that screen is destroyed.
     static std::shared_ptr<PlayState> instance;
     static flixel::FlxSpriteRef lastRating;
     static flixel::FlxSpriteRef lastCombo;

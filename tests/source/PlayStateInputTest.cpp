@@ -93,6 +93,23 @@ TEST_F(PlayStateInputTest, APressHitsStackedNotesTogetherAndSpacedNotesOneByOne)
     EXPECT_EQ(screen->ratingName, "Epic!!");
 }
 
+TEST_F(PlayStateInputTest, AHurtNoteWaitsBehindANormalNoteAndCostsNothingUntouched) {
+    auto screen = started(makeChart({{{{3000.0, 2, 0.0, "Hurt Note"}, {3040.0, 2}}}}));
+    pressAt(2, 3020);
+    EXPECT_EQ(screen->combo, 1) << "the later normal note is hit first";
+    EXPECT_NEAR(screen->health, 1.023, 1e-9);
+    release(2);
+    framesUntil([&] { return screen->notes->length() == 0 && screen->unspawnNotes.empty(); }, 600);
+    EXPECT_EQ(screen->songMisses, 0);
+    EXPECT_NEAR(screen->health, 1.023, 1e-9);
+
+    // Pressed on its own, it is a miss that costs its own health.
+    screen = started(makeChart({{{{3000.0, 2, 0.0, "Hurt Note"}}}}));
+    pressAt(2, 3000);
+    EXPECT_EQ(screen->songMisses, 1);
+    EXPECT_NEAR(screen->health, 1 - 0.3, 1e-9);
+}
+
 TEST_F(PlayStateInputTest, APressOnNothingCostsOnlyWithoutGhostTapping) {
     struct Case {
         bool ghostTapping;
