@@ -112,6 +112,28 @@ TEST_F(PlayStateEndTest, AFreePlaySongEndsInFreePlayWithItsScoreSaved) {
     EXPECT_EQ(currentScreenClass(), "FreeplayState");
 }
 
+TEST_F(PlayStateEndTest, TheNoteOffsetDelaysTheEndAfterTheMusic) {
+    struct Case {
+        int offset;
+        bool ignoreOffset;
+        int framesToEnd;
+    } cases[] = {{40, false, 3}, {0, false, 0}, {40, true, 0}};
+    for (const Case& c : cases) {
+        ClientPrefs::noteOffset = c.offset;
+        auto screen = started(makeChart({{}}));
+        screen->finishSong(c.ignoreOffset);
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << (c.ignoreOffset ? " ignored" : ""));
+        // While the end waits, music and vocals are already silent (an end at once starts the
+        // menu music on the same track).
+        if (c.framesToEnd > 0) {
+            EXPECT_DOUBLE_EQ(flixel::FlxG::sound->music->getVolume(), 0);
+            EXPECT_FALSE(screen->endingSong);
+        }
+        EXPECT_DOUBLE_EQ(screen->vocals->getVolume(), 0);
+        EXPECT_EQ(framesUntil([&] { return screen->endingSong; }, 10), c.framesToEnd) << "0.04 s is between 2 and 3 frames";
+    }
+}
+
 TEST_F(PlayStateEndTest, NotesLeftAtTheEndCostHealthAndCanEndInAGameOver) {
     struct Case {
         int notes;

@@ -163,6 +163,22 @@ TEST_F(PlayStateInputTest, HoldingASustainHitsItsPiecesAndReleasingEarlyMissesTh
     }
 }
 
+TEST_F(PlayStateInputTest, ControllerModeReplaysPressesThroughTheLanesFirstBoundKey) {
+    ClientPrefs::controllerMode = true;
+    ClientPrefs::ghostTapping = false;
+    auto screen = started(makeChart({{{{3000.0, 0}, {3000.0, 1}}}}));
+    screen->keysArray[1].clear();  // a lane without keys cannot be pressed this way
+    framesUntil([&] { return Conductor::songPosition >= 2990; });
+    flixel::FlxG::sound->music->setTime(2990);
+    keyDown(laneKey(0));
+    keyDown(laneKey(1));
+    step();
+    EXPECT_EQ(screen->combo, 1);
+    EXPECT_TRUE(screen->keysPressed[0]);
+    EXPECT_FALSE(screen->keysPressed[1]);
+    EXPECT_EQ(screen->songMisses, 0);
+}
+
 TEST_F(PlayStateInputTest, BotPlayHitsEveryNoteWithoutScore) {
     ClientPrefs::gameplaySettings->set("botplay", true);
     auto screen = started(makeChart({{{{1500.0, 0}, {1800.0, 1}, {2100.0, 2, 300.0}}}}));
