@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxSubState.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxSave.h"
@@ -58,6 +59,15 @@ TEST_F(PlayStateEndTest, EmptyHealthOpensTheGameOverAndAcceptRetriesTheSong) {
     EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
     EXPECT_FALSE(screen->doDeathCheck()) << "no second game over";
 
+    // The death animation: from its 12th frame the camera eases onto the body; once it has
+    // played, the game-over loop starts and the character loops its death pose.
+    framesUntil([&] { return over->boyfriend->startedDeath; }, 600);
+    EXPECT_TRUE(over->isFollowingAlready);
+    EXPECT_TRUE(over->updateCamera);
+    ASSERT_TRUE(flixel::FlxG::sound->music);
+    EXPECT_TRUE(flixel::FlxG::sound->music->getPlaying());
+    EXPECT_TRUE(flixel::FlxG::sound->music->getLooped());
+
     press("ENTER");
     EXPECT_TRUE(over->isEnding);
     press("ENTER");  // a second accept does nothing more
@@ -110,6 +120,21 @@ TEST_F(PlayStateEndTest, AFreePlaySongEndsInFreePlayWithItsScoreSaved) {
     EXPECT_EQ(Highscore::getScore("tutorial", PlayState::storyDifficulty), 4321);
     framesUntil([&] { return currentScreenClass() == "FreeplayState"; }, 200);
     EXPECT_EQ(currentScreenClass(), "FreeplayState");
+}
+
+TEST_F(PlayStateEndTest, AnOverlayOpenedWhilePausedHoldsTheSongAndClosingItResumes) {
+    auto screen = started(makeChart({{}}));
+    step(30);
+    screen->paused = true;
+    screen->openSubState(std::make_shared<flixel::FlxSubState>());
+    step();
+    EXPECT_FALSE(flixel::FlxG::sound->music->getPlaying());
+    EXPECT_FALSE(screen->vocals->getPlaying());
+    screen->closeSubState();
+    step();
+    EXPECT_FALSE(screen->paused);
+    EXPECT_TRUE(flixel::FlxG::sound->music->getPlaying());
+    EXPECT_NEAR(screen->vocals->getTime(), flixel::FlxG::sound->music->getTime(), 1e-6);
 }
 
 TEST_F(PlayStateEndTest, TheNoteOffsetDelaysTheEndAfterTheMusic) {
