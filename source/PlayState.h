@@ -11,7 +11,11 @@
 //   PlayStateNotes.cpp     chart to notes and pending events
 //   PlayStateCountdown.cpp countdown, song start, song clock and the two setters
 //   PlayStateUpdate.cpp    the per-frame update
-//   PlayStateSeams.cpp     what later parts of the game fill in (scripts, input, events, exits)
+//   PlayStateInput.cpp     key presses, held lanes, hits and misses, the opponent's hits
+//   PlayStateJudgement.cpp judgement, score, pop-ups, splashes, rating and score text
+//   PlayStateEnd.cpp       end of the song, death, pause and chart-editor exits, overlays, focus
+//   PlayStateCamera.cpp    camera aim and the step, beat and section reactions
+//   PlayStateSeams.cpp     what later parts of the game fill in (scripts, events, dialogue)
 // Game-loop thread.
 #pragma once
 
