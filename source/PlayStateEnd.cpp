@@ -213,6 +213,14 @@ bool PlayState::doDeathCheck(bool skipHealthCheck) {
 }
 
 void PlayState::openPauseMenu() {
+    // The pause overlay and the chart editor are reached by name; while one is absent its exit
+    // does nothing at all, so the song plays on.
+    auto pos = boyfriend ? boyfriend->getScreenPosition() : flixel::FlxPoint::get(0, 0);
+    const rt::Value args[] = {rt::Value(pos->x), rt::Value(pos->y)};
+    auto made = rt::createInstance("PauseSubState", args);
+    auto overlay = made.ok() ? made.value.asObjectOf<flixel::FlxSubState>() : nullptr;
+    RT_FAIL_IF(!overlay, , "cannot pause: no PauseSubState class is registered");
+
     persistentUpdate = false;
     persistentDraw = true;
     paused = true;
@@ -220,20 +228,16 @@ void PlayState::openPauseMenu() {
         music->pause();
         if (vocals) vocals->pause();
     }
-    // The pause overlay is reached by name; while it is absent the song stays paused.
-    if (boyfriend) {
-        auto pos = boyfriend->getScreenPosition();
-        const rt::Value args[] = {rt::Value(pos->x), rt::Value(pos->y)};
-        auto made = rt::createInstance("PauseSubState", args);
-        if (auto overlay = made.ok() ? made.value.asObjectOf<flixel::FlxSubState>() : nullptr) openSubState(overlay);
-    }
+    openSubState(overlay);
     DiscordClient::changePresence(detailsPausedText, presenceState(), presenceIcon());
 }
 
 void PlayState::openChartEditor() {
+    auto editor = ScreenLink::make("editors.ChartingState");
+    if (!editor) return;
     persistentUpdate = false;
     paused = true;
-    switchToScreen("editors.ChartingState");
+    MusicBeatState::switchState(editor);
     chartingMode = true;
     DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), true);
 }

@@ -137,6 +137,19 @@ TEST_F(PlayStateEndTest, AnOverlayOpenedWhilePausedHoldsTheSongAndClosingItResum
     EXPECT_NEAR(screen->vocals->getTime(), flixel::FlxG::sound->music->getTime(), 1e-6);
 }
 
+TEST_F(PlayStateEndTest, ThePauseAndChartEditorExitsDoNothingWhileTheirScreensAreAbsent) {
+    if (rt::resolveClass("PauseSubState") || rt::resolveClass("editors.ChartingState")) GTEST_SKIP();
+    auto screen = started(makeChart({{}}));
+    screen->openPauseMenu();
+    screen->openChartEditor();
+    step();
+    EXPECT_FALSE(screen->paused);
+    EXPECT_FALSE(PlayState::chartingMode);
+    EXPECT_TRUE(screen->persistentUpdate);
+    EXPECT_TRUE(flixel::FlxG::sound->music->getPlaying());
+    EXPECT_EQ(PlayState::instance, screen);
+}
+
 TEST_F(PlayStateEndTest, TheNoteOffsetDelaysTheEndAfterTheMusic) {
     struct Case {
         int offset;
