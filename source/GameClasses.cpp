@@ -54,9 +54,9 @@
 #include "source/WiggleEffect.h"
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
-// HSCRIPT: the Haxe-syntax snippet runner
+#include "source/GameOverSubstate.h"
 #include "source/HScript.h"
-// HSCRIPT end
+#include "source/LoadingState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -123,4 +123,6 @@ void registerGameClasses() {
     rt::registerClass<WiggleShader>();
     rt::registerClass<WiggleEffect>();
     rt::registerClass<HScript>();
+    rt::registerClass<GameOverSubstate>();
+    rt::registerClass<LoadingState>();
 }

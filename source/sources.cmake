@@ -110,3 +110,12 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WiggleEffect.cpp)
 # Haxe-syntax snippet runner over platform/hscript
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HScript.cpp)
+# Gameplay judgement: input and note hits, judgement and score, the ways out of a song, camera
+# and beat reactions; the game-over overlay and the asset-folder step
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateInput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateJudgement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateEnd.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateCamera.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameOverSubstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoadingState.cpp)
