@@ -11,6 +11,7 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
+#include "source/Achievements.h"
 #include "source/ClientPrefs.h"
 #include "source/Main.h"
 #include "source/PlayerSettings.h"
@@ -226,9 +227,9 @@ void ClientPrefs::saveSettings() {
     auto& save = flixel::FlxG::save;
     if (save && save->data) {
         for (const auto& s : savedBeforeAwards()) save->data->set(s.key, valueOf(s.target));
-        // SEAM(awards): "achievementsMap" and "henchmenDeath" (Achievements.achievementsMap and
-        // Achievements.henchmenDeath) are written here once the award registry exists; until then
-        // whatever the slot holds under them is kept untouched.
+        // The award registry's unlocked map and counter; Achievements.loadAchievements reads them.
+        save->data->set("achievementsMap", rt::Value(Achievements::achievementsMap));
+        save->data->set("henchmenDeath", rt::Value(Achievements::henchmenDeath));
         for (const auto& s : savedAfterAwards()) save->data->set(s.key, valueOf(s.target));
         save->flush();
     } else {
