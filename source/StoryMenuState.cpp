@@ -394,8 +394,11 @@ void StoryMenuState::changeWeek(std::int32_t change) {
     const std::int32_t last = indexOf(CoolUtil::difficulties, lastDifficultyName);
     if (last > -1) curDifficulty = last;
     // The default name's place in the built-in list can lie past the end of a shorter week
-    // list: keep the index inside this week's list (it wraps to the first name).
-    if (curDifficulty >= static_cast<std::int32_t>(CoolUtil::difficulties->size())) changeDifficulty();
+    // list: keep the index inside this week's list (it wraps to the first name) and show the
+    // name it now stands for. The name chosen last stays, for the weeks that offer it.
+    const std::string chosen = lastDifficultyName;
+    changeDifficulty();
+    lastDifficultyName = chosen;
     updateText();
 }
 
