@@ -219,6 +219,9 @@ void FreeplayState::changeSelection(std::int32_t change, bool sound) {
 }
 
 void FreeplayState::changeDiff(std::int32_t change) {
+    // Without a row no week has set the list; the built-in one stands in.
+    if (!CoolUtil::difficulties || CoolUtil::difficulties->empty())
+        CoolUtil::difficulties = std::make_shared<rt::Array>(*CoolUtil::defaultDifficulties);
     const auto count = static_cast<std::int32_t>(CoolUtil::difficulties->size());
     curDifficulty += change;
     if (curDifficulty < 0) curDifficulty = count - 1;
