@@ -15,7 +15,10 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "platform/flixel/system/GameHost.h"
+#include "platform/lime/utils/Assets.h"
 #include "source/Conductor.h"
+#include "source/ManifestResources.h"
+#include "source/Paths.h"
 #include "source/GameClasses.h"
 #include "source/Note.h"
 #include "source/PlayState.h"
@@ -60,6 +63,9 @@ int main(int argc, char** argv) {
     platform::registerClasses();
     registerGameClasses();
     flixel::GameHost host;
+    ManifestResources::init(rt::Value());
+    for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
+    Paths::setCurrentLevel("shared");
 
     // The chart alone, on a screen that is not shown.
     PlayState::SONG = denseChart();

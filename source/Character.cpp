@@ -269,7 +269,9 @@ void Character::dance() {
 void Character::playAnim(const std::string& name, bool force, bool reversed, int frame) {
     specialAnim = false;
     animation->play(name, force, reversed, frame);
-    if (auto off = twoNumbers(animOffsets->get(name).asArray()))
+    // Scripts may have written null over the table: that reads as no offsets.
+    const rt::Value entry = animOffsets ? animOffsets->get(name) : rt::Value();
+    if (auto off = twoNumbers(entry.asArray()))
         offset->set(off->first, off->second);
     else
         offset->set(0, 0);
@@ -283,7 +285,10 @@ void Character::playAnim(const std::string& name, bool force, bool reversed, int
     }
 }
 
-void Character::addOffset(const std::string& name, double x, double y) { animOffsets->set(name, pair(x, y)); }
+void Character::addOffset(const std::string& name, double x, double y) {
+    if (!animOffsets) animOffsets = std::make_shared<rt::ValueMap>();
+    animOffsets->set(name, pair(x, y));
+}
 
 void Character::quickAnimAdd(const std::string& name, const std::string& anim) {
     animation->addByPrefix(name, anim, 24, false);
@@ -306,6 +311,7 @@ void Character::recalculateDanceIdle() {
 // [SECTION] The speaker's chart
 
 void Character::loadMappedAnims() {
+    if (!animationNotes) animationNotes = std::make_shared<rt::Array>();
     const rt::MapRef song = PlayStateLink::song();
     if (!song) {
         // A preview (editor, options) without a loaded chart: nothing to shoot at.

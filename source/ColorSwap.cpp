@@ -55,6 +55,8 @@ ColorSwap::ColorSwap() {
 }
 
 void ColorSwap::setShift(int index, double v) {
+    // Scripts can write the shader field; without a shader only the value is kept.
+    if (!shader) return;
     auto uTime = shader->data().getAs<openfl::ShaderParameter>("uTime");
     if (!uTime) return;
     // A script may have replaced the list with something shorter or of another kind: start a

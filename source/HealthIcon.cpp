@@ -33,7 +33,10 @@ void HealthIcon::changeIcon(const std::string& character) {
     loadGraphic(graphic, true, static_cast<int>(std::floor(width / 2)), static_cast<int>(std::floor(height)));
     // Both offsets come from the width: icons are square by design.
     const double centre = (width - 150) / 2;
-    iconOffsets = std::make_shared<rt::Array>(rt::Array{centre, centre});
+    if (!iconOffsets) iconOffsets = std::make_shared<rt::Array>();
+    if (iconOffsets->size() < 2) iconOffsets->resize(2);
+    (*iconOffsets)[0] = rt::Value(centre);
+    (*iconOffsets)[1] = rt::Value(centre);
     updateHitbox();
 
     animation->add(character, {0, 1}, 0, false, isPlayer);

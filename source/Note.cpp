@@ -121,6 +121,8 @@ std::string Note::colour(std::int64_t lane) const {
 // ---- properties
 
 void Note::set_noteType(rt::Value value) {
+    // A String field: anything but null is kept as its text.
+    if (!value.isNull() && !value.isString()) value = rt::Value(rt::toText(value));
     noteSplashTexture = PlayStateLink::splashSkin().empty() ? rt::Value() : rt::Value(PlayStateLink::splashSkin());
     const rt::ArrayRef& hsv = ClientPrefs::arrowHSV;
     if (colorSwap && noteData >= 0 && hsv && noteData < static_cast<std::int64_t>(hsv->size())) {
@@ -166,6 +168,7 @@ void Note::set_noteType(rt::Value value) {
 }
 
 void Note::set_texture(rt::Value value) {
+    if (!value.isNull() && !value.isString()) value = rt::Value(rt::toText(value));
     if (!(value == texture.get())) reloadNote("", textOf(value));
     texture.raw(value);
 }
@@ -360,11 +363,11 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
         .field("originalHeightForCalcs", &Note::originalHeightForCalcs)
         .method("set_noteType", [](Note& n, const rt::Value& v) {
             n.noteType = v;
-            return v;
+            return n.noteType.get();
         })
         .method("set_texture", [](Note& n, const rt::Value& v) {
             n.texture = v;
-            return v;
+            return n.texture.get();
         })
         .method("set_multSpeed", [](Note& n, double v) {
             n.multSpeed = v;

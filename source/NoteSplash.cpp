@@ -32,14 +32,17 @@ void NoteSplash::setupNoteSplash(double nx, double ny, std::int32_t note, const 
     setPosition(nx - Note::swagWidth * 0.95, ny - Note::swagWidth);
     alpha = 0.6;
 
-    const rt::Value skin = skinArg.isNull() ? rt::Value(defaultSkin()) : skinArg;
+    const rt::Value skin(skinArg.isNull() ? defaultSkin() : rt::toText(skinArg));
     if (!(skin == textureLoaded)) {
         loadAnims(rt::toText(skin));
         textureLoaded = skin;
     }
-    colorSwap->hue = hueColor;
-    colorSwap->saturation = satColor;
-    colorSwap->brightness = brtColor;
+    // Scripts can write colorSwap; without one there is no colour to set.
+    if (colorSwap) {
+        colorSwap->hue = hueColor;
+        colorSwap->saturation = satColor;
+        colorSwap->brightness = brtColor;
+    }
     offset->set(10, 10);
 
     const std::int32_t variant = flixel::FlxG::random->randInt(1, 2);

@@ -3,6 +3,8 @@
 // camera start), each script step running where its scripts may see a partly built screen.
 #include "source/PlayState.h"
 
+#include <cmath>
+
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/tweens/FlxEase.h"
 #include "runtime/fs/FileSystem.h"
@@ -232,7 +234,10 @@ void PlayState::create() {
     if (rt::fs::isFile(dialogueText)) dialogue = CoolUtil::coolTextFile(dialogueText);
     // The text-list dialogue box is made here once it exists; doof stays null until then.
 
-    Conductor::songPosition = -5000 / Conductor::songPosition;
+    // A division by the previous song position, as the screen has always done; a position of 0
+    // (a fresh run) or NaN would leave the clock infinite or NaN, so those take -5000 itself.
+    const double previous = Conductor::songPosition;
+    Conductor::songPosition = previous == 0 || std::isnan(previous) ? -5000 : -5000 / previous;
 
     createHudFirstPart();
     generateSong(textOf(SONG, "song"));

@@ -52,11 +52,9 @@ namespace {
 
 // The text of member [key] of PlayState.SONG; "" without a chart or for an absent or null member.
 std::string chartText(std::string_view key) {
-    const rt::ClassInfo* cls = playState();
-    if (!cls) return "";
-    const rt::Value song = rt::getStatic(cls, "SONG");
-    if (!song.isMap() && !song.isObject()) return "";
-    const rt::Value member = rt::getField(song, key);
+    const rt::MapRef chart = PlayStateLink::song();
+    if (!chart) return "";
+    const rt::Value member = chart->get(key);
     return member.isNull() ? "" : rt::toText(member);
 }
 

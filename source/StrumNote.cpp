@@ -33,7 +33,7 @@ void StrumNote::reloadNote() {
     // Skin names come from charts and scripts: one that would leave the image folders is
     // refused (logged) and the default skin is used.
     const std::string skin = ContentPath::isSafe(texture.get(), "STRUM") ? texture.get() : std::string("NOTE_assets");
-    const std::int32_t lane = std::abs(noteData);
+    const std::int64_t lane = std::llabs(noteData);
 
     if (PlayStateLink::isPixelStage()) {
         const rt::Value graphic(Paths::image("pixelUI/" + skin));
@@ -49,10 +49,11 @@ void StrumNote::reloadNote() {
         animation->add("blue", {5});
         animation->add("purple", {4});
         if (lane <= 3) {
-            animation->add("static", {lane});
-            animation->add("pressed", {4 + lane, 8 + lane}, 12, false);
+            const int l = static_cast<int>(lane);
+            animation->add("static", {l});
+            animation->add("pressed", {4 + l, 8 + l}, 12, false);
             // The up lane's confirm runs at half the speed of the others.
-            animation->add("confirm", {12 + lane, 16 + lane}, lane == 2 ? 12 : 24, false);
+            animation->add("confirm", {12 + l, 16 + l}, l == 2 ? 12 : 24, false);
         }
     } else {
         frames = Paths::getSparrowAtlas(skin);
@@ -87,6 +88,8 @@ void StrumNote::playAnim(const std::string& anim, bool force) {
     animation->play(anim, force);
     centerOffsets();
     centerOrigin();
+    // Scripts can write colorSwap; without one there is no colour to set.
+    if (!colorSwap) return;
     if (!animation->curAnim() || animation->name() == "static") {
         colorSwap->hue = 0;
         colorSwap->saturation = 0;

@@ -2,13 +2,14 @@
 
 #include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/Boyfriend.h"
 #include "source/Character.h"
 #include "source/ClientPrefs.h"
 #include "source/ContentError.h"
-#include "source/ManifestResources.h"
+#include "source/PlayState.h"
 #include "source/TankmenBG.h"
 #include "tests/source/support/CharacterFixture.h"
 #include "tests/source/support/LogCapture.h"
@@ -156,6 +157,47 @@ TEST_F(CharacterTest, ImageKindPrecedence) {
     EXPECT_FALSE(folder.danceIdle);
 }
 
+namespace {
+
+// Stands in for the texture-atlas player while it is not registered: makes the frames of the
+// sprite-sheet fixture for the key "chars/atlasguy", null for any other, and records its calls.
+class AtlasMakerStandIn {
+    RT_STATIC_CLASS(AtlasMakerStandIn, "animateatlas.AtlasFrameMaker")
+    inline static std::vector<std::string> calls;
+};
+
+void AtlasMakerStandIn::reflect(rt::ClassBuilder<AtlasMakerStandIn>& c) {
+    c.staticMethod("construct", [](std::string key, rt::Value labels, bool noAntialiasing) {
+        calls.push_back(key + (labels.isNull() ? " null " : " list ") + (noAntialiasing ? "true" : "false"));
+        return key == "chars/atlasguy" ? rt::Value(std::static_pointer_cast<rt::Object>(
+                                             Paths::getSparrowAtlas("chars/sheetguy")))
+                                       : rt::Value();
+    });
+}
+
+}  // namespace
+
+TEST_F(CharacterTest, TextureAtlasFramesComeFromTheAtlasPlayerByName) {
+    if (rt::resolveClass("animateatlas.AtlasFrameMaker") &&
+        rt::resolveClass("animateatlas.AtlasFrameMaker") != AtlasMakerStandIn::staticClass())
+        GTEST_SKIP() << "the atlas player is registered; its own tests cover its exports";
+    rt::registerClass<AtlasMakerStandIn>();
+    AtlasMakerStandIn::calls.clear();
+    installCharacter("sheetguy", "atlasguy", "mods", [](rt::ValueMap& f) { f.set("image", "chars/atlasguy"); });
+    ScratchRunDir::write("mods/images/chars/atlasguy/Animation.json", "{}");
+    Character c(0, 0, "atlasguy");
+    EXPECT_EQ(AtlasMakerStandIn::calls, (std::vector<std::string>{"chars/atlasguy null false"}));
+    ASSERT_TRUE(c.frames.get());
+    EXPECT_EQ(c.animation->name(), "idle");
+    EXPECT_EQ(c.frameWidth, 80);
+    // A folder the player refuses leaves the character without an image.
+    installCharacter("sheetguy", "refused", "mods", [](rt::ValueMap& f) { f.set("image", "chars/refused"); });
+    ScratchRunDir::write("mods/images/chars/refused/Animation.json", "{}");
+    Character refused(0, 0, "refused");
+    EXPECT_FALSE(refused.frames.get());
+    EXPECT_EQ(AtlasMakerStandIn::calls.size(), 2u);
+}
+
 TEST_F(CharacterTest, FindsTheFileModsFirstThenAssetsThenDefault) {
     installCharacter("sheetguy", "both", "mods", [](rt::ValueMap& f) { f.set("healthicon", "mod"); });
     installCharacter("sheetguy", "both", "assets", [](rt::ValueMap& f) { f.set("healthicon", "asset"); });
@@ -285,6 +327,7 @@ TEST_F(CharacterTest, DanceAlternatesAndGfLeansWithItsSinging) {
 
 TEST_F(CharacterTest, OpponentReturnsToDanceAfterHoldTime) {
     installCharacter("sheetguy", "sheetguy");
+    const auto music = flixel::FlxG::sound->music;
     struct Case {
         double musicRate;  // 0: no music track
         int frames;        // first frame with holdTimer >= 150 ms × 0.0011 / rate × 4
@@ -301,7 +344,7 @@ TEST_F(CharacterTest, OpponentReturnsToDanceAfterHoldTime) {
         EXPECT_EQ(n, k.frames) << k.musicRate;
         EXPECT_EQ(c.holdTimer, 0);
     }
-    flixel::FlxG::sound->music = nullptr;
+    flixel::FlxG::sound->music = music;
 
     // The player's side does not return by itself, and its timer runs only while singing.
     Boyfriend player(0, 0, "sheetguy");
@@ -340,6 +383,19 @@ TEST_F(CharacterTest, FinishedAnimationsMoveOn) {
     EXPECT_EQ(35 + n, 36);
     EXPECT_EQ(c.animation->name(), "idle");
     EXPECT_EQ(c.heyTimer, 0);
+
+    // The timer runs at the live screen's playback rate (a screen that is never shown).
+    {
+        auto screen = std::make_shared<PlayState>();
+        screen->playbackRate = 2;
+        ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance",
+                                  rt::Value(std::static_pointer_cast<rt::Object>(screen))));
+        c.playAnim("hey", true);
+        c.specialAnim = true;
+        c.heyTimer = 0.59;
+        EXPECT_EQ(updatesUntil(c, [&] { return !c.specialAnim; }, 60), 18);
+        ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value()));
+    }
 
     // A special animation without a timer dances when it ends.
     c.playAnim("hey", true);
@@ -476,6 +532,16 @@ TEST_F(CharacterTest, ReachableAndConstructibleByName) {
     EXPECT_EQ(rt::toInt(rt::getField(c, "danceEveryNumBeats")), 2);
     ASSERT_TRUE(rt::callMethod(c, "playAnim", {rt::Value("singUP")}).ok());
     EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(c, "offset"), "x")), 5);
+    // Tables a script overwrote with null read as empty and are made again when written.
+    EXPECT_TRUE(rt::setField(c, "animOffsets", rt::Value()));
+    ASSERT_TRUE(rt::callMethod(c, "playAnim", {rt::Value("singUP"), rt::Value(true)}).ok());
+    EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(c, "offset"), "x")), 0);
+    ASSERT_TRUE(rt::callMethod(c, "addOffset", {rt::Value("singUP"), rt::Value(1), rt::Value(2)}).ok());
+    ASSERT_TRUE(rt::callMethod(c, "playAnim", {rt::Value("singUP"), rt::Value(true)}).ok());
+    EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(c, "offset"), "y")), 2);
+    EXPECT_TRUE(rt::setField(c, "animationNotes", rt::Value()));
+    ASSERT_TRUE(rt::callMethod(c, "loadMappedAnims", {}).ok());
+    EXPECT_TRUE(rt::getField(c, "animationNotes").isArray());
 
     const rt::ClassInfo* cls = rt::resolveClass("Character");
     // The default character is looked up in the assets only.
@@ -491,29 +557,7 @@ TEST_F(CharacterTest, ReachableAndConstructibleByName) {
 
 // [SECTION] Built-in characters
 
-namespace {
-
-// The run folder's own content, with the shared library loaded as the loading step leaves it.
-class BuiltInCharacterTest : public testsupport::BeatFixture {
-protected:
-    void SetUp() override {
-        BeatFixture::SetUp();
-        Paths::reset();
-        lime::Assets::reset();
-        flixel::FlxG::bitmap->reset();
-        ManifestResources::init(rt::Value());
-        ASSERT_TRUE(lime::Assets::loadLibrary("shared"));
-        Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        Paths::reset();
-        lime::Assets::reset();
-        flixel::FlxG::bitmap->reset();
-        BeatFixture::TearDown();
-    }
-};
-
-}  // namespace
+using BuiltInCharacterTest = testsupport::BuiltInContentFixture;
 
 TEST_F(BuiltInCharacterTest, BuiltInCharactersLoadAndDance) {
     struct Case {

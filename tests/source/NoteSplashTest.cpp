@@ -6,6 +6,7 @@
 #include "platform/flixel/group/FlxTypedGroup.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/NoteSplash.h"
+#include "tests/source/support/LogCapture.h"
 #include "tests/source/support/PlayfieldFixture.h"
 
 using NoteSplashTest = testsupport::PlayfieldFixture;
@@ -53,6 +54,14 @@ TEST_F(NoteSplashTest, SkinsLoadOncePerChange) {
     for (const char* anim : {"note0-1", "note1-1", "note2-1", "note3-1", "note0-2", "note1-2", "note2-2", "note3-2"})
         EXPECT_TRUE(splash.animation->exists(anim)) << anim;
     EXPECT_FALSE(splash.animation->getByName("note0-1")->looped);
+
+    // A skin that climbs out of the image folders loads the default one.
+    {
+        testsupport::LogCapture log;
+        splash.setupNoteSplash(0, 0, 2, "../../../elsewhere");
+        EXPECT_NE(splash.graphic->key.find("images/noteSplashes"), std::string::npos);
+        EXPECT_GE(log.count("elsewhere"), 1);
+    }
 
     // The chart's splash skin stands in for a null skin.
     loadChart(skinChart(rt::Value(), "chartSplash"));

@@ -46,7 +46,6 @@ TEST_F(NoteTest, TapNotesPerLaneStandInTheirLaneWithTheirColour) {
         ASSERT_TRUE(n.colorSwap);
         EXPECT_EQ(n.shader, n.colorSwap->shader);
         EXPECT_EQ(n.texture.get(), rt::Value(""));
-        EXPECT_EQ(n.prevNote().get(), nullptr);  // a stack note has no owner to hand out
         if (r.inEditor) {
             EXPECT_DOUBLE_EQ(n.width, 40);  // one chart-editor grid cell
             EXPECT_DOUBLE_EQ(n.height, 40);
@@ -317,6 +316,9 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     ASSERT_TRUE(rt::setField(note, "noteType", "Hurt Note"));
     EXPECT_TRUE(rt::toBool(rt::getField(note, "ignoreNote")));
     EXPECT_EQ(rt::getField(note, "noteSplashTexture"), rt::Value("HURTnoteSplashes"));
+    // A String property keeps the text of whatever a script writes.
+    ASSERT_TRUE(rt::setField(note, "noteType", 3));
+    EXPECT_EQ(rt::getField(note, "noteType"), rt::Value("3"));
     EXPECT_EQ(rt::getField(note, "colArray").asArray()->size(), 4u);
     EXPECT_EQ(rt::toNumber(rt::getStatic(rt::resolveClass("Note"), "swagWidth")), 112);
     ASSERT_TRUE(rt::setField(rt::getField(note, "extraData"), "tag", 7));

@@ -58,6 +58,14 @@ TEST_F(PlayStateTest, CreationBuildsTheScreenInItsOrder) {
     // HUD, the countdown under way, the chart turned into notes.
     EXPECT_DOUBLE_EQ(screen->strumLine->y, 50);
     EXPECT_EQ(screen->healthBar->parentVariable, "health");
+    // The bar's empty side in the opponent's colour, its filled side in the player's.
+    auto colourOf = [](const Character& c) {
+        std::uint32_t rgb = 0xFF000000u;
+        for (int i = 0; i < 3; ++i) rgb |= static_cast<std::uint32_t>(rt::toInt((*c.healthColorArray)[static_cast<std::size_t>(i)])) << (16 - 8 * i);
+        return rgb;
+    };
+    EXPECT_EQ(screen->healthBar->emptyColor, colourOf(*screen->dad));
+    EXPECT_EQ(screen->healthBar->filledColor, colourOf(*screen->boyfriend));
     EXPECT_TRUE(screen->startingSong);
     EXPECT_TRUE(screen->startedCountdown);
     EXPECT_TRUE(screen->generatedMusic);
@@ -223,6 +231,43 @@ TEST_F(PlayStateTest, FieldsAreReachableByNameWithTheirSetters) {
     ASSERT_EQ(rows.asArray()->size(), 10u);
     EXPECT_TRUE((*(*rows.asArray())[9].asArray())[1].isInt()) << "the last bound is the whole number 1";
     EXPECT_EQ(rt::getStatic(cls, "instance").asObjectOf<PlayState>(), screen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayStateTest, StoryIntrosPlayOncePerSongInStoryModeOnly) {
+    struct Case {
+        const char* song;
+        bool story;
+        bool seen;
+        bool intro;
+    } cases[] = {
+        {"Monster", true, false, true},
+        {"Winter Horrorland", true, false, true},
+        {"Monster", true, true, false},   // the retry after a game over
+        {"Monster", false, false, false}, // free play
+        {"Tutorial", true, false, false},
+    };
+    for (const Case& c : cases) {
+        Conductor::songPosition = 0;
+        PlayState::isStoryMode = c.story;
+        PlayState::seenCutscene = c.seen;
+        auto chart = makeChart({{}});
+        chart->set("song", c.song);
+        auto screen = play(chart);
+        EXPECT_EQ(screen->inCutscene, c.intro) << c.song;
+        EXPECT_EQ(screen->startedCountdown, !c.intro) << c.song;
+        EXPECT_EQ(screen->camHUD->visible, !c.intro) << c.song;
+        EXPECT_TRUE(std::isfinite(Conductor::songPosition)) << c.song;
+        EXPECT_EQ(PlayState::seenCutscene, c.story) << c.song;
+        if (c.intro) {
+            framesUntil([&] { return screen->startedCountdown; }, 400);
+            EXPECT_TRUE(screen->startedCountdown) << c.song << ": the intro ends in the countdown";
+            EXPECT_TRUE(screen->camHUD->visible) << c.song;
+        }
+    }
 }
 
 }  // namespace

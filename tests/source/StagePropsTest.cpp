@@ -11,6 +11,7 @@
 #include "tests/source/support/CharacterFixture.h"
 
 using StagePropsTest = testsupport::CharacterFixture;
+using BuiltInPropsTest = testsupport::BuiltInContentFixture;
 using testsupport::ScratchRunDir;
 using testsupport::writeAtlas;
 
@@ -242,4 +243,12 @@ TEST_F(StagePropsTest, GlowParticleFadesAndShrinks) {
     q.update(0.1);
     EXPECT_NEAR(q.scale->x, 0.4, 1e-9);
     EXPECT_NEAR(q.scale->y, 0.4, 1e-9);
+}
+
+TEST_F(BuiltInPropsTest, DefaultStagePropsLoad) {
+    for (const char* key : {"stageback", "stagefront", "stagecurtains"}) {
+        BGSprite prop(key, -600, -200, 0.9, 0.9);
+        EXPECT_GT(prop.frameWidth, 0) << key;
+        EXPECT_FALSE(prop.active) << key;
+    }
 }

@@ -98,6 +98,23 @@ TEST_F(StrumNoteTest, PressAndConfirmTakeTheLaneColourAndReturnToIdle) {
     EXPECT_DOUBLE_EQ(right.colorSwap->hue, 0);
 }
 
+TEST_F(StrumNoteTest, ConfirmReturnsToIdleOnTheSteppedClock) {
+    setColours();
+    step();
+    ASSERT_TRUE(flixel::FlxG::state());
+    auto r = std::make_shared<StrumNote>(42, 50, 0, 0);
+    flixel::FlxG::state()->add(r);
+    r->postAddedToGroup();
+    r->playAnim("confirm", true);
+    r->resetAnim = 0.15;
+    step(8);  // 0.133 s at 60 frames per second
+    EXPECT_EQ(r->animation->name(), "confirm");
+    EXPECT_DOUBLE_EQ(r->colorSwap->hue, 0.25);
+    step(2);  // 0.167 s
+    EXPECT_EQ(r->animation->name(), "static");
+    EXPECT_DOUBLE_EQ(r->colorSwap->hue, 0);
+}
+
 TEST_F(StrumNoteTest, TextureChangesReloadOnlyOnADifferentSkin) {
     auto line = strumLine(0);
     StrumNote& r = *line[1];
@@ -146,4 +163,8 @@ TEST_F(StrumNoteTest, ConstructedByName) {
     EXPECT_EQ(rt::toInt(rt::getField(made.value, "player")), 1);
     ASSERT_TRUE(rt::callMethod(made.value, "postAddedToGroup", {}).ok());
     EXPECT_DOUBLE_EQ(rt::toNumber(rt::getField(made.value, "x")), 10 + 336 + 50 + 640);
+    // A script that drops the colour swap leaves the receptor playable.
+    ASSERT_TRUE(rt::setField(made.value, "colorSwap", rt::Value()));
+    EXPECT_TRUE(rt::callMethod(made.value, "playAnim", {"confirm", true}).ok());
+    EXPECT_EQ(rt::toText(rt::getField(rt::getField(made.value, "animation"), "name")), "confirm");
 }

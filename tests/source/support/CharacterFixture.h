@@ -2,6 +2,7 @@
 // scratch run folder, with fresh path, graphic and character statics. Characters come from
 // tests/fixtures/characters/ (a sprite-sheet and a packer-text character) and are installed
 // under mods/ or assets/ with a blank image of the atlas's size; a test may edit the file first.
+// BuiltInContentFixture: the run folder's own content instead, for the built-in characters and props.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/json/Json.h"
 #include "source/Character.h"
+#include "source/ManifestResources.h"
 #include "source/Paths.h"
 #include "source/StageData.h"
 #include "source/TankmenBG.h"
@@ -86,6 +88,28 @@ protected:
     }
 
     ScratchRunDir dir_{"characters"};
+};
+
+// The run folder's own content (the built-in characters and stage images), with the shared
+// library loaded and selected as the loading step leaves it.
+class BuiltInContentFixture : public BeatFixture {
+protected:
+    void SetUp() override {
+        BeatFixture::SetUp();
+        resetContent();
+        ManifestResources::init(rt::Value());
+        ASSERT_TRUE(lime::Assets::loadLibrary("shared"));
+        Paths::setCurrentLevel("shared");
+    }
+    void TearDown() override {
+        resetContent();
+        BeatFixture::TearDown();
+    }
+    static void resetContent() {
+        Paths::reset();
+        lime::Assets::reset();
+        flixel::FlxG::bitmap->reset();
+    }
 };
 
 }  // namespace testsupport
