@@ -119,3 +119,18 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateCamera.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameOverSubstate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingState.cpp)
+# The menus of the title road: main menu, story menu, free play, their overlays and sprites,
+# the award registry and the award pop-up
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Achievements.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SongMetadata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuCharacter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameplayOption.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameplayChangersSubstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResetScoreSubState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoadingLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainMenuState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoryMenuState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FreeplayState.cpp)
