@@ -58,18 +58,19 @@ struct StageSpec {
     int camBf[2] = {0, 0}, camDad[2] = {0, 0};
 };
 
-// The nine built-in stages. With the characters' own offsets every pair of feet lands on the
-// stage's floor line (y about 650 to 720); the friend stands between the singers, a little back.
+// The nine built-in stages. The characters' records put a singer's feet 540 below its spot, so
+// each spot is the stage's floor line (650 on the first stage, up to 760 in the school) less
+// 540; the friend stands between the singers, a little back.
 const StageSpec kStages[] = {
     {"stage", "", 0.85, false, {830, 110}, {430, 120}, {70, 110}},
-    {"spooky", "week2", 1.0, false, {820, 120}, {420, 110}, {120, 130}},
-    {"philly", "week3", 1.0, false, {860, 120}, {420, 100}, {80, 120}},
-    {"limo", "week4", 0.9, false, {1030, -110}, {420, 40}, {80, 80}, false, {-200, 0}, {0, 0}},
-    {"mall", "week5", 0.8, false, {940, 150}, {460, 130}, {0, 140}, false, {0, -100}, {0, -100}},
-    {"mallEvil", "week5", 1.05, false, {1000, 150}, {460, 140}, {60, 140}},
-    {"school", "week6", 1.05, true, {960, 380}, {560, 360}, {180, 380}, false, {-100, -100}, {0, 0}},
-    {"schoolEvil", "week6", 1.05, true, {960, 380}, {560, 360}, {180, 380}},
-    {"tank", "", 0.9, false, {860, 110}, {300, 60}, {0, 120}, false, {0, 0}, {80, 0}},
+    {"spooky", "week2", 1.0, false, {820, 180}, {420, 190}, {120, 180}},
+    {"philly", "week3", 0.95, false, {860, 160}, {430, 170}, {80, 160}},
+    {"limo", "week4", 0.9, false, {1030, 80}, {430, 220}, {80, 80}, false, {-200, 0}, {0, 0}},
+    {"mall", "week5", 0.8, false, {960, 200}, {470, 210}, {0, 200}, false, {0, -100}, {0, -100}},
+    {"mallEvil", "week5", 1.05, false, {1000, 200}, {470, 210}, {60, 200}},
+    {"school", "week6", 1.05, true, {960, 220}, {560, 220}, {180, 220}, false, {-100, -100}, {0, 0}},
+    {"schoolEvil", "week6", 1.05, true, {960, 220}, {560, 220}, {180, 220}},
+    {"tank", "", 0.9, false, {860, 160}, {330, 170}, {20, 160}, false, {0, 0}, {80, 0}},
 };
 
 Json pair(const int v[2]) { return Json::array({v[0], v[1]}); }

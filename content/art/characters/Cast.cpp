@@ -279,7 +279,9 @@ MascotDesign castDesign(const std::string& name) {
 
 void makeCast(const ArtOut& out) {
     MascotPose rest = restPose();
-    // Opponents: full size in the opponent's box (feet at 640 of 660, like the first one).
+    // Every record's offset puts a singer's feet 540 below its stage spot (the friend's 380),
+    // as the first cast's records do, so a stage file's spots follow from its floor line.
+    // Opponents: full size, feet at 680 of a 700 box.
     struct Opp {
         const char* name;
         const char* image;
@@ -288,12 +290,12 @@ void makeCast(const ArtOut& out) {
         bool dances, alt;
         double y;
     } opps[] = {
-        {"spooky", "spooky_kid", "Spooky", {213, 126, 0}, true, false, 170},
-        {"volt", "volt_rider", "Volt", {47, 168, 255}, false, false, -60},
-        {"marigold", "marigold_singer", "Marigold", {216, 53, 122}, false, false, -40},
-        {"tinsel", "tinsel_host", "Tinsel", {200, 40, 60}, false, true, -100},
+        {"spooky", "spooky_kid", "Spooky", {213, 126, 0}, true, false, -140},
+        {"volt", "volt_rider", "Volt", {47, 168, 255}, false, false, -140},
+        {"marigold", "marigold_singer", "Marigold", {216, 53, 122}, false, false, -140},
+        {"tinsel", "tinsel_host", "Tinsel", {200, 40, 60}, false, true, -140},
         {"frostbite", "frostbite_host", "Frostbite", {143, 230, 255}, false, false, -140},
-        {"brass", "brass_major", "Brass", {255, 201, 60}, false, false, -100},
+        {"brass", "brass_major", "Brass", {255, 201, 60}, false, false, -140},
     };
     for (const auto& o : opps) {
         CastMember c;
@@ -320,7 +322,7 @@ void makeCast(const ArtOut& out) {
         c.design = castDesign(name);
         c.rest = rest;
         c.box = box(480, 540, 6);
-        c.y = 60;
+        c.y = 20;
         c.rgb[0] = 242, c.rgb[1] = 210, c.rgb[2] = 74;
         write(out, c);
     }
@@ -336,7 +338,7 @@ void makeCast(const ArtOut& out) {
         c.rest = fr;
         c.box = box(560, 560);
         c.dances = true;
-        c.y = -20;
+        c.y = -160;
         for (int i = 0; i < 3; ++i) c.rgb[i] = kFriendRgb[i];
         // Seated on the limo's roof rail: a short chrome bar under her.
         c.box.under = [b = c.box](cairo_t* cr, const MascotPose&) {
@@ -360,7 +362,7 @@ void makeCast(const ArtOut& out) {
         c.box = box(560, 640, 6);
         c.box.feetY = 470;
         onBoombox(c.box, 1);
-        c.y = 20;
+        c.y = -90;
         write(out, c);
     }
     {
@@ -393,7 +395,7 @@ void makeCast(const ArtOut& out) {
         sheet.write(out.images("shared") / "characters" / "gfTankmen.png");
         CharacterRecord r;
         r.image = "characters/gfTankmen";
-        r.y = -90;
+        r.y = -100;
         r.healthIcon = "gf";
         for (int i = 0; i < 3; ++i) r.rgb[i] = kFriendRgb[i];
         writeCharacterRecord(out, "gf-tankmen", r, anims);
@@ -415,7 +417,7 @@ void makeCast(const ArtOut& out) {
         sheet.write(out.images("shared") / "characters" / "speakerGunner.png");
         CharacterRecord r;
         r.image = "characters/speakerGunner";
-        r.y = -120;
+        r.y = -140;
         r.healthIcon = "speaker";
         r.rgb[0] = 107, r.rgb[1] = 214, r.rgb[2] = 106;
         writeCharacterRecord(out, "pico-speaker", r, anims);
@@ -433,10 +435,10 @@ void makeCast(const ArtOut& out) {
         c.box = box(460, 480, 6);
         c.misses = true;
         c.flipX = true;
-        c.y = 90;
+        c.y = 80;
         for (int i = 0; i < 3; ++i) c.rgb[i] = kPlayerRgb[i];
         write(out, c);
-        writeDeath(out, "bf-pixel-dead", "bfPixelsDEAD", c.design, c.box, 90);
+        writeDeath(out, "bf-pixel-dead", "bfPixelsDEAD", c.design, c.box, 80);
     }
     {
         // The player carrying the friend, and his game over.
@@ -451,7 +453,7 @@ void makeCast(const ArtOut& out) {
         holdingFriend(c.box);
         c.misses = true;
         c.flipX = true;
-        c.y = 50;
+        c.y = 40;
         for (int i = 0; i < 3; ++i) c.rgb[i] = kPlayerRgb[i];
         std::vector<MascotPose> catchFrames;
         for (int i = 0; i < 8; ++i) {
@@ -463,7 +465,7 @@ void makeCast(const ArtOut& out) {
         }
         c.extra.push_back({"bfCatch", "BF catches GF", 24, false, catchFrames, {}});
         write(out, c);
-        writeDeath(out, "bf-holding-gf-dead", "bfHoldingGF-DEAD", c.design, c.box, 50);
+        writeDeath(out, "bf-holding-gf-dead", "bfHoldingGF-DEAD", c.design, c.box, 40);
     }
 }
 
