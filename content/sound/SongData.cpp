@@ -29,9 +29,16 @@ const char* const kIntroText =
 
 Json rgb(const std::array<int, 3>& c) { return Json::array({c[0], c[1], c[2]}); }
 
+// The free-play icon of a song: its opponent's health icon.
+std::string iconOf(const std::string& opponent) {
+    if (opponent == "kiri") return "kiri-pixel";
+    if (opponent == "kiri-ghost") return "ghost-pixel";
+    return opponent;
+}
+
 Json weekFile(const WeekSpec& w) {
     Json songs = Json::array();
-    for (const SongSpec& s : w.songs) songs.push(Json::array({s.title, w.icon, rgb(s.colour)}));
+    for (const SongSpec& s : w.songs) songs.push(Json::array({s.title, iconOf(s.opponent), rgb(s.colour)}));
     return Json::object({
         {"songs", std::move(songs)},
         {"weekCharacters", Json::array({w.characters[0], w.characters[1], w.characters[2]})},

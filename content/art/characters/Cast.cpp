@@ -81,7 +81,7 @@ void write(const ArtOut& out, const CastMember& c) {
         cheer.armBack = cheer.armFront = 2.3;
         cheer.elbowBack = cheer.elbowFront = 0.6;
         cheer.mouth = 0.5;
-        anims.push_back({"idle-alt", L + " idle cheer", 24, false, idleFrames(cheer, 14), {}});
+        anims.push_back({"idle-alt", L + " cheering idle", 24, false, idleFrames(cheer, 14), {}});
     }
     for (const auto& e : c.extra) anims.push_back(e);
     SpriteSheet sheet;
@@ -339,12 +339,15 @@ void makeCast(const ArtOut& out) {
         c.box = box(560, 560);
         c.dances = true;
         c.y = -160;
+        // The crowd's "Hey!" makes the friend cheer on any stage.
+        c.extra.push_back({"cheer", c.label + " cheer", 24, false, heyFrames(fr, 6), {}});
         for (int i = 0; i < 3; ++i) c.rgb[i] = kFriendRgb[i];
         // Seated on the limo's roof rail: a short chrome bar under her.
         c.box.under = [b = c.box](cairo_t* cr, const MascotPose&) {
             toned(cr, [&](cairo_t* k) { roundedRect(k, b.feetX - 160, b.feetY - 6, 320, 26, 10); }, Rgb::hex(0xC8CCD8), 5);
         };
         write(out, c);
+        c.extra.clear();
         c.name = "gf-christmas";
         c.image = "gfChristmas";
         c.label = "GF winter";
@@ -353,6 +356,7 @@ void makeCast(const ArtOut& out) {
         c.box.feetY = 470;
         onBoombox(c.box, 1);
         c.y = -90;
+        c.extra = {{"cheer", c.label + " cheer", 24, false, heyFrames(fr, 6), {}}};
         write(out, c);
         c.name = "gf-pixel";
         c.image = "gfPixel";
@@ -363,6 +367,7 @@ void makeCast(const ArtOut& out) {
         c.box.feetY = 470;
         onBoombox(c.box, 1);
         c.y = -90;
+        c.extra = {{"cheer", c.label + " cheer", 24, false, heyFrames(fr, 6), {}}};
         write(out, c);
     }
     {
@@ -389,6 +394,7 @@ void makeCast(const ArtOut& out) {
             {"danceLeft", "GF Dancing at Gunpoint", 24, false, all, left},
             {"danceRight", "GF Dancing at Gunpoint", 24, false, all, rightIdx},
             {"sad", "GF Crying at Gunpoint", 24, false, sad, {}},
+            {"cheer", "GF Cheering at Gunpoint", 24, false, heyFrames(fr, 6), {}},
         };
         SpriteSheet sheet;
         addCharacterFrames(sheet, d, b, anims);
@@ -407,10 +413,10 @@ void makeCast(const ArtOut& out) {
         b.feetY = 520;
         speakerBox(b);
         std::vector<CharacterAnim> anims = {
-            {"shoot1", "Speaker shoot left", 24, false, shootFrames(fr, -1, 1), {}},
-            {"shoot2", "Speaker shoot left up", 24, false, shootFrames(fr, -1, -1), {}},
-            {"shoot3", "Speaker shoot right", 24, false, shootFrames(fr, 1, 1), {}},
-            {"shoot4", "Speaker shoot right up", 24, false, shootFrames(fr, 1, -1), {}},
+            {"shoot1", "Speaker low shot left", 24, false, shootFrames(fr, -1, 1), {}},
+            {"shoot2", "Speaker high shot left", 24, false, shootFrames(fr, -1, -1), {}},
+            {"shoot3", "Speaker low shot right", 24, false, shootFrames(fr, 1, 1), {}},
+            {"shoot4", "Speaker high shot right", 24, false, shootFrames(fr, 1, -1), {}},
         };
         SpriteSheet sheet;
         addCharacterFrames(sheet, d, b, anims);

@@ -287,6 +287,11 @@ TEST(Content, CharacterRecordsNameFramesThatExist) {
             std::string prefix = member(a, "name").asString();
             int count = countPrefix(frames, prefix);
             EXPECT_GE(count, 1) << prefix;
+            // Prefixes match by start, so no other animation's frames may begin with this one.
+            int own = int(std::count_if(frames.begin(), frames.end(), [&](const Frame& f) {
+                return f.name.size() == prefix.size() + 4 && f.name.rfind(prefix, 0) == 0;
+            }));
+            EXPECT_EQ(own, count) << prefix << " also matches another animation's frames";
             rt::Value indices = member(a, "indices");
             if (indices.isArray() && !indices.asArray()->empty()) {
                 for (const rt::Value& i : *indices.asArray()) EXPECT_LT(i.asInt(), count) << prefix;
