@@ -31,7 +31,7 @@ Image bubble(double t, bool loud, int tail) {
             const int n = 28;
             for (int i = 0; i < n; ++i) {
                 double a = i * 2 * M_PI / n, r = i % 2 ? 1.0 : 1.12;
-                double x = W / 2.0 + std::cos(a) * 540 * r, y = 180 + std::sin(a) * 150 * r;
+                double x = W / 2.0 + std::cos(a) * 500 * r, y = 180 + std::sin(a) * 140 * r;
                 if (i == 0) cairo_move_to(k, x, y); else cairo_line_to(k, x, y);
             }
             cairo_close_path(k);

@@ -156,8 +156,12 @@ void makeTankSet(const ArtOut& out) {
         for (int f = 0; f < 10; ++f) {
             MascotPose p = restPose();
             p.mood = f < 3 ? Mood::Scared : Mood::Dead;
+            // Knocked back and down over the frames, tinted as he fades out of the fight.
             p.kneel = std::min(1.0, f / 5.0);
             p.tilt = (shot == 1 ? 1 : -1) * 0.15 * f;
+            p.lean = (shot == 1 ? -1 : 1) * 5.0 * f;
+            p.bob = 6.0 * f;
+            p.missTint = 0.05 * f;
             p.armFront = p.armBack = 2.4;
             killed.add("John Shot " + std::to_string(shot), frame(p));
         }
