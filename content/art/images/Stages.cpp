@@ -382,6 +382,10 @@ void makeWeek6(const ArtOut& out) {
     // The friends in the back (each dance 30 frames; indices 0-13 and 15-29).
     auto girls = [](double sway, bool dismayed) {
         return px(100, 60, [=](cairo_t* cr) {
+            // Smaller than the singers: they stand at the back of the yard.
+            cairo_translate(cr, 300, 360);
+            cairo_scale(cr, 0.7, 0.7);
+            cairo_translate(cr, -300, -360);
             for (int i = 0; i < 3; ++i) {
                 double x = 120 + i * 180 + sway * (i % 2 ? 1 : -1);
                 toned(cr, [&](cairo_t* k) { roundedRect(k, x - 50, 200, 100, 150, 30); }, Rgb::hex(0x2A3A8C), 10);
