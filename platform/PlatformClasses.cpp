@@ -14,6 +14,7 @@
 #include "platform/openfl/system/System.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/date/Date.h"
+#include "runtime/stdlib/StandardClasses.h"
 // ENGINE-A: application, objects, groups, cameras, input
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
@@ -144,6 +145,9 @@
 #include "platform/flixel/addons/ui/FlxUISlider.h"
 #include "platform/flixel/addons/ui/FlxUITooltip.h"
 #include "platform/flixel/system/FlxAssets.h"
+// HSCRIPT: the Haxe-syntax parser and interpreter
+#include "platform/hscript/HscriptClasses.h"
+// HSCRIPT end
 // NAME-STUBS end
 
 namespace platform {
@@ -199,6 +203,7 @@ void registerClasses() {
 
     // ENGINE-C: data and utilities
     rt::registerClass<rt::Date>();
+    rt::stdlib::registerStandardClasses();
     rt::registerClass<flixel::FlxColor>();
     rt::registerClass<flixel::FlxGradient>();
     rt::registerClass<flixel::FlxMath>();
@@ -314,6 +319,9 @@ void registerClasses() {
     rt::registerClass<flixel::FlxUITooltip>();
     rt::registerClass<flixel::FlxAssets>();
     // NAME-STUBS end
+    // HSCRIPT: the Haxe-syntax parser and interpreter
+    hscript::registerHscriptClasses();
+    // HSCRIPT end
 }
 
 }  // namespace platform

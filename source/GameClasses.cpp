@@ -74,6 +74,9 @@
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/WiggleEffect.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
+// HSCRIPT: the Haxe-syntax snippet runner
+#include "source/HScript.h"
+// HSCRIPT end
 
 void registerGameClasses() {
     static bool done = false;
@@ -166,4 +169,8 @@ void registerGameClasses() {
     rt::registerClass<WiggleShader>();
     rt::registerClass<WiggleEffect>();
     // ATLAS-PLAYER end
+
+    // HSCRIPT: the Haxe-syntax snippet runner
+    rt::registerClass<HScript>();
+    // HSCRIPT end
 }

@@ -108,3 +108,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HealthIcon.cpp)
 # The wave shader effect (WiggleEffect, WiggleShader, WiggleEffectType)
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WiggleEffect.cpp)
+# Haxe-syntax snippet runner over platform/hscript
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HScript.cpp)
