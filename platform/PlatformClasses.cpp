@@ -37,6 +37,7 @@
 #include "platform/lime/utils/Preloader.h"
 #include "platform/openfl/Lib.h"
 #include "platform/openfl/display/Application.h"
+#include "platform/openfl/display/BlendMode.h"
 #include "platform/openfl/display/FPS.h"
 #include "platform/openfl/display/Stage.h"
 #include "platform/openfl/events/FullScreenEvent.h"
@@ -322,6 +323,9 @@ void registerClasses() {
     // HSCRIPT: the Haxe-syntax parser and interpreter
     hscript::registerHscriptClasses();
     // HSCRIPT end
+    // SCRIPTS: the engine's blend modes by name
+    openfl::registerBlendMode();
+    // SCRIPTS end
 }
 
 }  // namespace platform

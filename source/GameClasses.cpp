@@ -77,6 +77,13 @@
 // HSCRIPT: the Haxe-syntax snippet runner
 #include "source/HScript.h"
 // HSCRIPT end
+// SCRIPTS: the Lua script object and what it makes
+#include "source/CustomSubstate.h"
+#include "source/DebugLuaText.h"
+#include "source/ModchartSprite.h"
+#include "source/ModchartText.h"
+#include "source/TunekoLua.h"
+// SCRIPTS end
 
 void registerGameClasses() {
     static bool done = false;
@@ -173,4 +180,12 @@ void registerGameClasses() {
     // HSCRIPT: the Haxe-syntax snippet runner
     rt::registerClass<HScript>();
     // HSCRIPT end
+
+    // SCRIPTS: the Lua script object, its message lines, overlay, texts and sprites
+    rt::registerClass<TunekoLua>();
+    rt::registerClass<DebugLuaText>();
+    rt::registerClass<CustomSubstate>();
+    rt::registerClass<ModchartText>();
+    rt::registerClass<ModchartSprite>();
+    // SCRIPTS end
 }

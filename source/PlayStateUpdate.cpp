@@ -289,6 +289,7 @@ void PlayState::stopListeningToKeys() {
 }
 
 void PlayState::destroy() {
+    destroyScripts();
     stopListeningToKeys();
     flixel::FlxAnimationController::globalSpeed = 1;
     playbackRate = 1;
