@@ -183,8 +183,9 @@ void addPropertyBodies(Bodies& b) {
     b["getProperty"] = [](Call& c) -> rt::Value {
         const std::string path = c.str(0);
         const std::vector<std::string> parts = split(path, ".");
-        if (parts.size() > 1) return TunekoLua::getVarInArray(TunekoLua::getPropertyLoopThingWhatever(parts), parts.back());
-        return TunekoLua::getVarInArray(TunekoLua::getInstance(), path);
+        if (parts.size() > 1)
+            return c.orNil(TunekoLua::getVarInArray(TunekoLua::getPropertyLoopThingWhatever(parts), parts.back()));
+        return c.orNil(TunekoLua::getVarInArray(TunekoLua::getInstance(), path));
     };
     b["setProperty"] = [](Call& c) -> rt::Value {
         const std::string path = c.str(0);
@@ -199,16 +200,17 @@ void addPropertyBodies(Bodies& b) {
         const rt::Value collection = collectionAt(c.str(0));
         const std::int32_t index = c.integer(1);
         const rt::Value& field = c.value(2);
-        if (auto group = asGroup(collection)) return c.script.getGroupStuff(rt::Value(group->basicAt(index)), rt::toText(field));
+        if (auto group = asGroup(collection))
+            return c.orNil(c.script.getGroupStuff(rt::Value(group->basicAt(index)), rt::toText(field)));
         const rt::Value item = rt::getIndex(collection, index);
         if (item.isNull()) {
             c.script.luaTrace("getPropertyFromGroup: Object #" + std::to_string(index) + " from group: " + c.str(0) +
                                   " doesn't exist!",
                               false, false, kRed);
-            return rt::Value();
+            return c.orNil(rt::Value());
         }
-        if (field.isInt()) return rt::getIndex(item, field.asInt());
-        return c.script.getGroupStuff(item, rt::toText(field));
+        if (field.isInt()) return c.orNil(rt::getIndex(item, field.asInt()));
+        return c.orNil(c.script.getGroupStuff(item, rt::toText(field)));
     };
     b["setPropertyFromGroup"] = [](Call& c) -> rt::Value {
         const rt::Value collection = collectionAt(c.str(0));
@@ -243,10 +245,10 @@ void addPropertyBodies(Bodies& b) {
     };
     b["getPropertyFromClass"] = [](Call& c) -> rt::Value {
         const rt::ClassInfo* cls = rt::resolveClass(c.str(0));
-        if (!cls) return rt::Value();
+        if (!cls) return c.orNil(rt::Value());
         rt::Value value(cls);
         for (const std::string& part : split(c.str(1), ".")) value = TunekoLua::getVarInArray(value, part);
-        return value;
+        return c.orNil(value);
     };
     b["setPropertyFromClass"] = [](Call& c) -> rt::Value {
         const rt::ClassInfo* cls = rt::resolveClass(c.str(0));

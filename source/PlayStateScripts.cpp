@@ -145,7 +145,8 @@ rt::Value PlayState::callOnLuas(const std::string& event, const rt::Array& args,
         const rt::Value answer = script->call(event, args);
         if (!ignoreStops && isNumber(answer, 2)) return result;
         if (isNumber(answer, 0)) continue;
-        if (answer.isNull() || rt::toNumber(answer) != 0) result = answer;
+        // A false counts as 0 and leaves the answer; a table or a text is a non-zero answer.
+        if (!(answer.isBool() && !answer.asBool())) result = answer;
     }
     return result;
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string_view>
 
+#include <lua.hpp>
+
 #include "platform/llua/LuaHelper.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
@@ -217,6 +219,10 @@ std::int32_t Call::integer(std::size_t i) const { return value(i).isInt() ? valu
 double Call::number(std::size_t i) const { return rt::toNumber(value(i)); }
 bool Call::flag(std::size_t i) const { return value(i).isBool() && value(i).asBool(); }
 rt::Array Call::list(std::size_t i) const { return value(i).isArray() ? *value(i).asArray() : rt::Array{}; }
+rt::Value Call::orNil(rt::Value v) {
+    if (v.isNull()) lua_pushnil(L);
+    return v;
+}
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> out;

@@ -32,6 +32,9 @@ struct Call {
     bool flag(std::size_t i) const;
     // An Array parameter; an empty list for null.
     rt::Array list(std::size_t i) const;
+    // [v] as the call's result; a null result reaches the script as nil (pushed here, since
+    // the dispatcher would otherwise hand back the call's last argument).
+    rt::Value orNil(rt::Value v);
 };
 
 // A host function's work: its result (null for none).

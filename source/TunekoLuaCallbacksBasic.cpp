@@ -73,14 +73,14 @@ void addBasicBodies(Bodies& b) {
     b["getHealth"] = [](Call&) -> rt::Value { return game() ? rt::Value(game()->health) : rt::Value(0.0); };
 
     b["keyboardJustPressed"] = [](Call& c) {
-        return flixel::FlxG::keys ? keyState(flixel::FlxG::keys->justPressed, c.str(0)) : rt::Value();
+        return c.orNil(flixel::FlxG::keys ? keyState(flixel::FlxG::keys->justPressed, c.str(0)) : rt::Value());
     };
     b["keyboardPressed"] = [](Call& c) {
-        return flixel::FlxG::keys ? keyState(flixel::FlxG::keys->pressed, c.str(0)) : rt::Value();
+        return c.orNil(flixel::FlxG::keys ? keyState(flixel::FlxG::keys->pressed, c.str(0)) : rt::Value());
     };
     // The just-released list, not the released one: true only in the frame of the release.
     b["keyboardReleased"] = [](Call& c) {
-        return flixel::FlxG::keys ? keyState(flixel::FlxG::keys->justReleased, c.str(0)) : rt::Value();
+        return c.orNil(flixel::FlxG::keys ? keyState(flixel::FlxG::keys->justReleased, c.str(0)) : rt::Value());
     };
 
     b["precacheImage"] = [](Call& c) -> rt::Value {
@@ -138,7 +138,7 @@ void addBasicBodies(Bodies& b) {
 
     b["getTextFromFile"] = [](Call& c) -> rt::Value {
         auto text = Paths::getTextFromFile(c.str(0), c.flag(1));
-        return text ? rt::Value(*text) : rt::Value();
+        return c.orNil(text ? rt::Value(*text) : rt::Value());
     };
     b["stringStartsWith"] = [](Call& c) -> rt::Value { return c.str(0).starts_with(c.str(1)); };
     b["stringEndsWith"] = [](Call& c) -> rt::Value { return c.str(0).ends_with(c.str(1)); };
