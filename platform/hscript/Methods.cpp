@@ -64,7 +64,7 @@ std::size_t clampPos(long long p, std::size_t size) {
         if (Check check_ = (expr)) return std::move(*check_); \
     } while (0)
 
-// ---- strings
+// [SECTION] Strings
 
 CallResult stringCall(const std::string& s, Method m, Args a) {
     switch (m) {
@@ -149,7 +149,7 @@ CallResult stringCall(const std::string& s, Method m, Args a) {
     }
 }
 
-// ---- arrays
+// [SECTION] Arrays
 
 // The comparator's answer for a and b: negative when a comes first.
 int compareWith(const Value& fn, const Value& x, const Value& y) {
@@ -297,7 +297,7 @@ CallResult arrayCall(const rt::ArrayRef& ref, Method m, Args a) {
     }
 }
 
-// ---- maps
+// [SECTION] Maps
 
 CallResult mapCall(const rt::MapRef& map, Method m, Args a) {
     switch (m) {

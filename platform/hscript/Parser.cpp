@@ -13,6 +13,15 @@
 #include "platform/hscript/ScriptError.h"
 #include "runtime/reflect/ClassBuilder.h"
 
+// Index
+// [SECTION] The rule table
+// [SECTION] Errors, nodes and scopes
+// [SECTION] Statements
+// [SECTION] Expressions
+// [SECTION] Types
+// [SECTION] Declarations
+// [SECTION] Control flow
+
 namespace hscript {
 
 Method methodOf(std::string_view name) {
@@ -180,6 +189,10 @@ private:
     int nesting_ = 0;
 };
 
+// [SECTION] The rule table
+
+static_assert(static_cast<int>(TokenKind::Reserved) < 128, "the rule table has a row per token kind");
+
 const std::array<Rule, 128>& Parse::rules() {
     static const std::array<Rule, 128> table = [] {
         std::array<Rule, 128> r{};
@@ -256,7 +269,7 @@ const std::array<Rule, 128>& Parse::rules() {
     return table;
 }
 
-// ---- errors, nodes, scopes
+// [SECTION] Errors, nodes and scopes
 
 void Parse::record(const Token& at, std::string_view message) {
     if (static_cast<int>(errors_.size()) >= Parser::kMaxErrors) return;
@@ -367,7 +380,7 @@ void Parse::finishFunction(FunctionProto* proto) {
     for (LocalVar* v : proto->locals) v->index = v->captured ? proto->cellCount++ : proto->slotCount++;
 }
 
-// ---- statements
+// [SECTION] Statements
 
 void Parse::synchronize(std::size_t start) {
     // Skips the rest of the failed statement, with any braces opened in it.
@@ -449,7 +462,7 @@ ProgramRef Parse::run() {
     return program_;
 }
 
-// ---- expressions
+// [SECTION] Expressions
 
 Node* Parse::expression(int minPrec) {
     const Token& first = peek();
@@ -771,7 +784,7 @@ Node* Parse::field(Node* left, const Token& t) {
     return finish(n, t);
 }
 
-// ---- types
+// [SECTION] Types
 
 void Parse::typeAnnotation() {
     const Token& at = peek();
@@ -809,7 +822,7 @@ void Parse::skipType() {
     if (match(K::Arrow)) skipType();
 }
 
-// ---- declarations
+// [SECTION] Declarations
 
 Node* Parse::varDecl(const Token& t) {
     const bool isFinal = t.kind == K::Final;
@@ -817,8 +830,14 @@ Node* Parse::varDecl(const Token& t) {
     Node* last = nullptr;
     do {
         const Token& name = expect(K::Ident, "a variable name");
-        if (match(K::Colon)) typeAnnotation();
+        bool mapType = false;
+        if (match(K::Colon)) {
+            mapType = peek().text == "Map";
+            typeAnnotation();
+        }
         Node* init = match(K::Assign) ? expression() : nullptr;
+        // var m:Map<K, V> = [] is an empty map.
+        if (mapType && init && init->kind == NodeKind::ArrayLit && init->kids.empty()) init->kind = NodeKind::MapLit;
         // The name is in scope only after its initialiser.
         Node* n = node(NodeKind::Var, name.line);
         if (init) n->kids.push_back(init);
@@ -885,7 +904,7 @@ Node* Parse::functionExpr(const Token& t, bool) {
     return n;
 }
 
-// ---- control flow
+// [SECTION] Control flow
 
 Node* Parse::ifExpr(const Token& t) {
     expect(K::LParen, "'('");

@@ -10,19 +10,16 @@
 #include "runtime/reflect/Path.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/GameClasses.h"
+#include "source/PlayState.h"
 
 namespace {
 
-// A gameplay screen for the runner's presets while the real one is not registered: its live
-// instance and the `variables` map. Registered only under a free name.
-class PlayStandIn : public rt::Object {
-    RT_CLASS(PlayStandIn, "PlayState")
-    inline static std::shared_ptr<PlayStandIn> instance;
-    rt::MapRef variables = std::make_shared<rt::ValueMap>();
-};
-
-void PlayStandIn::reflect(rt::ClassBuilder<PlayStandIn>& c) {
-    c.field("variables", &PlayStandIn::variables).staticField("instance", &PlayStandIn::instance);
+// A gameplay screen that was made but not created: its `variables` and PlayState.instance are
+// all the runner reads.
+std::shared_ptr<PlayState> makeScreen() {
+    auto screen = std::make_shared<PlayState>();
+    PlayState::instance = screen;
+    return screen;
 }
 
 class HScriptTest : public ::testing::Test {
@@ -30,20 +27,17 @@ protected:
     void SetUp() override {
         platform::registerClasses();
         registerGameClasses();
-        if (!rt::resolveClass("PlayState")) rt::registerClass<PlayStandIn>();
-        if (rt::resolveClass("PlayState") != PlayStandIn::staticClass())
-            GTEST_SKIP() << "the gameplay screen's own class is registered";
-        PlayStandIn::instance = std::make_shared<PlayStandIn>();
+        makeScreen();
     }
-    void TearDown() override { PlayStandIn::instance.reset(); }
+    void TearDown() override { PlayState::instance.reset(); }
 };
 
 }  // namespace
 
 TEST_F(HScriptTest, PresetsComeInOrderAndGameIsTheScreenAtConstruction) {
-    auto screen = PlayStandIn::instance;
+    auto screen = PlayState::instance;
     HScript runner;
-    PlayStandIn::instance = std::make_shared<PlayStandIn>();
+    makeScreen();
     const std::vector<std::pair<std::string, std::string>> presets = {
         {"FlxG", "flixel.FlxG"},
         {"FlxSprite", "flixel.FlxSprite"},
@@ -80,21 +74,23 @@ TEST_F(HScriptTest, PresetsComeInOrderAndGameIsTheScreenAtConstruction) {
     EXPECT_EQ(runner.variables()->get("game").asObject(), screen);
     EXPECT_TRUE(runner.variables()->get("removeVar").isFunction());
     EXPECT_EQ(runner.execute("game == PlayState.instance").asBool(), false);
+    HScript next;  // the runner of the next screen
+    EXPECT_EQ(next.execute("game == PlayState.instance").asBool(), true);
     EXPECT_EQ(runner.execute("StringTools.trim(' x ')").asString(), "x");
 }
 
 TEST_F(HScriptTest, SetGetAndRemoveVarUseTheLiveScreensVariables) {
     HScript runner;
     runner.execute("setVar('speed', 2);");
-    EXPECT_EQ(PlayStandIn::instance->variables->get("speed").asInt(), 2);
+    EXPECT_EQ(PlayState::instance->variables->get("speed").asInt(), 2);
     EXPECT_EQ(runner.execute("getVar('speed') * 10").asInt(), 20);
     EXPECT_EQ(runner.execute("[removeVar('speed'), removeVar('speed')]").toString(), "[true,false]");
     EXPECT_TRUE(runner.execute("getVar('speed')").isNull());
 
     runner.execute("setVar('left', 'old screen');");
-    PlayStandIn::instance = std::make_shared<PlayStandIn>();
+    makeScreen();
     EXPECT_TRUE(runner.execute("getVar('left')").isNull());
-    PlayStandIn::instance.reset();
+    PlayState::instance.reset();
     EXPECT_EQ(runner.execute("setVar('x', 1); [getVar('x'), removeVar('x')]").toString(), "[null,false]");
 }
 
