@@ -124,6 +124,17 @@ TEST_F(ScriptManagementTest, HaxeCodeRunsInTheSharedRunner) {
     EXPECT_TRUE(TunekoLua::hscript->variables()->get("NoSuchClass").isNull());
 }
 
+TEST_F(ScriptManagementTest, LoadingASongWithoutAChartChangesNothing) {
+    auto screen = start();
+    const rt::MapRef chart = PlayState::SONG;
+    manager->call("load", {"no-such-song"});
+    ASSERT_EQ(debugLines(screen).size(), 1u);
+    EXPECT_EQ(debugLines(screen)[0].rfind("loadSong: ", 0), 0u);
+    EXPECT_EQ(PlayState::SONG, chart);
+    step(60);
+    EXPECT_EQ(flixel::FlxG::state(), screen);
+}
+
 TEST_F(ScriptManagementTest, LookupsOutsideTheGameFolderAreRefused) {
     auto screen = start();
     // A file outside the run folder, reached by "..", by an absolute path and by a link.

@@ -5,16 +5,20 @@
 
 #include "platform/dialogs/MessageBox.h"
 #include "runtime/reflect/Reflect.h"
+#include "source/Boyfriend.h"
+#include "source/ClientPrefs.h"
 #include "source/DebugLuaText.h"
 #include "source/Note.h"
 #include "source/PlayState.h"
 #include "source/TunekoLua.h"
 #include "tests/source/support/LogCapture.h"
+#include "tests/source/support/ScratchRunDir.h"
 #include "tests/source/support/ScriptFixture.h"
 
 namespace {
 
 using testsupport::ScriptFixture;
+using testsupport::ScratchRunDir;
 using testsupport::ScriptProbe;
 
 std::string fixture(const std::string& name) { return std::string(VELDOR_FIXTURES) + "/lua/" + name; }
@@ -172,6 +176,57 @@ TEST_F(TunekoLuaTest, HooksReachTheScriptsInTheirOrderOverAShortSong) {
               "onCountdownTick 4;onDestroy;");
     EXPECT_TRUE(screen->luaArray->empty());
     EXPECT_EQ(TunekoLua::hscript, nullptr);
+}
+
+TEST_F(TunekoLuaTest, ScriptsLoadInTheirOrderAndAFileNameOnce) {
+    for (const char* to : {"luascripts/first.lua", "luascripts/same.lua", "stages/stage.lua", "characters/gf.lua",
+                           "characters/dad.lua", "characters/bf.lua", "data/tutorial/song.lua"})
+        install("loading/named.lua", to);
+    // A global mod's script of the same file name wins over the current mod's.
+    Paths::globalMods = std::make_shared<rt::Array>(rt::Array{rt::Value(globalMod())});
+    ScratchRunDir::copy(std::string(VELDOR_FIXTURES) + "/lua/loading/named.lua",
+                        "mods/" + globalMod() + "/luascripts/same.lua");
+    auto screen = play(makeChart({{}}));
+    EXPECT_EQ(ScriptProbe::log, "luascripts/same.lua;luascripts/first.lua;stages/stage.lua;characters/gf.lua;"
+                                "characters/dad.lua;characters/bf.lua;tutorial/song.lua;");
+    EXPECT_EQ(screen->luaArray->size(), 7u);
+    EXPECT_NE(scriptNamed(screen, "mods/" + globalMod() + "/luascripts/same.lua"), nullptr);
+    // A character brought in again loads its script once per path.
+    ScriptProbe::log.clear();
+    screen->startCharacterLua("bf");
+    screen->addCharacterToList("dad", 1);
+    EXPECT_EQ(ScriptProbe::log, "");
+    EXPECT_EQ(screen->luaArray->size(), 7u);
+}
+
+TEST_F(TunekoLuaTest, ASongScriptHoldsTheCountdownUntilItStartsIt) {
+    install("loading/holdcountdown.lua", "data/tutorial/script.lua");
+    auto screen = play(makeChart({{}}));
+    EXPECT_FALSE(screen->startedCountdown);
+    const double x = screen->boyfriend->x;
+    step(3);
+    EXPECT_FALSE(screen->startedCountdown);
+    step(3);
+    EXPECT_TRUE(screen->startedCountdown);
+    EXPECT_DOUBLE_EQ(screen->boyfriend->x, x + 100);
+}
+
+TEST_F(TunekoLuaTest, ShadersLoadFromTheModsOnlyTheGlobalModFirst) {
+    auto screen = play(makeChart({{}}));
+    write("shaders/glow.frag", "current");
+    write("shaders/glow.vert", "current vertex");
+    ScratchRunDir::write("mods/" + globalMod() + "/shaders/glow.frag", "global");
+    Paths::globalMods = std::make_shared<rt::Array>(rt::Array{rt::Value(globalMod())});
+    ClientPrefs::shaders = false;
+    EXPECT_FALSE(screen->initLuaShader("glow"));
+    ClientPrefs::shaders = true;
+    EXPECT_TRUE(screen->initLuaShader("glow"));
+    const rt::Value sources = screen->runtimeShaders->get("glow");
+    EXPECT_EQ(rt::getIndex(sources, 0), rt::Value("global"));
+    EXPECT_TRUE(rt::getIndex(sources, 1).isNull());
+    EXPECT_FALSE(screen->initLuaShader("missing"));
+    EXPECT_NE(screen->createRuntimeShader("missing"), nullptr);
+    EXPECT_NE(screen->createRuntimeShader("glow"), nullptr);
 }
 
 TEST_F(TunekoLuaTest, ArgumentsConvertPerParameterType) {

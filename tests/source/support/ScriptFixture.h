@@ -46,7 +46,11 @@ protected:
         CustomSubstate::instance = nullptr;
         std::error_code ec;
         std::filesystem::remove_all("mods/" + mod_, ec);
+        std::filesystem::remove_all("mods/" + globalMod(), ec);
     }
+
+    // A second mod of this test's own, for the global mod list (not made by default).
+    std::string globalMod() const { return mod_ + "-global"; }
 
     // The folder of this test's mod, relative to the run folder ("mods/<name>").
     std::string modFolder() const { return "mods/" + mod_; }
