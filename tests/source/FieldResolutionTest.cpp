@@ -88,6 +88,25 @@ TEST_F(FieldResolutionTest, PathsResolveTagsBracketsVariablesAndClasses) {
     EXPECT_EQ(script->call("order", {"boyfriendGroup"}), rt::Value(screen->indexOfBasic(screen->boyfriendGroup)));
     EXPECT_EQ(script->call("order", {"boyfriend"}), rt::Value(-1));
 
+    // Group members by index: an engine group's member, a list's element.
+    EXPECT_EQ(rt::toText(script->call("fromGroup", {"strumLineNotes", 2, "x"})), rt::toText(memberX(2)));
+    script->call("toGroup", {"strumLineNotes", 2, "x", 321});
+    EXPECT_EQ(rt::toNumber(memberX(2)), 321);
+    screen->luaDebugGroup->members.clear();
+    script->set("luaDebugMode", true);
+    EXPECT_EQ(script->call("fromGroup", {"unspawnNotes", 99, "strumTime"}), rt::Value(0));
+    EXPECT_EQ(debugLines(screen),
+              std::vector<std::string>{"getPropertyFromGroup: Object #99 from group: unspawnNotes doesn't exist!"});
+    const auto third = screen->strumLineNotes->members[2];
+    script->call("dropFromGroup", {"strumLineNotes", 2, true});
+    EXPECT_EQ(screen->strumLineNotes->length(), 7);
+    EXPECT_FALSE(third->isDestroyed());
+    // An object that is not a member yet is inserted at the position.
+    script->call("moveTo", {"mine", 1});
+    EXPECT_EQ(screen->indexOfBasic(tagged), 1);
+    EXPECT_EQ(script->call("order", {"nobody"}), rt::Value(-1));
+    EXPECT_EQ(debugLines(screen).front(), "getObjectOrder: Object nobody doesn't exist!");
+
     // Names of cameras and blend modes.
     EXPECT_EQ(script->cameraFromString("HUD"), screen->camHUD);
     EXPECT_EQ(script->cameraFromString("camOther"), screen->camOther);
