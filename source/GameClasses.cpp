@@ -74,6 +74,8 @@
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/WiggleEffect.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
+// OPTIONS: the options screens' class list
+#include "source/options/OptionsClasses.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -166,4 +168,6 @@ void registerGameClasses() {
     rt::registerClass<WiggleShader>();
     rt::registerClass<WiggleEffect>();
     // ATLAS-PLAYER end
+    // OPTIONS: option rows and pages, the hub, key rebinding, the calibration screen
+    registerOptionsClasses();
 }
