@@ -5,7 +5,6 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/openfl/media/Sound.h"
-#include "runtime/log/Log.h"
 #include "source/ClientPrefs.h"
 #include "source/DiscordClient.h"
 #include "source/Paths.h"
@@ -33,10 +32,8 @@ BaseOptionsMenu::BaseOptionsMenu() { buildPage(); }
 
 void BaseOptionsMenu::addOption(const OptionRef& option) {
     if (!option) return;
-    if (!option->bound) {
-        RT_LOG("OPTIONS: page \"{}\" leaves out row \"{}\"", title, option->name);
-        return;
-    }
+    // The row logged its refusal when it was built.
+    if (!option->bound) return;
     optionsArray.push_back(option);
 }
 
