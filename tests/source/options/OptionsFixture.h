@@ -1,7 +1,7 @@
 // OptionsFixture: the gameplay fixture's headless game in the run folder, with the built-in key
-// bindings kept as defaults, the player's controls bound, stand-ins for the main menu and the
-// options screens' statics at their start values. Helpers press and hold keys, move the mouse
-// and open a page over a new options hub.
+// bindings kept as defaults, the player's controls bound and the options screens' statics at
+// their start values. Helpers press and hold keys, move the mouse and open a page over a new
+// options hub.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "source/options/ControlsSubState.h"
 #include "source/options/OptionsState.h"
 #include "tests/source/support/GameplayFixture.h"
-#include "tests/source/support/MenuScreenStandIns.h"
 
 namespace testsupport {
 
@@ -29,7 +28,6 @@ class OptionsFixture : public GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        registerMenuStandIns();
         resetOptionStatics();
         ClientPrefs::loadDefaultKeys();
         PlayerSettings::init();
