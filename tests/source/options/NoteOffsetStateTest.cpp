@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flixel/input/mouse/FlxMouse.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "source/BGSprite.h"
 #include "tests/source/options/OptionsFixture.h"
 
@@ -135,4 +136,25 @@ TEST_F(NoteOffsetStateTest, BackReturnsToANewHub) {
     EXPECT_FALSE(FlxG::mouse->visible);
     framesUntil([] { return std::dynamic_pointer_cast<options::OptionsState>(FlxG::state()) != nullptr; });
     EXPECT_TRUE(std::dynamic_pointer_cast<options::OptionsState>(FlxG::state()));
+}
+
+TEST_F(NoteOffsetStateTest, TheBeatBumpComesLaterAsTheOffsetGrows) {
+    // 128 BPM: a beat is 468.75 ms and the bump comes on beat 2.
+    struct Case {
+        int offsetMs;
+        double songMs;
+        bool bumped;
+    };
+    const Case cases[] = {{0, 940, true}, {500, 940, false}, {500, 1440, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offsetMs);
+        ClientPrefs::noteOffset = c.offsetMs;
+        auto screen = open();
+        // The song clock is driven by hand here, not by the music track.
+        FlxG::sound->music = nullptr;
+        at(c.songMs - 400);
+        at(c.songMs);
+        EXPECT_EQ(FlxG::camera()->zoom > 1.1, c.bumped);
+        EXPECT_EQ(screen->beatText->alpha > 0.9, c.bumped);
+    }
 }
