@@ -73,6 +73,7 @@
 #include "source/ModchartSprite.h"
 #include "source/ModchartText.h"
 #include "source/TunekoLua.h"
+#include "source/options/OptionsClasses.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -157,4 +158,5 @@ void registerGameClasses() {
     rt::registerClass<CustomSubstate>();
     rt::registerClass<ModchartText>();
     rt::registerClass<ModchartSprite>();
+    registerOptionsClasses();
 }
