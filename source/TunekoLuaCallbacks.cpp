@@ -194,6 +194,8 @@ std::vector<Entry>& registry() {
         addBasicBodies(bodies);
         addScriptBodies(bodies);
         addPropertyBodies(bodies);
+        addSpriteBodies(bodies);
+        addDisplayBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

@@ -45,6 +45,8 @@ using Bodies = std::unordered_map<std::string, Body>;
 void addBasicBodies(Bodies& bodies);
 void addScriptBodies(Bodies& bodies);
 void addPropertyBodies(Bodies& bodies);
+void addSpriteBodies(Bodies& bodies);
+void addDisplayBodies(Bodies& bodies);
 
 // Splits [text] at every [separator]; an empty separator gives the single characters.
 std::vector<std::string> split(const std::string& text, const std::string& separator);

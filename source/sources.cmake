@@ -148,3 +148,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ModchartText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModchartSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateScripts.cpp)
+# Lua host functions: script sprites, object display and the later areas
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSprites.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDisplay.cpp)

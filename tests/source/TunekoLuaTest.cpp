@@ -267,7 +267,7 @@ TEST_F(TunekoLuaTest, ArgumentsConvertPerParameterType) {
     testsupport::LogCapture log;
     script->call("notYet");
     script->call("notYet");
-    EXPECT_EQ(log.count("makeLuaSprite is not available yet"), 1);
+    EXPECT_EQ(log.count("setShaderSampler2D is not available yet"), 1);
     EXPECT_EQ(script->call("badCall"), rt::Value("bad argument #1 to 'callScript' (string expected, got nil)"));
 }
 
