@@ -196,6 +196,7 @@ std::vector<Entry>& registry() {
         addPropertyBodies(bodies);
         addSpriteBodies(bodies);
         addDisplayBodies(bodies);
+        addTweenBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

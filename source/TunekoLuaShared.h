@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/flixel/FlxSprite.h"
+#include "platform/flixel/tweens/FlxTween.h"
 #include "platform/flixel/group/FlxGroupBase.h"
 #include "runtime/value/Value.h"
 #include "source/PlayState.h"
@@ -37,5 +38,8 @@ rt::Value tagOrField(const std::string& name, bool texts = false);
 
 // The current instance as a group (the gameplay screen, or the game-over overlay).
 std::shared_ptr<flixel::FlxGroupBase> instanceGroup();
+
+// The ease of a script's ease name (lower-cased, trimmed); anything else is linear.
+flixel::TweenEase easeByName(const std::string& name);
 
 }  // namespace luacallbacks

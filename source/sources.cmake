@@ -151,4 +151,5 @@ target_sources(game PRIVATE
 # Lua host functions: script sprites, object display and the later areas
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSprites.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDisplay.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDisplay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTweens.cpp)
