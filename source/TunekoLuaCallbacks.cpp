@@ -197,6 +197,7 @@ std::vector<Entry>& registry() {
         addSpriteBodies(bodies);
         addDisplayBodies(bodies);
         addTweenBodies(bodies);
+        addSoundBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

@@ -48,6 +48,7 @@ void addPropertyBodies(Bodies& bodies);
 void addSpriteBodies(Bodies& bodies);
 void addDisplayBodies(Bodies& bodies);
 void addTweenBodies(Bodies& bodies);
+void addSoundBodies(Bodies& bodies);
 
 // Splits [text] at every [separator]; an empty separator gives the single characters.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
