@@ -198,6 +198,7 @@ std::vector<Entry>& registry() {
         addDisplayBodies(bodies);
         addTweenBodies(bodies);
         addSoundBodies(bodies);
+        addTextBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

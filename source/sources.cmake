@@ -153,4 +153,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSprites.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDisplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTweens.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSounds.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSounds.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTexts.cpp)
