@@ -199,6 +199,8 @@ std::vector<Entry>& registry() {
         addTweenBodies(bodies);
         addSoundBodies(bodies);
         addTextBodies(bodies);
+        addGameplayBodies(bodies);
+        addInputBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

@@ -50,6 +50,8 @@ void addDisplayBodies(Bodies& bodies);
 void addTweenBodies(Bodies& bodies);
 void addSoundBodies(Bodies& bodies);
 void addTextBodies(Bodies& bodies);
+void addGameplayBodies(Bodies& bodies);
+void addInputBodies(Bodies& bodies);
 
 // Splits [text] at every [separator]; an empty separator gives the single characters.
 std::vector<std::string> split(const std::string& text, const std::string& separator);

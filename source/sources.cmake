@@ -154,4 +154,6 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDisplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTweens.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSounds.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTexts.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTexts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaGameplay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaInput.cpp)
