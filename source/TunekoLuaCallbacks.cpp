@@ -201,6 +201,8 @@ std::vector<Entry>& registry() {
         addTextBodies(bodies);
         addGameplayBodies(bodies);
         addInputBodies(bodies);
+        addQueryBodies(bodies);
+        addDeprecatedBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

@@ -156,4 +156,6 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaGameplay.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaInput.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaInput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaQueries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDeprecated.cpp)
