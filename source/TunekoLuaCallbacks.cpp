@@ -203,6 +203,7 @@ std::vector<Entry>& registry() {
         addInputBodies(bodies);
         addQueryBodies(bodies);
         addDeprecatedBodies(bodies);
+        addFileBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

@@ -1,6 +1,6 @@
 // The small host functions: score, misses, hits and health, the keyboard's key lists, loading
 // ahead, the countdown and the song's end, the camera's target, the rating texts, the tag
-// checks, files as text and string helpers, the shader array reads and the script's own close.
+// checks, the shader array reads and the script's own close.
 #include <lua.hpp>
 
 #include "platform/flixel/FlxG.h"
@@ -28,8 +28,6 @@ rt::Value keyState(const std::shared_ptr<flixel::FlxKeyList>& list, const std::s
 }
 
 bool mapHas(const rt::MapRef& map, const std::string& tag) { return map && map->has(tag); }
-
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
 
 // A shader array getter: nil pushed onto the caller's stack when the object has no runtime
 // shader, else the uniform's values.
@@ -134,25 +132,6 @@ void addBasicBodies(Bodies& b) {
     b["close"] = [](Call& c) -> rt::Value {
         c.script.closed = true;
         return true;
-    };
-
-    b["getTextFromFile"] = [](Call& c) -> rt::Value {
-        auto text = Paths::getTextFromFile(c.str(0), c.flag(1));
-        return c.orNil(text ? rt::Value(*text) : rt::Value());
-    };
-    b["stringStartsWith"] = [](Call& c) -> rt::Value { return c.str(0).starts_with(c.str(1)); };
-    b["stringEndsWith"] = [](Call& c) -> rt::Value { return c.str(0).ends_with(c.str(1)); };
-    b["stringSplit"] = [](Call& c) -> rt::Value {
-        rt::Array pieces;
-        for (std::string& piece : split(c.str(0), c.str(1))) pieces.emplace_back(std::move(piece));
-        return rt::Value::array(std::move(pieces));
-    };
-    b["stringTrim"] = [](Call& c) -> rt::Value {
-        const std::string text = c.str(0);
-        std::size_t first = 0, last = text.size();
-        while (first < last && isBlank(text[first])) ++first;
-        while (last > first && isBlank(text[last - 1])) --last;
-        return text.substr(first, last - first);
     };
 }
 
