@@ -204,6 +204,7 @@ std::vector<Entry>& registry() {
         addQueryBodies(bodies);
         addDeprecatedBodies(bodies);
         addFileBodies(bodies);
+        addShaderBodies(bodies);
         std::vector<Entry> out;
         out.reserve(std::size(kSpecs));
         for (const Spec& spec : kSpecs) {

@@ -55,6 +55,7 @@ void addInputBodies(Bodies& bodies);
 void addQueryBodies(Bodies& bodies);
 void addDeprecatedBodies(Bodies& bodies);
 void addFileBodies(Bodies& bodies);
+void addShaderBodies(Bodies& bodies);
 
 // Splits [text] at every [separator]; an empty separator gives the single characters.
 std::vector<std::string> split(const std::string& text, const std::string& separator);

@@ -51,9 +51,6 @@ void addBasicBodies(Bodies& b) {
         CustomSubstate::instance = nullptr;
         return true;
     };
-    b["initLuaShader"] = [](Call& c) -> rt::Value {
-        return game() ? game()->initLuaShader(c.str(0), c.integer(1)) : false;
-    };
     b["getShaderBoolArray"] = shaderArray(&flixel::addons::display::FlxRuntimeShader::getBoolArray);
     b["getShaderIntArray"] = shaderArray(&flixel::addons::display::FlxRuntimeShader::getIntArray);
     b["getShaderFloatArray"] = shaderArray(&flixel::addons::display::FlxRuntimeShader::getFloatArray);

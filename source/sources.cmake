@@ -159,4 +159,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaQueries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDeprecated.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaFiles.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaShaders.cpp)

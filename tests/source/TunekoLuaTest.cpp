@@ -262,12 +262,8 @@ TEST_F(TunekoLuaTest, ArgumentsConvertPerParameterType) {
     EXPECT_EQ(script->call("trim", {"\t x \n"}), rt::Value("x"));
     EXPECT_EQ(script->call("target", {"Dad"}), rt::Value(false));
     EXPECT_EQ(script->call("target", {"dad"}), rt::Value(true));
-    // An object without a shader gives nil; a host function without its body yet logs once.
+    // An object without a shader gives nil.
     EXPECT_EQ(script->call("shaderInts", {"boyfriend"}), rt::Value(0));
-    testsupport::LogCapture log;
-    script->call("notYet");
-    script->call("notYet");
-    EXPECT_EQ(log.count("setShaderSampler2D is not available yet"), 1);
     EXPECT_EQ(script->call("badCall"), rt::Value("bad argument #1 to 'callScript' (string expected, got nil)"));
 }
 
