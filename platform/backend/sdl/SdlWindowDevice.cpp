@@ -43,7 +43,7 @@ void keepLoadedLibrariesForLeakCheck() {
 #endif
 }
 
-void setContextAttributes(const lime::RenderContextAttributes& c, bool full) {
+void setContextAttributes(const RenderContextAttributes& c, bool full) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -60,7 +60,7 @@ void setContextAttributes(const lime::RenderContextAttributes& c, bool full) {
     }
 }
 
-Uint32 windowFlags(const lime::WindowAttributes& a) {
+Uint32 windowFlags(const WindowSettings& a) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (a.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (a.borderless) flags |= SDL_WINDOW_BORDERLESS;
@@ -83,8 +83,8 @@ std::string glString(GLenum name) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindowDevice> SdlWindowDevice::open(const lime::WindowAttributes& attributes,
-                                                       std::vector<lime::ScreenshotRequest> screenshots,
+std::unique_ptr<SdlWindowDevice> SdlWindowDevice::open(const WindowSettings& attributes,
+                                                       std::vector<ScreenshotRequest> screenshots,
                                                        InputReplay replay, std::string& error) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = fmt::format("WINDOW: cannot start SDL video: {}", SDL_GetError());

@@ -13,8 +13,8 @@
 #include "platform/backend/WindowDevice.h"
 #include "platform/backend/headless/InputReplay.h"
 #include "platform/backend/sdl/GlRenderer.h"
-#include "platform/lime/app/EngineOptions.h"
-#include "platform/lime/ui/WindowAttributes.h"
+#include "platform/backend/DeviceOptions.h"
+#include "platform/backend/WindowSettings.h"
 
 struct SDL_Window;
 struct _SDL_GameController;
@@ -23,10 +23,10 @@ namespace backend {
 
 class SdlWindowDevice : public WindowDevice {
 public:
-    // Opens the window for [attributes]; null with [error] (one line) when SDL, the window, a GL
+    // Opens the window for [settings]; null with [error] (one line) when SDL, the window, a GL
     // 2.1 context with GLSL 1.20 and framebuffer objects, or the renderer cannot be had.
-    static std::unique_ptr<SdlWindowDevice> open(const lime::WindowAttributes& attributes,
-                                                 std::vector<lime::ScreenshotRequest> screenshots, InputReplay replay,
+    static std::unique_ptr<SdlWindowDevice> open(const WindowSettings& settings,
+                                                 std::vector<ScreenshotRequest> screenshots, InputReplay replay,
                                                  std::string& error);
     ~SdlWindowDevice() override;
 
@@ -55,7 +55,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
-    std::vector<lime::ScreenshotRequest> screenshots_;
+    std::vector<ScreenshotRequest> screenshots_;
     InputReplay replay_;
     std::size_t nextReplay_ = 0;
     int frame_ = 0;

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
