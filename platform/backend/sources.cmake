@@ -2,8 +2,8 @@
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AudioBackend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowBackend.cpp)
-# renderer registry (current renderer for runtime shaders)
-target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp)
+# renderer registry (current renderer for runtime shaders) and the source of textures and shader values
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp ${CMAKE_CURRENT_LIST_DIR}/RenderSource.cpp)
 # sound data and the Ogg Vorbis decoder shared by the sound devices
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/OggDecoder.cpp

@@ -14,3 +14,5 @@ target_sources(platform PRIVATE
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DisplayRaster.cpp)
+# the renderers' source of bitmap pixels and shader bindings
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayRenderSource.cpp)
