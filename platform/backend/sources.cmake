@@ -23,3 +23,5 @@ endforeach()
 string(APPEND veldor_glsl_out "}  // namespace backend::glsl\n")
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/platform/backend/ShaderSources.inc" CONTENT "${veldor_glsl_out}" @ONLY)
 target_include_directories(platform PRIVATE "${CMAKE_BINARY_DIR}/generated")
+# the key and gamepad codes of input events, with their names
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InputCodes.cpp)
