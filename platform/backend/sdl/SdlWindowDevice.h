@@ -1,8 +1,8 @@
 // SdlWindowDevice: the desktop window. An SDL2 window with an OpenGL 2.1 compatibility context
 // (libepoxy), drawn by a GlRenderer; SDL's events become engine input events (plus those of an
-// input replay, on their frames); game controllers are opened as they connect. While it is open
-// it also serves the clipboard and the native message box. Screenshots requested for a frame
-// are written when that frame is presented.
+// input replay, on their frames); game controllers are opened as they connect. It also serves
+// the desktop's clipboard and native message box. Screenshots requested for a frame are
+// written when that frame is presented.
 #pragma once
 
 #include <map>
@@ -41,6 +41,11 @@ public:
     // The system cursor, shown or hidden through SDL (only on a change).
     void setCursorVisible(bool visible) override;
     bool isCursorVisible() const override { return cursorVisible_; }
+    bool hasDesktop() const override { return true; }
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
+    // The native box, over the window; logged when SDL cannot show it.
+    void showMessageBox(MessageBoxIcon icon, const std::string& title, const std::string& message) override;
     GlRenderer& glRenderer() { return *renderer_; }
 
     // Writes the last game surface to [file] as PNG; false (with a log line) on failure.
