@@ -3,7 +3,11 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AudioBackend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowBackend.cpp)
 # renderer registry (current renderer for runtime shaders) and the source of textures and shader values
-target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp ${CMAKE_CURRENT_LIST_DIR}/RenderSource.cpp)
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RenderSource.cpp)
+# the key and gamepad codes of input events, with their names
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InputCodes.cpp)
 # sound data and the Ogg Vorbis decoder shared by the sound devices
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/OggDecoder.cpp
@@ -23,5 +27,3 @@ endforeach()
 string(APPEND veldor_glsl_out "}  // namespace backend::glsl\n")
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/platform/backend/ShaderSources.inc" CONTENT "${veldor_glsl_out}" @ONLY)
 target_include_directories(platform PRIVATE "${CMAKE_BINARY_DIR}/generated")
-# the key and gamepad codes of input events, with their names
-target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InputCodes.cpp)
