@@ -50,6 +50,15 @@
 #include "source/ManifestResources.h"
 #include "source/TitleState.h"
 // SHELL-START end
+// CHARACTERS: characters, stage props, dancers and runners, the glow gradient and particles
+#include "source/BGSprite.h"
+#include "source/BackgroundDancer.h"
+#include "source/BackgroundGirls.h"
+#include "source/Boyfriend.h"
+#include "source/Character.h"
+#include "source/PhillyGlow.h"
+#include "source/TankmenBG.h"
+// CHARACTERS end
 
 void registerGameClasses() {
     static bool done = false;
@@ -111,4 +120,15 @@ void registerGameClasses() {
     rt::registerClass<DiscordClient>();
     rt::registerClass<TitleState>();
     // SHELL-START end
+
+    // CHARACTERS: characters, stage props, dancers and runners, the glow gradient and particles
+    rt::registerClass<Character>();
+    rt::registerClass<Boyfriend>();
+    rt::registerClass<BGSprite>();
+    rt::registerClass<BackgroundDancer>();
+    rt::registerClass<BackgroundGirls>();
+    rt::registerClass<TankmenBG>();
+    rt::registerClass<PhillyGlowGradient>();
+    rt::registerClass<PhillyGlowParticle>();
+    // CHARACTERS end
 }

@@ -29,3 +29,19 @@ std::int32_t PlayStateLink::storyWeek() {
     if (!cls) return 0;
     return rt::toInt(rt::getStatic(cls, "storyWeek"));
 }
+
+// ---- characters
+
+rt::MapRef PlayStateLink::song() {
+    const rt::ClassInfo* cls = playState();
+    if (!cls) return nullptr;
+    rt::Value chart = rt::getStatic(cls, "SONG");
+    return chart.isMap() ? chart.asMap() : nullptr;
+}
+
+double PlayStateLink::playbackRate() {
+    rt::Value live = instance();
+    if (!live.isObject()) return 1;
+    rt::Value rate = rt::getField(live, "playbackRate");
+    return rate.isNumber() ? rt::toNumber(rate) : 1;
+}

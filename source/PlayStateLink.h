@@ -16,4 +16,11 @@ public:
     static bool isStoryMode(bool fallback);
     // PlayState.storyWeek, an index into WeekData.weeksList; 0 while the class is not registered.
     static std::int32_t storyWeek();
+
+    // Characters (Character, Boyfriend, the speaker's chart)
+    // PlayState.SONG, the chart of the current song; null while none is set or the class is not
+    // registered.
+    static rt::MapRef song();
+    // playbackRate of the live screen (1 at normal speed); 1 while there is no live screen.
+    static double playbackRate();
 };

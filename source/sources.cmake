@@ -77,3 +77,13 @@ list(GET VELDOR_GAME_FONT_FILES 3 _pixel)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/GameFonts.cpp PROPERTIES
     COMPILE_DEFINITIONS "VELDOR_GAME_FONT_ARCADE=\"${_arcade}\";VELDOR_GAME_FONT_BOLD=\"${_bold}\";VELDOR_GAME_FONT_JOYCON=\"${_joycon}\";VELDOR_GAME_FONT_PIXEL=\"${_pixel}\""
     OBJECT_DEPENDS "${VELDOR_GAME_FONT_FILES}")
+# Characters, stage props, dancers and runners, the glow gradient and particles
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/CharacterFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Character.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Boyfriend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BGSprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BackgroundDancer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BackgroundGirls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TankmenBG.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PhillyGlow.cpp)
