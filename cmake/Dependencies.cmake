@@ -10,3 +10,11 @@ target_link_libraries(dep_fmt INTERFACE PkgConfig::FMT)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# LuaJIT: the Lua 5.1 virtual machine of mod scripts (platform/llua is the only direct user).
+# Linked statically, so its lua_* symbols stay out of the process's global symbol table: the
+# video library loads a Lua 5.2 plugin of its own, which would otherwise bind to LuaJIT's.
+pkg_check_modules(LUAJIT REQUIRED luajit)
+find_library(LUAJIT_STATIC_LIBRARY NAMES libluajit-5.1.a HINTS ${LUAJIT_LIBRARY_DIRS} REQUIRED)
+add_library(dep_luajit INTERFACE)
+target_include_directories(dep_luajit SYSTEM INTERFACE ${LUAJIT_INCLUDE_DIRS})
+target_link_libraries(dep_luajit INTERFACE "${LUAJIT_STATIC_LIBRARY}" m dl)

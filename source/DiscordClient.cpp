@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "platform/discord/RpcClient.h"
+#include "platform/llua/LuaHelper.h"
+#include "runtime/reflect/Convert.h"
 #include "runtime/log/Log.h"
 #include "source/ScreenLink.h"
 
@@ -117,6 +119,18 @@ void DiscordClient::changePresence(const std::string& details, const rt::Value& 
     p.startTimestamp = wholeSeconds(startMs);
     p.endTimestamp = wholeSeconds(endMs);
     send(p);
+}
+
+void DiscordClient::addLuaCallbacks(lua_State* L) {
+    llua::Lua_helper::add_callback(L, "changePresence", [](lua_State*, std::span<const rt::Value> args) {
+        auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : rt::Value(); };
+        auto text = [](const rt::Value& v) { return v.isNull() ? v : rt::Value(rt::toText(v)); };
+        const rt::Value flag = arg(3);
+        const bool hasStart = flag.isBool() ? flag.asBool() : flag.isNumber() && rt::floatToInt(flag.toFloat()) != 0;
+        const rt::Value end = arg(4).isNumber() ? rt::Value(arg(4).toFloat()) : rt::Value();
+        changePresence(rt::toText(arg(0)), text(arg(1)), text(arg(2)), hasStart, end);
+        return rt::Value();
+    });
 }
 
 void DiscordClient::shutdown() {

@@ -14,6 +14,8 @@
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Value.h"
 
+struct lua_State;
+
 class DiscordClient {
     RT_STATIC_CLASS(DiscordClient, "DiscordClient")
 
@@ -40,8 +42,12 @@ class DiscordClient {
     static void onError(int code, const std::string& message);
     static void onDisconnected(int code, const std::string& message);
 
-    // SEAM(lua): registers the host function "changePresence" on a Lua state once the Lua binding
-    // layer is in; a script call forwards up to five arguments to changePresence.
+    // Registers the host function "changePresence" on [L] (a state of llua::openState). A script
+    // call passes up to five arguments in the order of changePresence: the first three as text
+    // (a missing details text is empty, a missing state or small image is none), a flag (true,
+    // or a number that is not 0 once truncated) and a number; missing ones are absent. It
+    // returns nothing to the script.
+    static void addLuaCallbacks(lua_State* L);
 
     // Version text appended to "Veldor Engine: " in changePresence (MainMenuState.vexorEngineVersion).
     static std::string engineVersion();

@@ -59,6 +59,13 @@
 #include "source/PhillyGlow.h"
 #include "source/TankmenBG.h"
 // CHARACTERS end
+// PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+#include "source/ColorSwap.h"
+#include "source/HealthIcon.h"
+#include "source/Note.h"
+#include "source/NoteSplash.h"
+#include "source/StrumNote.h"
+// PLAYFIELD-SPRITES end
 
 void registerGameClasses() {
     static bool done = false;
@@ -131,4 +138,13 @@ void registerGameClasses() {
     rt::registerClass<PhillyGlowGradient>();
     rt::registerClass<PhillyGlowParticle>();
     // CHARACTERS end
+
+    // PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+    rt::registerClass<ColorSwapShader>();
+    rt::registerClass<ColorSwap>();
+    rt::registerClass<Note>();
+    rt::registerClass<StrumNote>();
+    rt::registerClass<NoteSplash>();
+    rt::registerClass<HealthIcon>();
+    // PLAYFIELD-SPRITES end
 }

@@ -45,3 +45,52 @@ double PlayStateLink::playbackRate() {
     rt::Value rate = rt::getField(live, "playbackRate");
     return rate.isNumber() ? rt::toNumber(rate) : 1;
 }
+
+// ---- play-field sprites
+
+namespace {
+
+// The text of member [key] of PlayState.SONG; "" without a chart or for an absent or null member.
+std::string chartText(std::string_view key) {
+    const rt::MapRef chart = PlayStateLink::song();
+    if (!chart) return "";
+    const rt::Value member = chart->get(key);
+    return member.isNull() ? "" : rt::toText(member);
+}
+
+// Static [name] of the gameplay screen as a number, [fallback] while the class or the static is
+// missing or not a number.
+double staticNumber(std::string_view name, double fallback) {
+    const rt::ClassInfo* cls = playState();
+    if (!cls) return fallback;
+    const rt::Value v = rt::getStatic(cls, name);
+    return v.isNumber() ? v.toFloat() : fallback;
+}
+
+}  // namespace
+
+std::string PlayStateLink::arrowSkin() { return chartText("arrowSkin"); }
+
+std::string PlayStateLink::splashSkin() { return chartText("splashSkin"); }
+
+bool PlayStateLink::isPixelStage() {
+    const rt::ClassInfo* cls = playState();
+    if (!cls) return false;
+    return rt::toBool(rt::getStatic(cls, "isPixelStage"));
+}
+
+double PlayStateLink::daPixelZoom() { return staticNumber("daPixelZoom", 6); }
+
+std::int32_t PlayStateLink::strumX() { return static_cast<std::int32_t>(staticNumber("STRUM_X", 42)); }
+
+std::int32_t PlayStateLink::strumXMiddleScroll() {
+    return static_cast<std::int32_t>(staticNumber("STRUM_X_MIDDLESCROLL", -278));
+}
+
+std::optional<double> PlayStateLink::songSpeed() {
+    const rt::Value screen = instance();
+    if (screen.isNull()) return std::nullopt;
+    const rt::Value speed = rt::getField(screen, "songSpeed");
+    if (!speed.isNumber()) return std::nullopt;
+    return speed.toFloat();
+}

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "runtime/value/Value.h"
 
@@ -23,4 +25,20 @@ public:
     static rt::MapRef song();
     // playbackRate of the live screen (1 at normal speed); 1 while there is no live screen.
     static double playbackRate();
+
+    // [SECTION] Play-field sprites (notes, receptors, splashes)
+    // PlayState.SONG's "arrowSkin" as text; "" while no chart is loaded or it is absent or null.
+    static std::string arrowSkin();
+    // PlayState.SONG's "splashSkin" the same way.
+    static std::string splashSkin();
+    // PlayState.isPixelStage; false while the class is not registered.
+    static bool isPixelStage();
+    // PlayState.daPixelZoom, the scale of pixel-art sprites; 6 while the class is not registered.
+    static double daPixelZoom();
+    // PlayState.STRUM_X, x of a strum line's first receptor; 42 while the class is not registered.
+    static std::int32_t strumX();
+    // PlayState.STRUM_X_MIDDLESCROLL; -278 while the class is not registered.
+    static std::int32_t strumXMiddleScroll();
+    // songSpeed of the live screen (scroll speed factor); nullopt while there is no live screen.
+    static std::optional<double> songSpeed();
 };

@@ -87,3 +87,10 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BackgroundGirls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TankmenBG.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhillyGlow.cpp)
+# Play-field sprites: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ColorSwap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Note.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StrumNote.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoteSplash.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HealthIcon.cpp)

@@ -15,6 +15,9 @@ class Lib {
     static void setCurrent(std::shared_ptr<Sprite> root);
     // Opens [url] in the system browser ([target] is accepted; defined in openfl/net/GetURL.cpp).
     static void getURL(const std::string& url, const std::string& target = "");
+    // getURL as scripts and snippets reach it by name: opens [url] only when it is an http or
+    // https address; any other text is refused with a log line.
+    static void getURLFromScript(const std::string& url, const std::string& target = "");
 
 private:
     static std::shared_ptr<Sprite> current_;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include <chrono>
 
+#include "platform/llua/State.h"
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/GameClasses.h"
@@ -199,4 +202,38 @@ TEST_F(DiscordClientTest, CloseFromTheChatClientIsLoggedAsDisconnect) {
     int matched = 0;
     for (const auto& l : lines) matched += l.find("Disconnected! 4000 : Invalid Client ID") != std::string::npos;
     EXPECT_EQ(matched, 1);
+}
+
+// Scripts reach changePresence as a host function of their state.
+TEST_F(DiscordClientTest, LuaHostFunction) {
+    testsupport::FakeChatServer server;
+    startReady(server);
+    lua_State* L = llua::openState();
+    DiscordClient::addLuaCallbacks(L);
+    struct Case {
+        const char* call;
+        rt::Value details, state, small, end;  // null: not in the frame
+        bool startNow;
+    };
+    const Case cases[] = {
+        {"changePresence('Only details')", rt::Value("Only details"), {}, {}, {}, false},
+        {"changePresence('Song', 'Hard', 'icon2', false, 90000)", rt::Value("Song"), rt::Value("Hard"),
+         rt::Value("icon2"), rt::Value(90), false},
+        {"changePresence('Song', 3, nil, 1)", rt::Value("Song"), rt::Value("3"), {}, {}, true},
+        {"changePresence()", rt::Value(""), {}, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        ASSERT_EQ(luaL_dostring(L, c.call), 0) << lua_tostring(L, -1);
+        rt::Value act = nextActivity(server);
+        ASSERT_TRUE(act.isMap());
+        EXPECT_EQ(at(act, {"details"}), c.details);
+        EXPECT_EQ(at(act, {"state"}), c.state);
+        EXPECT_EQ(at(act, {"assets", "small_image"}), c.small);
+        EXPECT_EQ(at(act, {"timestamps", "end"}), c.end);
+        EXPECT_EQ(at(act, {"timestamps", "start"}).isNull(), !c.startNow);
+    }
+    ASSERT_NE(luaL_dostring(L, "changePresence(1, 2, 3, 4, 5, 6)"), 0);
+    EXPECT_STREQ(lua_tostring(L, -1), "> 5 arguments is not supported");
+    llua::closeState(L);
 }

@@ -306,7 +306,7 @@ void FPS::reflect(rt::ClassBuilder<FPS>& c) {
 }
 
 void Lib::reflect(rt::ClassBuilder<Lib>& c) {
-    c.staticProperty("current", &Lib::current).staticMethod("getURL", &Lib::getURL, rt::defaults(""));
+    c.staticProperty("current", &Lib::current).staticMethod("getURL", &Lib::getURLFromScript, rt::defaults(""));
 }
 
 }  // namespace openfl

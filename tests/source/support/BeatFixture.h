@@ -29,6 +29,8 @@ class PlayStateStandIn {
     inline static bool isStoryMode = false;
     inline static std::int32_t storyWeek = 0;
     inline static std::int32_t storyDifficulty = 1;
+    inline static bool isPixelStage = false;
+    inline static double daPixelZoom = 6;
 };
 
 inline void PlayStateStandIn::reflect(rt::ClassBuilder<PlayStateStandIn>& c) {
@@ -36,7 +38,9 @@ inline void PlayStateStandIn::reflect(rt::ClassBuilder<PlayStateStandIn>& c) {
         .staticField("instance", &PlayStateStandIn::instance)
         .staticField("isStoryMode", &PlayStateStandIn::isStoryMode)
         .staticField("storyWeek", &PlayStateStandIn::storyWeek)
-        .staticField("storyDifficulty", &PlayStateStandIn::storyDifficulty);
+        .staticField("storyDifficulty", &PlayStateStandIn::storyDifficulty)
+        .staticField("isPixelStage", &PlayStateStandIn::isPixelStage)
+        .staticField("daPixelZoom", &PlayStateStandIn::daPixelZoom);
 }
 
 // A beat-aware screen that writes its hooks to a shared log ("step 4", "beat 4", "section 1")

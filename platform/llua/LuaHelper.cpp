@@ -1,0 +1,55 @@
+#include "platform/llua/LuaHelper.h"
+
+#include <lua.hpp>
+
+#include "platform/llua/Convert.h"
+#include "platform/llua/Protect.h"
+#include "runtime/log/Log.h"
+
+namespace llua {
+namespace {
+
+constexpr int kMaxArgs = 5;
+
+// The global function of every host function: its one upvalue is the name.
+int w_call(lua_State* L) {
+    const char* name = lua_tostring(L, lua_upvalueindex(1));
+    return Lua_helper::callback_handler(L, name != nullptr ? name : "");
+}
+
+int dispatch(lua_State* L, const char* name) {
+    detail::StateRecord* rec = detail::record(L);
+    if (rec == nullptr) return 0;
+    auto it = rec->callbacks.find(name);
+    if (it == rec->callbacks.end()) return 0;
+    const int count = lua_gettop(L);
+    if (count > kMaxArgs) throw LuaError("> 5 arguments is not supported");
+    // A copy: the callback may replace its own registration while it runs.
+    Callback fn = it->second;
+    rt::Array args;
+    args.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) args.push_back(toValue(L, i));
+    const rt::Value result = fn(L, args);
+    if (!result.isNull()) push(L, result);
+    // One result, the top of the stack; a call that left the stack empty reports nil rather than
+    // a slot outside its frame.
+    if (lua_gettop(L) == 0) lua_pushnil(L);
+    return 1;
+}
+
+}  // namespace
+
+void Lua_helper::add_callback(lua_State* L, const std::string& name, Callback fn) {
+    detail::StateRecord* rec = detail::record(L);
+    RT_FAIL_IF(rec == nullptr, , "Lua: '{}' cannot be registered on a state the game did not open", name);
+    rec->callbacks[name] = std::move(fn);
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushcclosure(L, w_call, 1);
+    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+}
+
+int Lua_helper::callback_handler(lua_State* L, const char* name) {
+    return protect(L, [&] { return dispatch(L, name); });
+}
+
+}  // namespace llua

@@ -1,0 +1,48 @@
+// Lua states of the game: every Lua host opens its states with openState (the standard
+// libraries in their safe form, see Sandbox.h) and closes them with closeState. Each state
+// keeps its own table of host callbacks by name (LuaHelper.h).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/value/Value.h"
+
+struct lua_State;
+
+namespace llua {
+
+// A host function: gets the calling state (the thread that made the call) and the arguments
+// the script passed, converted to game values (a parameter past the end of [args] was left
+// out and counts as null); returns its result (null for none). It raises a Lua error by
+// throwing llua::LuaError, never by calling into Lua's error functions.
+using Callback = std::function<rt::Value(lua_State* L, std::span<const rt::Value> args)>;
+
+// A new state with the safe standard libraries and an empty callback table; null when the
+// interpreter cannot make one (out of memory).
+lua_State* openState();
+
+// Drops [L]'s callbacks, turns every LuaRef into it empty and closes it. [L] must come from
+// openState (a null [L] is ignored).
+void closeState(lua_State* L);
+
+namespace detail {
+
+// What the layer keeps beside each open state.
+struct StateRecord {
+    lua_State* main = nullptr;
+    // Points at [main] while the state is open and at null once it is closed (LuaRef checks it).
+    std::shared_ptr<lua_State*> handle;
+    std::unordered_map<std::string, Callback> callbacks;
+};
+
+// The record of the state that [L] (its main thread or one of its coroutines) belongs to;
+// null for a state not opened by openState.
+StateRecord* record(lua_State* L);
+
+}  // namespace detail
+
+}  // namespace llua
