@@ -17,10 +17,26 @@ constexpr double kDefaultSafeFrames = 10;
 // Step length in milliseconds at [bpm].
 double stepLength(double bpm) { return 60 / bpm * 1000 * 0.25; }
 
-// A tempo a chart may set: a number above 0 with a finite step length (anything else would make
-// every later step length and song time infinite or meaningless).
-bool usableTempo(const rt::Value& v) {
-    return v.isNumber() && v.toFloat() > 0 && std::isfinite(v.toFloat()) && std::isfinite(stepLength(v.toFloat()));
+// Tempos outside these are refused: beyond them step lengths and song times stop being
+// meaningful (at 1e308 BPM a step is 1e-304 ms and any time is an infinite step).
+constexpr double kMinTempo = 1;
+constexpr double kMaxTempo = 100000;
+
+bool usableTempo(double bpm) { return std::isfinite(bpm) && bpm >= kMinTempo && bpm <= kMaxTempo; }
+
+// A tempo a chart may set: a number in the range above.
+bool usableTempo(const rt::Value& v) { return v.isNumber() && usableTempo(v.toFloat()); }
+
+// A section length that can be walked: finite and above 0.
+bool usableSectionBeats(const rt::Value& v) { return v.isNumber() && std::isfinite(v.toFloat()) && v.toFloat() > 0; }
+
+// The "sectionBeats" member of section [i] of [song] (null when absent).
+rt::Value rawSectionBeats(const rt::MapRef& song, std::int32_t i) {
+    if (!song || i < 0) return {};
+    const rt::Value notes = song->get("notes");
+    if (!notes.isArray() || static_cast<std::size_t>(i) >= notes.asArray()->size()) return {};
+    const rt::Value& s = (*notes.asArray())[static_cast<std::size_t>(i)];
+    return s.isMap() ? s.asMap()->get("sectionBeats") : rt::Value();
 }
 
 // The last entry of the map whose member [key] is a number at most [limit].
@@ -73,6 +89,10 @@ void Conductor::reset() {
 double Conductor::calculateCrochet(double newBpm) { return 60 / newBpm * 1000; }
 
 void Conductor::changeBPM(double newBpm) {
+    if (!usableTempo(newBpm)) {
+        RT_LOG("CONDUCTOR: tempo {} refused, keeping {} (1 to 100000 BPM)", newBpm, bpm);
+        return;
+    }
     bpm = newBpm;
     crochet = calculateCrochet(bpm);
     stepCrochet = crochet / 4;
@@ -98,11 +118,18 @@ void Conductor::mapBPMChanges(const rt::MapRef& song) {
             const rt::Value change = s->get("changeBPM");
             const rt::Value sectionBpm = s->get("bpm");
             // A change without a usable tempo keeps the running one.
-            if (change.isBool() && change.asBool() && usableTempo(sectionBpm) && sectionBpm.toFloat() != curBpm) {
+            const bool changes = change.isBool() && change.asBool();
+            if (changes && !sectionBpm.isNull() && !usableTempo(sectionBpm))
+                RT_LOG("CONDUCTOR: section {} tempo {} refused, keeping {} (1 to 100000 BPM)", i,
+                       sectionBpm.toString(), curBpm);
+            if (changes && usableTempo(sectionBpm) && sectionBpm.toFloat() != curBpm) {
                 curBpm = sectionBpm.toFloat();
                 bpmChangeMap->push_back(BpmChange::make(totalSteps, totalPos, curBpm, stepLength(curBpm)).toValue());
             }
         }
+        if (const rt::Value raw = rawSectionBeats(song, static_cast<std::int32_t>(i));
+            raw.isNumber() && !usableSectionBeats(raw))
+            RT_LOG("CONDUCTOR: section {} length {} beats taken as 4", i, raw.toString());
         const double beats = getSectionBeats(song, static_cast<std::int32_t>(i));
         const std::int32_t deltaSteps = rt::floatToInt(std::floor(beats * 4 + 0.5));
         // Step counts wrap like the game's 32-bit integers instead of overflowing.
@@ -144,12 +171,8 @@ std::int32_t Conductor::getBeatRounded(double time) {
 double Conductor::getCrotchetAtTime(double time) { return getBPMFromSeconds(time).stepCrochet() * 4; }
 
 double Conductor::getSectionBeats(const rt::MapRef& song, std::int32_t section) {
-    if (!song || section < 0) return 4;
-    const rt::Value notes = song->get("notes");
-    if (!notes.isArray() || static_cast<std::size_t>(section) >= notes.asArray()->size()) return 4;
-    const rt::Value& s = (*notes.asArray())[static_cast<std::size_t>(section)];
-    const rt::Value beats = s.isMap() ? s.asMap()->get("sectionBeats") : rt::Value();
-    return beats.isNumber() ? beats.toFloat() : 4;
+    const rt::Value beats = rawSectionBeats(song, section);
+    return usableSectionBeats(beats) ? beats.toFloat() : 4;
 }
 
 // ---- judging

@@ -39,12 +39,15 @@ class Conductor : public rt::Object {
     // [SECTION] Tempo
     // Beat length in milliseconds of tempo [bpm]: 60 / bpm * 1000.
     static double calculateCrochet(double bpm);
-    // Sets bpm, crochet and stepCrochet from [newBpm]; the tempo map is untouched.
+    // Sets bpm, crochet and stepCrochet from [newBpm]; the tempo map is untouched. A tempo that
+    // is not finite or outside 1 to 100000 BPM keeps the running one, with a log line.
     static void changeBPM(double newBpm);
     // Rebuilds bpmChangeMap from the sections of chart [song]: one entry per section whose
     // "changeBPM" sets a tempo other than the running one. A change without a usable tempo
-    // (absent, not a number, not above 0) keeps the running tempo. Throws ContentError when
-    // the chart has no "notes" list or no usable "bpm".
+    // (absent, not a number, not finite or outside 1 to 100000 BPM) keeps the running tempo,
+    // with a log line when one was given. A section length that is not finite or not above 0
+    // counts as 4 beats, with a log line. Throws ContentError when the chart has no "notes"
+    // list or no usable "bpm".
     static void mapBPMChanges(const rt::MapRef& song);
 
     // [SECTION] Lookups (times in milliseconds)
@@ -66,7 +69,8 @@ class Conductor : public rt::Object {
     static std::int32_t getBeatRounded(double time);
     // Beat length in milliseconds of the tempo in force at [time].
     static double getCrotchetAtTime(double time);
-    // "sectionBeats" of section [section] of chart [song] when present, else 4.
+    // "sectionBeats" of section [section] of chart [song] when present, finite and above 0,
+    // else 4.
     static double getSectionBeats(const rt::MapRef& song, std::int32_t section);
 
     // [SECTION] Judging

@@ -27,34 +27,16 @@ std::optional<std::string> resolve(std::string_view path, std::string_view tag, 
     auto found = rt::fs::resolveCaseInsensitive(base, rest);
     if (!found) return std::nullopt;
     bool ok = wantFolder ? rt::fs::isDirectory(*found) : rt::fs::isFile(*found);
-    return ok ? found : std::nullopt;
+    return ok && rt::fs::contentStaysInside(*found) ? found : std::nullopt;
 }
 
 }  // namespace
 
 bool ContentPath::isSafe(std::string_view relative, std::string_view tag) {
-    const char* why = nullptr;
-    if (relative.find('\0') != std::string_view::npos)
-        why = "holds a NUL byte";
-    else if (!relative.empty() && (relative[0] == '/' || relative[0] == '\\'))
-        why = "is absolute";
-    else if (relative.size() >= 2 && relative[1] == ':')
-        why = "has a drive prefix";
-    else {
-        // Any ".." segment, with either separator, even one that would stay inside.
-        std::size_t start = 0;
-        while (start <= relative.size()) {
-            std::size_t end = relative.find_first_of("/\\", start);
-            if (end == std::string_view::npos) end = relative.size();
-            if (relative.substr(start, end - start) == "..") {
-                why = "has a '..' segment";
-                break;
-            }
-            start = end + 1;
-        }
-    }
-    if (!why) return true;
-    RT_LOG("{}: [{}] refused: {}", tag, relative, why);
+    // The one rule for content names, the one Paths uses too.
+    auto inside = rt::fs::confine("", relative);
+    if (inside.ok()) return true;
+    RT_LOG("{}: [{}] refused: {}", tag, relative, inside.error().reason);
     return false;
 }
 

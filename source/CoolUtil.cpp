@@ -104,6 +104,13 @@ std::vector<std::string> CoolUtil::listFromString(std::string_view text) {
 
 std::vector<std::int32_t> CoolUtil::numberArray(std::int32_t max, std::int32_t min) {
     std::vector<std::int32_t> out;
+    if (max <= min) return out;
+    const std::int64_t count = std::int64_t{max} - min;
+    if (count > NUMBER_ARRAY_MAX) {
+        RT_LOG("COOLUTIL: numberArray of {} numbers cut to {}", count, NUMBER_ARRAY_MAX);
+        max = static_cast<std::int32_t>(min + NUMBER_ARRAY_MAX);
+    }
+    out.reserve(static_cast<std::size_t>(std::int64_t{max} - min));
     for (std::int32_t i = min; i < max; ++i) out.push_back(i);
     return out;
 }

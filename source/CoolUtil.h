@@ -44,8 +44,10 @@ class CoolUtil {
     static std::vector<std::string> coolTextFile(std::string_view path);
     // [text] trimmed, split at "\n", each line trimmed.
     static std::vector<std::string> listFromString(std::string_view text);
-    // The integers from [min] to [max] - 1; empty when min >= max.
+    // The integers from [min] to [max] - 1; empty when min >= max. At most NUMBER_ARRAY_MAX of
+    // them (the first ones), with a log line when the range is longer.
     static std::vector<std::int32_t> numberArray(std::int32_t max, std::int32_t min = 0);
+    static constexpr std::int64_t NUMBER_ARRAY_MAX = 1000000;
     // [value] snapped to the nearest multiple of 1 / [snap] (halves go up); logs [snap].
     static double quantize(double value, double snap);
     // The most frequent ARGB colour of [sprite]'s bitmap over its frame size, transparent black

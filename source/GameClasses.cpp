@@ -59,6 +59,10 @@
 #include "source/PhillyGlow.h"
 #include "source/TankmenBG.h"
 // CHARACTERS end
+// GAMEPLAY: the gameplay screen and its pending chart events
+#include "source/EventNote.h"
+#include "source/PlayState.h"
+// GAMEPLAY end
 // PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
 #include "source/ColorSwap.h"
 #include "source/HealthIcon.h"
@@ -66,6 +70,10 @@
 #include "source/NoteSplash.h"
 #include "source/StrumNote.h"
 // PLAYFIELD-SPRITES end
+// ATLAS-PLAYER
+#include "source/animateatlas/AnimateAtlasClasses.h"
+#include "source/WiggleEffect.h"
+#include "source/flixel/addons/display/FlxRuntimeShader.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -139,6 +147,10 @@ void registerGameClasses() {
     rt::registerClass<PhillyGlowParticle>();
     // CHARACTERS end
 
+    // GAMEPLAY: the gameplay screen and its pending chart events
+    rt::registerClass<EventNote>();
+    rt::registerClass<PlayState>();
+    // GAMEPLAY end
     // PLAYFIELD-SPRITES: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
     rt::registerClass<ColorSwapShader>();
     rt::registerClass<ColorSwap>();
@@ -147,4 +159,11 @@ void registerGameClasses() {
     rt::registerClass<NoteSplash>();
     rt::registerClass<HealthIcon>();
     // PLAYFIELD-SPRITES end
+    // ATLAS-PLAYER: the texture-atlas player, the runtime shader and the wave shader effect
+    registerAnimateAtlasClasses();
+    rt::registerClass<flixel::addons::display::FlxRuntimeShader>();
+    registerWiggleEffectTypeEnum();
+    rt::registerClass<WiggleShader>();
+    rt::registerClass<WiggleEffect>();
+    // ATLAS-PLAYER end
 }

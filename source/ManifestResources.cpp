@@ -3,6 +3,8 @@
 #include "platform/lime/utils/Assets.h"
 #include "platform/openfl/text/EmbeddedFonts.h"
 #include "platform/openfl/text/Font.h"
+#include "runtime/fs/FileSystem.h"
+#include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/GameFonts.h"
 
@@ -25,6 +27,12 @@ void ManifestResources::init(const rt::Value& config) {
     rt::Value root;
     if (!config.isNull() && rt::hasField(config, "rootPath")) root = rt::getField(config, "rootPath");
     rootPath = root.isNull() ? std::string("./") : root.isString() ? root.asString() : root.toString();
+    // Like every content path it stays inside the game folder: absolute ones and ones whose ".."
+    // climbs out are refused for the working directory.
+    if (auto inside = rt::fs::confine("", rootPath); !inside.ok()) {
+        RT_LOG("MANIFEST: rootPath {} refused, using ./", inside.error().message());
+        rootPath = "./";
+    }
 
     // The game's four fonts first, then the engine's two defaults, each from the program's own bytes.
     for (const GameFont& f : gameFonts()) openfl::Font::registerFont(std::string(f.path), f.bytes);

@@ -24,6 +24,8 @@ class ManifestResources {
     static const std::vector<std::string_view>& libraryNames();
 
     // Registers the six built-in fonts and the nine library manifest paths, and fills the two
-    // preload lists. Only the field rootPath of [config] (null at start-up) is read.
+    // preload lists. Only the field rootPath of [config] (null at start-up) is read; one that
+    // leaves the working directory (absolute, a drive prefix, ".." climbing out) is refused with
+    // a log line and "./" used.
     static void init(const rt::Value& config);
 };

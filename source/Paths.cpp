@@ -78,7 +78,7 @@ std::optional<std::string> Paths::findFile(std::string_view base, std::string_vi
         return std::nullopt;
     }
     auto found = rt::fs::resolveCaseInsensitive(base, relative);
-    if (found && rt::fs::isFile(*found)) return found;
+    if (found && rt::fs::isFile(*found) && rt::fs::contentStaysInside(*found)) return found;
     return std::nullopt;
 }
 
@@ -153,13 +153,13 @@ std::string Paths::shaderVertex(std::string_view key, const Library& library) {
 
 std::string Paths::video(std::string_view key) {
     std::string modPath = modsVideo(key);
-    if (rt::fs::isFile(modPath)) return modPath;
+    if (rt::fs::isFile(modPath) && rt::fs::contentStaysInside(modPath)) return modPath;
     return confined("assets", "videos/" + std::string(key) + "." + std::string(VIDEO_EXT));
 }
 
 std::string Paths::font(std::string_view key) {
     std::string modPath = modsFont(key);
-    if (rt::fs::isFile(modPath)) return modPath;
+    if (rt::fs::isFile(modPath) && rt::fs::contentStaysInside(modPath)) return modPath;
     return confined("assets", "fonts/" + std::string(key));
 }
 
@@ -181,7 +181,7 @@ std::optional<std::string> readDiskText(const std::string& path) {
 std::optional<std::string> Paths::getTextFromFile(std::string_view key, bool ignoreMods) {
     if (!ignoreMods) {
         std::string modPath = modFolders(key);
-        if (rt::fs::isFile(modPath)) return readDiskText(modPath);
+        if (rt::fs::isFile(modPath) && rt::fs::contentStaysInside(modPath)) return readDiskText(modPath);
     }
     if (auto assetPath = findFile("assets", key)) return readDiskText(*assetPath);
     return lime::Assets::getText(getPath(key, AssetType::TEXT));

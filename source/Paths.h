@@ -108,10 +108,15 @@ class Paths {
     // The first regular file for [key] in: the current mod folder, each global mod in order,
     // the mods root; else "mods/" + [key] untested.
     static std::string modFolders(std::string_view key);
-    // Names of the folders directly under mods/ that are mods (not in ignoreModFolders), sorted.
+    // Names of the folders directly under mods/ that are mods (not in ignoreModFolders and not
+    // links leading out of the game folder), sorted.
     static std::vector<std::string> getModDirectories();
-    // Rebuilds globalMods from modsList.txt and the enabled mods' pack.json; returns it.
+    // Rebuilds globalMods from modsList.txt and the enabled mods' pack.json; returns it. A name
+    // is the mod folder's own name as found under mods/ (matched ignoring case, "." and ".."
+    // folded); a line that names no folder directly under mods/ is skipped. Only
+    // the first MOD_LIST_MAX_LINES lines are read (one log line when the list is longer).
     static rt::ArrayRef pushGlobalMods();
+    static constexpr std::size_t MOD_LIST_MAX_LINES = 10000;
     // globalMods itself (the same list object).
     static rt::ArrayRef getGlobalMods();
 

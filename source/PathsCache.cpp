@@ -50,7 +50,7 @@ void record(const std::string& key) { ensure(Paths::localTrackedAssets)->emplace
 flixel::FlxGraphicRef Paths::returnGraphic(std::string_view key, const Library& library) {
     const std::string file = "images/" + std::string(key) + ".png";
     const std::string modKey = modFolders(file);
-    if (rt::fs::isFile(modKey)) {
+    if (rt::fs::isFile(modKey) && rt::fs::contentStaysInside(modKey)) {
         auto graphic = trackedGraphic(modKey);
         if (!graphic) {
             // A mod image that does not decode counts as missing: the asset layer is tried next.
@@ -94,7 +94,7 @@ std::shared_ptr<openfl::Sound> Paths::returnSound(std::string_view folder, std::
                                                   const Library& library) {
     const std::string file = std::string(folder) + "/" + std::string(key) + "." + std::string(SOUND_EXT);
     const std::string modPath = modFolders(file);
-    if (rt::fs::isFile(modPath)) {
+    if (rt::fs::isFile(modPath) && rt::fs::contentStaysInside(modPath)) {
         auto sound = trackedSound(modPath);
         // A mod file that does not decode counts as missing: the asset file is tried next.
         if (!sound) sound = openfl::Sound::fromFile(modPath);
@@ -186,7 +186,7 @@ namespace {
 
 // The atlas description: the mod file's text when [modPath] is a file, else the asset id.
 std::string atlasDescription(const std::string& modPath, const std::string& assetId) {
-    if (!rt::fs::isFile(modPath)) return assetId;
+    if (!rt::fs::isFile(modPath) || !rt::fs::contentStaysInside(modPath)) return assetId;
     auto text = rt::fs::readText(modPath);
     if (!text.ok()) {
         RT_LOG("PATHS: {}", text.error().message());

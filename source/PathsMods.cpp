@@ -64,7 +64,7 @@ std::vector<std::string> Paths::getModDirectories() {
     std::vector<std::string> out;
     if (!rt::fs::isDirectory("mods")) return out;
     for (const std::string& name : rt::fs::listDirectory("mods")) {
-        if (!rt::fs::isDirectory("mods/" + name)) continue;
+        if (!rt::fs::isDirectory("mods/" + name) || !rt::fs::contentStaysInside("mods/" + name)) continue;
         if (listHas(ignoreModFolders, name)) continue;
         if (std::find(out.begin(), out.end(), name) != out.end()) continue;
         out.push_back(name);
@@ -74,13 +74,31 @@ std::vector<std::string> Paths::getModDirectories() {
 
 rt::ArrayRef Paths::pushGlobalMods() {
     globalMods = std::make_shared<rt::Array>();
-    for (const std::string& line : CoolUtil::coolTextFile("modsList.txt")) {
+    std::vector<std::string> lines = CoolUtil::coolTextFile("modsList.txt");
+    if (lines.size() > MOD_LIST_MAX_LINES) {
+        RT_LOG("MODS: modsList.txt has {} lines; only the first {} are read", lines.size(), MOD_LIST_MAX_LINES);
+        lines.resize(MOD_LIST_MAX_LINES);
+    }
+    // One listing of each folder for the whole list, not one per line.
+    rt::fs::FolderIndex index;
+    for (const std::string& line : lines) {
         std::vector<std::string> fields = rt::str::split(line, "|");
         if (fields.size() < 2 || fields[1] != "1") continue;
-        const std::string& folder = fields[0];
-        auto pack = findFile("mods", inFolder(folder, "pack.json"));
-        if (!pack) continue;
-        auto text = rt::fs::readText(*pack);
+        auto checked = rt::fs::confine("", fields[0]);
+        if (!checked.ok()) {
+            RT_LOG("MODS: [{}] refused under mods/: {}", fields[0], checked.error().reason);
+            continue;
+        }
+        // The mod's name is its folder's own name: a line written "a", "A/" or "x/../A" names
+        // folder A. A folder on two enabled lines is listed twice, as the list says.
+        const std::string& normal = checked.value();
+        if (normal.empty() || normal == "." || normal.find('/') != std::string::npos) continue;
+        auto dir = rt::fs::resolveCaseInsensitive("mods", normal, &index);
+        if (!dir || !rt::fs::isDirectory(*dir) || !rt::fs::contentStaysInside(*dir)) continue;
+        const std::string folder = dir->substr(std::string_view("mods/").size());
+        auto pack = rt::fs::resolveCaseInsensitive("mods", inFolder(folder, "pack.json"), &index);
+        if (!pack || !rt::fs::isFile(*pack) || !rt::fs::contentStaysInside(*pack)) continue;
+        auto text = rt::fs::readText(*pack, rt::fs::ReadKind::Record);
         if (!text.ok()) {
             RT_LOG("MODS: {}", text.error().message());
             continue;

@@ -94,3 +94,11 @@ std::optional<double> PlayStateLink::songSpeed() {
     if (!speed.isNumber()) return std::nullopt;
     return speed.toFloat();
 }
+
+// ATLAS-PLAYER: the debug text of the live gameplay screen
+
+bool PlayStateDebugText::addTextToDebug(const std::string& text, std::int32_t colour) {
+    rt::Value live = PlayStateLink::instance();
+    if (!live.isObject()) return false;
+    return rt::callMethod(live, "addTextToDebug", {rt::Value(text), rt::Value(colour)}).ok();
+}

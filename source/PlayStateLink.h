@@ -25,7 +25,6 @@ public:
     static rt::MapRef song();
     // playbackRate of the live screen (1 at normal speed); 1 while there is no live screen.
     static double playbackRate();
-
     // [SECTION] Play-field sprites (notes, receptors, splashes)
     // PlayState.SONG's "arrowSkin" as text; "" while no chart is loaded or it is absent or null.
     static std::string arrowSkin();
@@ -41,4 +40,12 @@ public:
     static std::int32_t strumXMiddleScroll();
     // songSpeed of the live screen (scroll speed factor); nullopt while there is no live screen.
     static std::optional<double> songSpeed();
+};
+
+// ATLAS-PLAYER: the debug text of the live gameplay screen
+class PlayStateDebugText {
+public:
+    // PlayState.instance.addTextToDebug([text], [colour]) when a live screen exists; false
+    // (nothing shown) when there is none.
+    static bool addTextToDebug(const std::string& text, std::int32_t colour);
 };

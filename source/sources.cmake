@@ -87,6 +87,18 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BackgroundGirls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TankmenBG.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhillyGlow.cpp)
+# The gameplay screen: state and by-name block, creation, stage props, HUD, chart to notes,
+# countdown and song clock, the frame update, and what later parts fill in
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/EventNote.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateCreate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateStage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateHud.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateNotes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateCountdown.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateUpdate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateSeams.cpp)
 # Play-field sprites: notes and sustain pieces, receptors, hit splashes, the colour swap, health icons
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ColorSwap.cpp
@@ -94,3 +106,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/StrumNote.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteSplash.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HealthIcon.cpp)
+# The wave shader effect (WiggleEffect, WiggleShader, WiggleEffectType)
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WiggleEffect.cpp)

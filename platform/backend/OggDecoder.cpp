@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace backend {
 
@@ -69,6 +70,20 @@ rt::Result<std::unique_ptr<OggDecoder>, std::string> OggDecoder::open(std::span<
         ov_clear(&state->file);
         return rt::fail(std::string("no stream information"));
     }
+    // The headers are the file's claim: a rate or channel count no sound has is refused before
+    // anything is sized by it.
+    if (vi->rate < kMinSampleRate || vi->rate > kMaxSampleRate) {
+        const long rate = vi->rate;
+        ov_clear(&state->file);
+        return rt::fail("sample rate " + std::to_string(rate) + " Hz refused (" + std::to_string(kMinSampleRate) +
+                        " to " + std::to_string(kMaxSampleRate) + " Hz are played)");
+    }
+    if (vi->channels > kMaxChannels) {
+        const int channels = vi->channels;
+        ov_clear(&state->file);
+        return rt::fail(std::to_string(channels) + " channels refused (at most " + std::to_string(kMaxChannels) +
+                        ")");
+    }
     std::unique_ptr<OggDecoder> d(new OggDecoder(std::move(state)));
     d->info_.sampleRate = static_cast<int>(vi->rate);
     d->info_.channels = vi->channels;
@@ -78,7 +93,9 @@ rt::Result<std::unique_ptr<OggDecoder>, std::string> OggDecoder::open(std::span<
 }
 
 std::int64_t OggDecoder::read(std::int16_t* out, std::int64_t frames) {
-    const std::int64_t wantBytes = frames * info_.channels * 2;
+    if (frames <= 0) return 0;
+    const std::int64_t frameBytes = std::int64_t{info_.channels} * 2;
+    const std::int64_t wantBytes = std::min(frames, std::numeric_limits<std::int64_t>::max() / frameBytes) * frameBytes;
     std::int64_t got = 0;
     while (got < wantBytes) {
         int section = 0;
@@ -104,16 +121,24 @@ rt::Result<std::vector<std::int16_t>, std::string> OggDecoder::decodeAll(std::sp
     if (!opened.ok()) return rt::fail(opened.error());
     OggDecoder& d = *opened.value();
     if (info) *info = d.info();
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(d.info().frames * d.info().channels));
-    std::int64_t done = 0;
-    while (done < d.info().frames) {
-        const std::int64_t n = d.read(samples.data() + done * d.info().channels, d.info().frames - done);
+    // The buffer grows with what is decoded, not with the length the headers claim: a stream
+    // shorter than claimed costs only what it holds. Decoding stops at the claimed length.
+    const auto channels = static_cast<std::size_t>(d.info().channels);
+    constexpr std::int64_t kChunkFrames = 16384;
+    std::vector<std::int16_t> samples;
+    std::size_t done = 0;
+    for (std::int64_t left = d.info().frames; left > 0;) {
+        const std::int64_t want = std::min(left, kChunkFrames);
+        samples.resize(done + static_cast<std::size_t>(want) * channels);
+        const std::int64_t n = d.read(samples.data() + done, want);
         if (n < 0) return rt::fail(std::string("decode error"));
         if (n == 0) break;
-        done += n;
+        done += static_cast<std::size_t>(n) * channels;
+        left -= n;
     }
-    // A stream shorter than its header said keeps what was decoded.
-    samples.resize(static_cast<std::size_t>(done * d.info().channels));
+    samples.resize(done);
+    samples.shrink_to_fit();
+    if (info) info->frames = static_cast<std::int64_t>(done / channels);
     return samples;
 }
 

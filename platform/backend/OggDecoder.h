@@ -17,13 +17,19 @@ namespace backend {
 // What the stream headers say.
 struct OggInfo {
     int sampleRate = 0;        // frames per second
-    int channels = 0;          // 1 or 2 (more are allowed)
+    int channels = 0;          // 1 to kMaxChannels
     std::int64_t frames = 0;   // total sample frames
 };
 
 class OggDecoder {
 public:
-    // Opens a decoder over [bytes], which must outlive it; an error names the reason.
+    // Streams whose headers claim a rate or channel count outside these are refused.
+    static constexpr long kMinSampleRate = 8000;
+    static constexpr long kMaxSampleRate = 192000;
+    static constexpr int kMaxChannels = 8;
+
+    // Opens a decoder over [bytes], which must outlive it; an error names the reason (also a
+    // rate or channel count out of the range above).
     static rt::Result<std::unique_ptr<OggDecoder>, std::string> open(std::span<const std::uint8_t> bytes);
     ~OggDecoder();
     OggDecoder(const OggDecoder&) = delete;
@@ -36,7 +42,8 @@ public:
     // Moves to sample frame [frame] (clamped to the stream); false when the stream cannot seek.
     bool seek(std::int64_t frame);
 
-    // Every sample of [bytes], interleaved; [info] receives the headers when not null.
+    // Every sample of [bytes], interleaved; [info] receives the headers when not null, with the
+    // frames actually decoded rather than the length the headers claim.
     static rt::Result<std::vector<std::int16_t>, std::string> decodeAll(std::span<const std::uint8_t> bytes,
                                                                          OggInfo* info = nullptr);
 

@@ -20,7 +20,7 @@ rt::Result<std::shared_ptr<SoundData>, std::string> SoundData::fromOgg(std::vect
 }
 
 rt::Result<std::shared_ptr<SoundData>, std::string> SoundData::fromOggFile(const std::string& path) {
-    auto bytes = rt::fs::readBytes(path);
+    auto bytes = rt::fs::readBytes(path, rt::fs::ReadKind::Sound);
     if (!bytes.ok()) return rt::fail("[" + path + "] " + bytes.error().reason);
     return fromOgg(std::move(bytes).value(), path);
 }

@@ -36,7 +36,8 @@ public:
     double lengthMs() const { return sampleRate_ > 0 ? static_cast<double>(frames_) * 1000.0 / sampleRate_ : 0; }
     // The Ogg Vorbis bytes (empty for sounds made from samples).
     const std::vector<std::uint8_t>& encoded() const { return encoded_; }
-    // Every sample, interleaved signed 16-bit, frameCount() × channels() values; decoded on the
+    // Every sample, interleaved signed 16-bit, about frameCount() × channels() values (what the
+    // stream really holds when its headers claim more); decoded on the
     // first call (an undecodable stream gives what could be read) and kept.
     const std::vector<std::int16_t>& samples() const;
 

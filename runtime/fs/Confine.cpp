@@ -63,7 +63,25 @@ Result<std::string, FsError> confine(std::string_view base, std::string_view rel
     return joinPath(base, parts.value());
 }
 
-std::optional<std::string> resolveCaseInsensitive(std::string_view base, std::string_view relative) {
+std::optional<std::string> FolderIndex::find(const std::string& folder, std::string_view name) {
+    auto [it, added] = folders_.try_emplace(folder);
+    if (added) {
+        // Sorted, so of two names that differ only in case the first one listed wins.
+        for (std::string& entry : listDirectory(folder.empty() ? "." : folder)) {
+            std::string key = entry;
+            for (char& c : key) c = lowerAscii(c);
+            it->second.try_emplace(std::move(key), std::move(entry));
+        }
+    }
+    std::string key(name);
+    for (char& c : key) c = lowerAscii(c);
+    auto hit = it->second.find(key);
+    if (hit == it->second.end()) return std::nullopt;
+    return hit->second;
+}
+
+std::optional<std::string> resolveCaseInsensitive(std::string_view base, std::string_view relative,
+                                                  FolderIndex* index) {
     auto parts = confinedParts(relative);
     if (!parts) return std::nullopt;
     std::string exact = joinPath(base, parts.value());
@@ -72,7 +90,11 @@ std::optional<std::string> resolveCaseInsensitive(std::string_view base, std::st
     std::string current(base);
     for (const std::string& part : parts.value()) {
         std::string next = joinPath(current, {part});
-        if (!exists(next)) {
+        if (!exists(next) && index) {
+            auto name = index->find(current, part);
+            if (!name) return std::nullopt;
+            next = joinPath(current, {*name});
+        } else if (!exists(next)) {
             bool found = false;
             // listDirectory is sorted, so of two names that differ only in case the first wins.
             for (const std::string& name : listDirectory(current.empty() ? "." : current)) {

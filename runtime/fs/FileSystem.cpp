@@ -1,15 +1,24 @@
 #include "runtime/fs/FileSystem.h"
 
+#include "runtime/fs/Resolve.h"
+#include "runtime/log/Log.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace rt::fs {
@@ -24,9 +33,36 @@ FsError errnoError(const std::string& path, std::string_view what, int code) {
 
 bool statPath(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info) == 0; }
 
-// Reads the whole open file [fd] into [out]; false with errno set on a read error.
+constexpr std::uint64_t kMiB = 1024 * 1024;
+
+struct ReadCap {
+    ReadKind kind;
+    const char* name;
+    std::uint64_t bytes;
+};
+
+// The size cap of every kind of whole-file read (documented in FileSystem.h).
+constexpr ReadCap kReadCaps[] = {
+    {ReadKind::Record, "record", 4 * kMiB},  {ReadKind::Save, "save slot", 8 * kMiB},
+    {ReadKind::Text, "text", 64 * kMiB},     {ReadKind::Font, "font", 64 * kMiB},
+    {ReadKind::Sound, "sound", 256 * kMiB},  {ReadKind::Image, "image", 8192ull * 8192ull * 4ull},
+};
+
+const ReadCap& capOf(ReadKind kind) {
+    for (const ReadCap& cap : kReadCaps)
+        if (cap.kind == kind) return cap;
+    return kReadCaps[2];
+}
+
+FsError tooLarge(const std::string& path, const ReadCap& cap) {
+    return FsError{path, "refused: larger than the " + std::to_string(cap.bytes / kMiB) + " MiB a " + cap.name +
+                             " may have"};
+}
+
+// Reads the open file [fd] into [out], up to [limit] bytes; false with errno set on a read
+// error, false with errno 0 when the file holds more than [limit].
 template <class Buffer>
-bool readAll(int fd, Buffer& out) {
+bool readAll(int fd, Buffer& out, std::uint64_t limit) {
     char chunk[65536];
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -35,25 +71,95 @@ bool readAll(int fd, Buffer& out) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (out.size() + static_cast<std::uint64_t>(n) > limit) {
+            errno = 0;
+            return false;
+        }
         out.insert(out.end(), chunk, chunk + n);
     }
 }
 
-template <class Buffer>
-Result<Buffer, FsError> readFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(errnoError(path, "cannot open", errno));
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return fail(FsError{path, "is a folder"});
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+const char* const kOutside = "refused: resolves outside the game folder";
+
+// [path] resolved with its links, then opened and checked to be the file that was resolved, so
+// a link swapped in between is caught. -1 with [error] set when refused or unopenable.
+int openResolvedInside(const std::string& path, FsError& error) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real) {
+        error = errnoError(path, "cannot open", errno);
+        return -1;
     }
+    if (!resolvesInside(".", real.get())) {
+        error = FsError{path, kOutside};
+        return -1;
+    }
+    struct stat before {};
+    struct stat after {};
+    int fd = ::open(real.get(), kReadFlags | O_NOFOLLOW);
+    if (fd < 0) {
+        error = errnoError(path, "cannot open", errno);
+        return -1;
+    }
+    if (::stat(real.get(), &before) != 0 || ::fstat(fd, &after) != 0 || before.st_dev != after.st_dev ||
+        before.st_ino != after.st_ino) {
+        ::close(fd);
+        error = FsError{path, "refused: changed while it was opened"};
+        return -1;
+    }
+    return fd;
+}
+
+// Opens content [path] only inside the game folder. openat2 refuses any escape itself; an
+// absolute link (which it refuses even when it leads back inside) and kernels without openat2
+// take the resolving way.
+int openContent(const std::string& path, FsError& error) {
+#ifdef SYS_openat2
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(kReadFlags);
+    how.resolve = RESOLVE_BENEATH;
+    long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+    if (fd >= 0) return static_cast<int>(fd);
+    if (errno != EXDEV && errno != ELOOP && errno != ENOSYS && errno != EPERM) {
+        error = errnoError(path, "cannot open", errno);
+        return -1;
+    }
+#endif
+    return openResolvedInside(path, error);
+}
+
+template <class Buffer>
+Result<Buffer, FsError> readFile(const std::string& path, ReadKind kind) {
+    FsError error;
+    int fd = isContentPath(path) ? openContent(path, error) : ::open(path.c_str(), kReadFlags);
+    if (fd < 0) {
+        if (error.path.empty()) error = errnoError(path, "cannot open", errno);
+        return fail(std::move(error));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        int code = errno;
+        ::close(fd);
+        return fail(errnoError(path, "cannot read", code));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(FsError{path, S_ISDIR(info.st_mode) ? "is a folder" : "refused: not a regular file"});
+    }
+    const ReadCap& cap = capOf(kind);
+    if (static_cast<std::uint64_t>(info.st_size) > cap.bytes) {
+        ::close(fd);
+        return fail(tooLarge(path, cap));
+    }
+    // Reads stay blocking from here: the file is regular, so they cannot stall.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Buffer out;
     if (info.st_size > 0) out.reserve(static_cast<std::size_t>(info.st_size));
-    bool ok = readAll(fd, out);
+    bool ok = readAll(fd, out, cap.bytes);
     int code = errno;
     ::close(fd);
-    if (!ok) return fail(errnoError(path, "cannot read", code));
+    if (!ok) return fail(code == 0 ? tooLarge(path, cap) : errnoError(path, "cannot read", code));
     return out;
 }
 
@@ -99,10 +205,34 @@ std::vector<std::string> listDirectory(const std::string& path) {
     return names;
 }
 
-Result<std::string, FsError> readText(const std::string& path) { return readFile<std::string>(path); }
+std::uint64_t readCap(ReadKind kind) { return capOf(kind).bytes; }
 
-Result<std::vector<std::uint8_t>, FsError> readBytes(const std::string& path) {
-    return readFile<std::vector<std::uint8_t>>(path);
+Result<std::string, FsError> readText(const std::string& path, ReadKind kind) {
+    return readFile<std::string>(path, kind);
+}
+
+Result<std::vector<std::uint8_t>, FsError> readBytes(const std::string& path, ReadKind kind) {
+    return readFile<std::vector<std::uint8_t>>(path, kind);
+}
+
+bool isContentPath(std::string_view path) {
+    while (path.starts_with("./")) {
+        path.remove_prefix(2);
+        while (path.starts_with("/")) path.remove_prefix(1);
+    }
+    std::string_view first = path.substr(0, path.find('/'));
+    return first == "assets" || first == "mods";
+}
+
+bool contentStaysInside(const std::string& path) {
+    if (!isContentPath(path) || resolvesInside(".", path)) return true;
+    // One line per place a refused path leads to, however often the layers look it up.
+    static std::mutex mutex;
+    static std::set<std::string> logged;
+    std::lock_guard lock(mutex);
+    std::string target = resolvePath(path).value_or(path);
+    if (logged.size() < 4096 && logged.insert(std::move(target)).second) RT_LOG("FS: [{}] {}", path, kOutside);
+    return false;
 }
 
 Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_view data) {
@@ -150,6 +280,27 @@ Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_vi
         ::close(dirFd);
     }
     return data.size();
+}
+
+std::size_t removeStaleTemporaries(const std::string& path) {
+    const stdfs::path target(path);
+    const stdfs::path folder = target.parent_path();
+    if (target.filename().empty()) return 0;
+    // writeAtomic's names: ".<file name>.tmp.<pid>.<counter>".
+    const std::string prefix = "." + target.filename().string() + ".tmp.";
+    std::size_t removed = 0;
+    for (const std::string& name : listDirectory(folder.empty() ? "." : folder.string())) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos || rest.find_first_not_of("0123456789.") != std::string::npos) continue;
+        const std::string pid = rest.substr(0, dot);
+        if (pid.size() > 9) continue;
+        // A process that is gone (ESRCH) cannot finish its write; EPERM means it lives.
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+        if (remove((folder / name).string())) ++removed;
+    }
+    return removed;
 }
 
 bool remove(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "runtime/text/Strings.h"
 
+#include "runtime/log/Log.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -142,8 +144,19 @@ std::string hex(std::int32_t value, int digits) {
     return out;
 }
 
+namespace {
+
+std::size_t padLength(std::size_t length) {
+    if (length <= kMaxPadLength) return length;
+    RT_LOG("STRINGS: padding to {} characters taken as {}", length, kMaxPadLength);
+    return kMaxPadLength;
+}
+
+}  // namespace
+
 std::string lpad(std::string_view s, std::string_view c, std::size_t length) {
     if (c.empty() || s.size() >= length) return std::string(s);
+    length = padLength(length);
     std::string front;
     while (front.size() + s.size() < length) front.append(c);
     return front.append(s);
@@ -151,7 +164,8 @@ std::string lpad(std::string_view s, std::string_view c, std::size_t length) {
 
 std::string rpad(std::string_view s, std::string_view c, std::size_t length) {
     std::string out(s);
-    if (c.empty()) return out;
+    if (c.empty() || out.size() >= length) return out;
+    length = padLength(length);
     while (out.size() < length) out.append(c);
     return out;
 }

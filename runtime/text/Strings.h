@@ -47,7 +47,9 @@ std::string toUpper(std::string_view s);
 std::string hex(std::int32_t value, int digits = 0);
 
 // [s] with [c] put in front (lpad) or behind (rpad) until it is at least [length] bytes long.
-// A multi-character [c] is added whole and may overshoot; an empty [c] returns [s].
+// A multi-character [c] is added whole and may overshoot; an empty [c] returns [s]. A [length]
+// above kMaxPadLength is taken as kMaxPadLength, with a log line.
+constexpr std::size_t kMaxPadLength = std::size_t{1} << 24;
 std::string lpad(std::string_view s, std::string_view c, std::size_t length);
 std::string rpad(std::string_view s, std::string_view c, std::size_t length);
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,15 @@ void quiet(std::string_view, void*) {}
 // A listening socket in a scratch folder that $XDG_RUNTIME_DIR names, made once per process.
 int listener() {
     static int fd = [] {
-        std::string dir = "/tmp/veldor-fuzz-ipc-" + std::to_string(::getpid());
+        // Under the temporary folder ($TMPDIR, which scripts/fuzz points at a scratch folder it
+        // removes), and removed at exit.
+        static const std::string dir =
+            (std::filesystem::temp_directory_path() / ("veldor-fuzz-ipc-" + std::to_string(::getpid()))).string();
         ::mkdir(dir.c_str(), 0700);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
         ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         std::string path = dir + "/discord-ipc-0";
         ::unlink(path.c_str());

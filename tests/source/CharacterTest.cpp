@@ -9,6 +9,7 @@
 #include "source/Character.h"
 #include "source/ClientPrefs.h"
 #include "source/ContentError.h"
+#include "source/PlayState.h"
 #include "source/TankmenBG.h"
 #include "tests/source/support/CharacterFixture.h"
 #include "tests/source/support/LogCapture.h"
@@ -25,19 +26,9 @@ std::vector<double> numbers(const rt::ArrayRef& list) {
     return out;
 }
 
-// A live gameplay screen as far as characters read it.
-class LiveScreen : public rt::Object {
-    RT_CLASS(LiveScreen, "testsupport.LiveScreen")
-    double playbackRate = 1;
-};
-
 std::vector<double> offsetOf(const flixel::FlxSprite& s) { return {s.offset->x, s.offset->y}; }
 
 }  // namespace
-
-void LiveScreen::reflect(rt::ClassBuilder<LiveScreen>& c) {
-    c.constructor<>().field("playbackRate", &LiveScreen::playbackRate);
-}
 
 // [SECTION] Loading
 
@@ -393,11 +384,9 @@ TEST_F(CharacterTest, FinishedAnimationsMoveOn) {
     EXPECT_EQ(c.animation->name(), "idle");
     EXPECT_EQ(c.heyTimer, 0);
 
-    // The timer runs at the live screen's playback rate (a stand-in screen while the gameplay
-    // screen's class is not registered).
-    if (rt::resolveClass("PlayState") == testsupport::PlayStateStandIn::staticClass()) {
-        rt::registerClass<LiveScreen>();
-        auto screen = std::make_shared<LiveScreen>();
+    // The timer runs at the live screen's playback rate (a screen that is never shown).
+    {
+        auto screen = std::make_shared<PlayState>();
         screen->playbackRate = 2;
         ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance",
                                   rt::Value(std::static_pointer_cast<rt::Object>(screen))));

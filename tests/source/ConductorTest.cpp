@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "runtime/reflect/Reflect.h"
@@ -190,4 +191,47 @@ TEST_F(ConductorTest, StaticsAreReachableByName) {
     EXPECT_EQ(rt::getStatic(cls, "stepCrochet").toString(), "75");
     auto entry = rt::callStatic(cls, "getBPMFromSeconds", std::vector<rt::Value>{rt::Value(0)});
     EXPECT_EQ(rt::getField(entry.value, "bpm").toString(), "200");
+}
+
+TEST_F(ConductorTest, TempoAndSectionLengthsOutOfRangeKeepTheMapSane) {
+    const Sec to100{4, true, rt::Value(100)};
+    struct Case {
+        const char* what;
+        rt::MapRef song;
+        const char* map;
+        int lines;  // refusal lines
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"negative section length", chart(150, {{-7}, to100}),
+         "[{stepTime: 16, songTime: 1600, bpm: 100, stepCrochet: 150}]", 1},
+        {"zero, infinite and NaN lengths", chart(150, {{0}, {inf}, {std::nan("")}, to100}),
+         "[{stepTime: 48, songTime: 4800, bpm: 100, stepCrochet: 150}]", 3},
+        {"tempo 1e308", chart(150, {{4, true, rt::Value(1e308)}, to100}),
+         "[{stepTime: 16, songTime: 1600, bpm: 100, stepCrochet: 150}]", 1},
+        {"tempo above 100000", chart(150, {{4, true, rt::Value(100001)}, to100}),
+         "[{stepTime: 16, songTime: 1600, bpm: 100, stepCrochet: 150}]", 1},
+        {"tempo below 1", chart(150, {{4, true, rt::Value(0.5)}, to100}),
+         "[{stepTime: 16, songTime: 1600, bpm: 100, stepCrochet: 150}]", 1},
+        {"the limits themselves", chart(150, {{4, true, rt::Value(100000)}, {4, true, rt::Value(1)}}),
+         "[{stepTime: 0, songTime: 0, bpm: 1e+05, stepCrochet: 0.15},"
+         "{stepTime: 16, songTime: 2.4, bpm: 1, stepCrochet: 15000}]", 0},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        Conductor::mapBPMChanges(c.song);
+        EXPECT_EQ(mapText(), c.map) << c.what;
+        EXPECT_EQ(log.count("CONDUCTOR:"), c.lines) << c.what;
+    }
+    for (double beats : {-7.0, 0.0, std::nan("")}) EXPECT_EQ(Conductor::getSectionBeats(chart(150, {{beats}}), 0), 4);
+    EXPECT_EQ(Conductor::getSectionBeats(chart(150, {{0.5}}), 0), 0.5);
+    testsupport::LogCapture log;
+    auto huge = chart(1e308, {Sec{}});
+    EXPECT_THROW(Conductor::mapBPMChanges(huge), ContentError);
+
+    Conductor::changeBPM(120);
+    for (double bpm : {1e308, inf, -inf, std::nan(""), 0.0, 100000.5}) Conductor::changeBPM(bpm);
+    EXPECT_EQ(Conductor::bpm, 120);
+    EXPECT_EQ(log.count("CONDUCTOR: tempo"), 6);
+    EXPECT_TRUE(std::isfinite(Conductor::getStep(1e6)));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/PlatformClasses.h"
 #include "platform/dialogs/UrlOpener.h"
 #include "platform/openfl/display/BitmapData.h"
@@ -61,6 +63,16 @@ TEST(CoolUtil, NumberHelpers) {
     EXPECT_EQ(CoolUtil::numberArray(4), (std::vector<std::int32_t>{0, 1, 2, 3}));
     EXPECT_EQ(CoolUtil::numberArray(7, 5), (std::vector<std::int32_t>{5, 6}));
     EXPECT_TRUE(CoolUtil::numberArray(3, 5).empty());
+    {
+        testsupport::LogCapture log;
+        const auto huge = CoolUtil::numberArray(std::numeric_limits<std::int32_t>::max(),
+                                                std::numeric_limits<std::int32_t>::min());
+        ASSERT_EQ(static_cast<std::int64_t>(huge.size()), CoolUtil::NUMBER_ARRAY_MAX);
+        EXPECT_EQ(huge.front(), std::numeric_limits<std::int32_t>::min());
+        EXPECT_EQ(huge.back(), std::numeric_limits<std::int32_t>::min() + CoolUtil::NUMBER_ARRAY_MAX - 1);
+        EXPECT_EQ(CoolUtil::numberArray(1000000).size(), 1000000u);
+        EXPECT_EQ(log.count("cut to 1000000"), 1);
+    }
 
     testsupport::LogCapture log;
     const std::tuple<double, double, double> snaps[] = {

@@ -9,6 +9,7 @@
 #include "runtime/reflect/Reflect.h"
 #include "source/GameClasses.h"
 #include "source/GameFonts.h"
+#include "tests/source/support/LogCapture.h"
 
 namespace {
 const std::vector<std::string> kLibraries = {"videos", "songs", "shared", "week2", "week3",
@@ -45,6 +46,7 @@ TEST_F(ManifestResourcesTest, ManifestPathsFromTheRootPath) {
         const char* name;
         rt::Value config;
         std::string root;
+        bool refused = false;  // with a log line
     };
     const Case cases[] = {
         {"null config", rt::Value(), "./"},
@@ -52,9 +54,15 @@ TEST_F(ManifestResourcesTest, ManifestPathsFromTheRootPath) {
         {"rootPath present but null", config({{"rootPath", rt::Value()}}), "./"},
         {"folder prefix", config({{"rootPath", rt::Value("data/")}}), "data/"},
         {"empty stays empty", config({{"rootPath", rt::Value("")}}), ""},
+        {"inside through ..", config({{"rootPath", rt::Value("a/../data/")}}), "a/../data/"},
+        {"absolute", config({{"rootPath", rt::Value("/etc/")}}), "./", true},
+        {"climbs out", config({{"rootPath", rt::Value("data/../../")}}), "./", true},
+        {"drive prefix", config({{"rootPath", rt::Value("C:/game/")}}), "./", true},
     };
     for (const Case& c : cases) {
+        testsupport::LogCapture log;
         ManifestResources::init(c.config);
+        EXPECT_EQ(log.count("rootPath"), c.refused ? 1 : 0) << c.name;
         EXPECT_EQ(ManifestResources::rootPath, c.root) << c.name;
         const auto& paths = lime::Assets::libraryPaths();
         for (const std::string& lib : kLibraries)

@@ -291,3 +291,98 @@ TEST_F(PathsTest, StaticsAndOperationsAreReachableByName) {
     EXPECT_EQ(call("getTextFromFile", {"data/plain.txt", true}).asString(), "plain text");
     EXPECT_TRUE(call("getModDirectories", {}).isArray());
 }
+
+namespace {
+
+// A folder outside the run folder, for links that lead out of it.
+class OutsideFolder {
+public:
+    OutsideFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "veldor-outside-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~OutsideFolder() { std::filesystem::remove_all(path_); }
+    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+TEST_F(PathsTest, ModContentLinkedOutOfTheGameFolderIsMissing) {
+    OutsideFolder outside;
+    ScratchRunDir::write(outside / "pack.json", R"({"runsGlobally": true})");
+    ScratchRunDir::write(outside / "passwd", "root:x:0:0");
+    ScratchRunDir::write(outside / "images/menuBG.png", "outside");
+    ScratchRunDir::makeFolder("mods");
+    std::filesystem::create_directory_symlink(outside.path(), "mods/evil");
+    ScratchRunDir::write("mods/Good/pack.json", R"({"runsGlobally": true})");
+    ScratchRunDir::write("mods/Good/data/real.txt", "inside");
+    ScratchRunDir::makeFolder("mods/sounds");
+    std::filesystem::create_symlink(outside / "passwd", "mods/sounds/confirmMenu.ogg");
+    std::filesystem::create_symlink(outside / "images/menuBG.png", "mods/Good/data/menuBG.txt");
+    // Links that stay inside keep working, relative or absolute.
+    std::filesystem::create_symlink("../../Good/data/real.txt", "mods/Good/data/relative.txt");
+    std::filesystem::create_symlink(std::filesystem::absolute("mods/Good/data/real.txt"), "mods/Good/data/absolute.txt");
+    ScratchRunDir::write("modsList.txt", "evil|1\nGood|1\n");
+
+    testsupport::LogCapture log;
+    EXPECT_EQ(strings(Paths::pushGlobalMods()), std::vector<std::string>{"Good"});
+    EXPECT_EQ(Paths::getModDirectories(), std::vector<std::string>{"Good"});
+    EXPECT_EQ(Paths::modsSounds("sounds", "confirmMenu"), "mods/sounds/confirmMenu.ogg");
+    EXPECT_FALSE(Paths::fileExists("sounds/confirmMenu.ogg", AssetType::SOUND));
+    EXPECT_EQ(Paths::returnSound("sounds", "confirmMenu"), nullptr);
+    Paths::currentModDirectory = "Good";
+    EXPECT_FALSE(Paths::getTextFromFile("data/menuBG.txt").has_value());
+    EXPECT_EQ(Paths::getTextFromFile("data/relative.txt"), "inside");
+    EXPECT_EQ(Paths::getTextFromFile("data/absolute.txt"), "inside");
+    EXPECT_EQ(log.count("resolves outside the game folder"), 3) << "one line per refused file";
+}
+
+TEST_F(PathsTest, ModListNamesAreTheFoldersOwnNames) {
+    ScratchRunDir::write("mods/A/pack.json", R"({"runsGlobally": true})");
+    ScratchRunDir::makeFolder("mods/A/images");
+    ScratchRunDir::write("mods/A/images/pack.json", R"({"runsGlobally": true})");
+    struct Case {
+        const char* list;
+        std::vector<std::string> mods;
+    };
+    const Case cases[] = {
+        {"A/|1", {"A"}},
+        {"a|1", {"A"}},
+        {"x/../A|1", {"A"}},
+        {"./A//|1", {"A"}},
+        {"A/images|1", {}},  // not a folder directly under mods/
+        {"..|1\n.|1\n|1", {}},
+        {"a|1\nA|1", {"A", "A"}},
+    };
+    for (const Case& c : cases) {
+        ScratchRunDir::write("modsList.txt", c.list);
+        testsupport::LogCapture quiet;
+        EXPECT_EQ(strings(Paths::pushGlobalMods()), c.mods) << c.list;
+    }
+}
+
+TEST_F(PathsTest, ModListReadsAtMostItsCapOfLines) {
+    ScratchRunDir::write("mods/Early/pack.json", R"({"runsGlobally": true})");
+    ScratchRunDir::write("mods/Late/pack.json", R"({"runsGlobally": true})");
+    std::string list = "Early|1\n";
+    list.reserve(200000 * 12);
+    for (int i = 1; i < 199999; ++i) list += "missing" + std::to_string(i % 1000) + "|1\n";
+    list += "Late|1\n";
+    ScratchRunDir::write("modsList.txt", list);
+    testsupport::LogCapture log;
+    EXPECT_EQ(strings(Paths::pushGlobalMods()), std::vector<std::string>{"Early"});
+    EXPECT_EQ(log.count("only the first 10000 are read"), 1);
+
+    // Exactly the cap is read whole, without a line.
+    list = "Early|1\n";
+    for (std::size_t i = 2; i < Paths::MOD_LIST_MAX_LINES; ++i) list += "missing|0\n";
+    list += "Late|1\n";
+    ScratchRunDir::write("modsList.txt", list);
+    log.clear();
+    EXPECT_EQ(strings(Paths::pushGlobalMods()), (std::vector<std::string>{"Early", "Late"}));
+    EXPECT_EQ(log.count("only the first"), 0);
+}

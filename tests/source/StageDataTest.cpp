@@ -69,7 +69,8 @@ TEST_F(StageDataTest, ReadsStageFiles) {
 TEST_F(StageDataTest, StageNamesThatLeaveTheContentFoldersCountAsMissing) {
     ScratchRunDir::write("elsewhere/stages/limo.json", R"({"directory": "outside"})");
     testsupport::LogCapture log;
-    for (const char* name : {"../elsewhere/stages/limo", "../../limo", "/tmp/limo", "a/../limo"}) {
+    for (const char* name :
+         {"../elsewhere/stages/limo", "../../elsewhere/stages/limo", "../../limo", "/tmp/limo", "C:limo"}) {
         EXPECT_FALSE(StageData::getStageFile(name)) << name;
         rt::MapRef song = std::make_shared<rt::ValueMap>();
         song->set("stage", name);
@@ -77,6 +78,9 @@ TEST_F(StageDataTest, StageNamesThatLeaveTheContentFoldersCountAsMissing) {
         EXPECT_EQ(StageData::forceNextDirectory, std::optional<std::string>("")) << name;
     }
     EXPECT_GE(log.count("refused"), 4);
+    // A ".." that stays inside is resolved, as in every other content path.
+    ASSERT_TRUE(StageData::getStageFile("a/../limo"));
+    EXPECT_EQ(StageData::getStageFile("a/../limo")->get("directory").asString(), "week4");
 }
 
 TEST_F(StageDataTest, ReachableByName) {

@@ -12,7 +12,8 @@ FlxBar::FlxBar(double nx, double ny, FlxBarFillDirection direction, int w, int h
                std::string variable, double min, double max, bool border)
     : FlxSprite(nx, ny), fillDirection(direction), parent(std::move(parentRef)), parentVariable(std::move(variable)),
       showBorder(border) {
-    makeGraphic(w, h, static_cast<std::int32_t>(emptyColor));
+    // A white picture, tinted per quad with the empty and the filled colour when drawn.
+    makeGraphic(w, h, static_cast<std::int32_t>(0xFFFFFFFFu));
     setRange(min, max);
     updateBar();
 }
@@ -44,7 +45,6 @@ FlxBar& FlxBar::createFilledBar(std::int32_t empty, std::int32_t fill, bool bord
     filledColor = static_cast<std::uint32_t>(fill);
     borderColor = static_cast<std::uint32_t>(borderC);
     showBorder = border;
-    fillColor_ = emptyColor;
     return *this;
 }
 
@@ -78,18 +78,30 @@ void FlxBar::update(double elapsed) {
     FlxSprite::update(elapsed);
 }
 
+namespace {
+
+// Multiplies [q]'s colour by [argb] (its alpha included), over the sprite's own tint.
+void tint(backend::Quad& q, std::uint32_t argb) {
+    q.color.redMultiplier *= ((argb >> 16) & 0xFF) / 255.0;
+    q.color.greenMultiplier *= ((argb >> 8) & 0xFF) / 255.0;
+    q.color.blueMultiplier *= (argb & 0xFF) / 255.0;
+    q.color.alphaMultiplier *= (argb >> 24) / 255.0;
+}
+
+}  // namespace
+
 void FlxBar::draw() {
     backend::Quad base;
     backend::RectF part = filledRect();
     for (const auto& cam : getCameras()) {
         if (!cam || !cam->visible || !cam->exists) continue;
-        fillColor_ = emptyColor;
         if (!buildQuad(*cam, base)) continue;
+        tint(base, emptyColor);
         cam->drawQuad(base);
         if (part.width <= 0 || part.height <= 0) continue;
-        fillColor_ = filledColor;
         backend::Quad fill;
         buildQuad(*cam, fill);
+        tint(fill, filledColor);
         backend::Transform2D shift;
         shift.tx = part.x;
         shift.ty = part.y;
@@ -97,7 +109,6 @@ void FlxBar::draw() {
         fill.source = {0, 0, part.width, part.height};
         cam->drawQuad(fill);
     }
-    fillColor_ = emptyColor;
 }
 
 void FlxBar::destroy() {

@@ -81,9 +81,12 @@ bool FlxSave::bind(std::string_view name, std::string_view path) {
     std::string cleanPath = sanitizePath(path);
     std::string filePath = joinPath({storageFolder(), cleanPath, cleanName + ".json"});
 
+    // Writes cut short by a kill leave their temporary files; they are of no use to anyone.
+    if (std::size_t stale = rt::fs::removeStaleTemporaries(filePath))
+        RT_LOG("SAVE: [{}] removed {} temporary file(s) of interrupted writes", filePath, stale);
     rt::MapRef loaded = std::make_shared<rt::ValueMap>();
     if (rt::fs::exists(filePath)) {
-        auto text = rt::fs::readText(filePath);
+        auto text = rt::fs::readText(filePath, rt::fs::ReadKind::Save);
         // An unreadable slot stays unbound: binding it empty would let the next flush
         // overwrite data we never saw.
         RT_FAIL_IF(!text.ok(), false, "SAVE: {} cannot read: stays unbound", text.error().message());

@@ -62,7 +62,12 @@ std::optional<std::string> AssetLibrary::getText(std::string_view id) const {
     std::string_view relative = std::string_view(e->path).substr(std::string_view("assets/").size());
     auto disk = rt::fs::resolveCaseInsensitive("assets", relative);
     RT_FAIL_IF(!disk, std::nullopt, "ASSETS: [{}] file of asset '{}' is missing", e->path, e->id);
-    auto text = rt::fs::readText(*disk);
+    // Each kind of file under its own size cap.
+    rt::fs::ReadKind kind = rt::fs::ReadKind::Text;
+    if (e->type == AssetType::IMAGE) kind = rt::fs::ReadKind::Image;
+    else if (e->type == AssetType::SOUND || e->type == AssetType::MUSIC) kind = rt::fs::ReadKind::Sound;
+    else if (e->type == AssetType::FONT) kind = rt::fs::ReadKind::Font;
+    auto text = rt::fs::readText(*disk, kind);
     RT_FAIL_IF(!text.ok(), std::nullopt, "ASSETS: {} cannot read", text.error().message());
     return std::move(text).value();
 }

@@ -23,13 +23,14 @@ std::string lowerAscii(std::string_view s) {
     return out;
 }
 
-// [path] confined under assets/ ("assets/images/a.png"); nullopt when it leaves the folder.
+// [path] confined under assets/ ("assets/images/a.png"); nullopt when it leaves the folder or
+// names the folder itself ("assets/.").
 std::optional<std::string> confineToAssets(std::string_view path) {
     std::string normal(path);
     std::replace(normal.begin(), normal.end(), '\\', '/');
     if (!normal.starts_with(kAssetsPrefix)) return std::nullopt;
     auto confined = rt::fs::confine("assets", std::string_view(normal).substr(kAssetsPrefix.size()));
-    if (!confined.ok()) return std::nullopt;
+    if (!confined.ok() || !confined.value().starts_with(kAssetsPrefix)) return std::nullopt;
     return confined.value();
 }
 

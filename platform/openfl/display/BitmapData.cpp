@@ -144,7 +144,7 @@ BitmapDataRef BitmapData::fromFile(const std::string& path) {
         RT_LOG("IMAGE: [{}] cannot open: no such file under the working directory", path);
         return nullptr;
     }
-    auto bytes = rt::fs::readBytes(*found);
+    auto bytes = rt::fs::readBytes(*found, rt::fs::ReadKind::Image);
     if (!bytes) {
         RT_LOG("IMAGE: {}", bytes.error().message());
         return nullptr;

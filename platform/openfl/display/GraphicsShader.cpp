@@ -16,11 +16,15 @@ std::string GraphicsShader::defaultVertexSource() {
     return backend::expandShaderHeader(backend::defaultShaderSource(ShaderStage::Vertex), ShaderStage::Vertex);
 }
 
-GraphicsShader::GraphicsShader(const std::string& fragmentSource, const std::string& vertexSource) {
+GraphicsShader::GraphicsShader(const std::string& fragmentSource, const std::string& vertexSource)
+    : GraphicsShader(DeferInit{}, fragmentSource, vertexSource) {
+    initGL();
+}
+
+GraphicsShader::GraphicsShader(DeferInit, const std::string& fragmentSource, const std::string& vertexSource) {
     glFragmentSource = fragmentSource.empty() ? defaultFragmentSource() : fragmentSource;
     glVertexSource = vertexSource.empty() ? defaultVertexSource() : vertexSource;
     glSourceDirty = true;
-    initGL();
 }
 
 namespace {

@@ -20,6 +20,12 @@ class GraphicsShader : public Shader {
     // The engine's default sources with the standard header expanded.
     static std::string defaultFragmentSource();
     static std::string defaultVertexSource();
+
+protected:
+    // Construction that sets the sources (empty: the defaults) and leaves the initialisation to
+    // the derived class, so that its initGL override runs instead of this class's.
+    struct DeferInit {};
+    GraphicsShader(DeferInit, const std::string& fragmentSource, const std::string& vertexSource);
 };
 
 }  // namespace openfl

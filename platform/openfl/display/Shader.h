@@ -102,6 +102,10 @@ class Shader : public rt::Object {
 
     virtual void destroy();
 
+protected:
+    // `data` without the initialisation its reads trigger (for initGL overrides).
+    ShaderData& rawData() { return data_; }
+
 private:
     ShaderData data_;
     backend::ShaderHandle handle_;

@@ -79,11 +79,11 @@ FontFaceRef FontLibrary::registerFile(const std::string& path) {
     }
     if (FontFaceRef known = findRegistered(keyOf(path))) return known;
     auto found = rt::fs::resolveCaseInsensitive("", path);
-    if (!found || !rt::fs::isFile(*found)) {
+    if (!found || !rt::fs::isFile(*found) || !rt::fs::contentStaysInside(*found)) {
         RT_LOG("TEXT: [{}] font file not found", path);
         return nullptr;
     }
-    auto bytes = rt::fs::readText(*found);
+    auto bytes = rt::fs::readText(*found, rt::fs::ReadKind::Font);
     if (!bytes) {
         RT_LOG("TEXT: {}", bytes.error().message());
         return nullptr;
@@ -106,8 +106,11 @@ bool FontLibrary::registerAlias(const std::string& alias, const std::string& tar
 bool FontLibrary::loadFamilyTable(const std::string& path) {
     auto found = rt::fs::resolveCaseInsensitive("", path);
     if (!found) return false;
-    auto text = rt::fs::readText(*found);
-    if (!text) return false;
+    auto text = rt::fs::readText(*found, rt::fs::ReadKind::Record);
+    if (!text) {
+        RT_LOG("TEXT: {}", text.error().message());
+        return false;
+    }
     auto parsed = rt::json::parse(text.value(), path);
     if (!parsed || !parsed.value().isMap()) {
         RT_LOG("TEXT: [{}] family table is not a JSON object", path);
@@ -132,7 +135,8 @@ FontFaceRef FontLibrary::find(std::string_view name) {
     std::string key = keyOf(name);
     if (FontFaceRef f = findRegistered(key)) return f;
     // A font file on disk at that path.
-    if (auto found = rt::fs::resolveCaseInsensitive("", name); found && rt::fs::isFile(*found))
+    if (auto found = rt::fs::resolveCaseInsensitive("", name);
+        found && rt::fs::isFile(*found) && rt::fs::contentStaysInside(*found))
         return registerFile(std::string(name));
     if (!familyTableTried_) {
         familyTableTried_ = true;

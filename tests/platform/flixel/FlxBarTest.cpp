@@ -35,9 +35,15 @@ TEST(FlxBar, ReadsItsParentsFieldByNameEachUpdate) {
         EXPECT_DOUBLE_EQ(r.width, c.fillWidth) << c.health;
         const auto& quads = host.app().frameCommands().cameras[0].quads;
         ASSERT_EQ(quads.size(), c.fillWidth > 0 ? 2u : 1u);
-        EXPECT_DOUBLE_EQ(quads[0].color.redMultiplier, 1);  // empty colour over the whole bar
+        // The empty colour over the whole bar, the fill colour over its filled part.
+        EXPECT_DOUBLE_EQ(quads[0].color.redMultiplier, 1);
+        EXPECT_DOUBLE_EQ(quads[0].color.greenMultiplier, 0);
+        EXPECT_DOUBLE_EQ(quads[0].color.blueMultiplier, 0);
         if (c.fillWidth > 0) {
             EXPECT_DOUBLE_EQ(quads[1].transform.applyX(0, 0), 10 + c.fillX);
+            EXPECT_DOUBLE_EQ(quads[1].color.redMultiplier, 0x66 / 255.0);
+            EXPECT_DOUBLE_EQ(quads[1].color.greenMultiplier, 1);
+            EXPECT_DOUBLE_EQ(quads[1].color.blueMultiplier, 0x33 / 255.0);
         }
     }
     bar->numDivisions = 4;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -127,4 +129,18 @@ TEST(FontLibrary, GameFamilyNamesResolveThroughTheContentFamilyTable) {
     ASSERT_TRUE(face);
     EXPECT_EQ(face, lib.find("assets/fonts/vcr.ttf"));
     lib.reset();
+}
+
+TEST_F(FontFolder, AFamilyTableOrFontThatIsNotARegularFileIsRefusedAtOnce) {
+    rt::fs::remove(dir + "/families.json");
+    ASSERT_EQ(::mkfifo((dir + "/families.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir + "/pipe.ttf").c_str(), 0600), 0);
+    auto& lib = FontLibrary::instance();
+    testsupport::LogCapture log;
+    EXPECT_FALSE(lib.loadFamilyTable(dir + "/families.json"));
+    EXPECT_FALSE(lib.registerFile(dir + "/pipe.ttf"));
+    EXPECT_EQ(log.count("not a regular file"), 1);
+    EXPECT_EQ(log.count("pipe.ttf] font file not found"), 1);
+    EXPECT_EQ(log.lines().size(), 2u);
+    rt::fs::remove(dir + "/pipe.ttf");
 }

@@ -4,6 +4,7 @@
 #include "platform/flixel/addons/effects/FlxTrail.h"
 #include "platform/flixel/addons/text/FlxTypeText.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
+#include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
 #include "tests/platform/ui/UIHarness.h"
 
@@ -118,4 +119,39 @@ TEST(FlxTransitionableState, DefaultTransitionsAreNoneAndDataIsReachableByName) 
     auto data = rt::createInstance("flixel.addons.transition.TransitionData", args);
     ASSERT_TRUE(data.ok());
     EXPECT_EQ(rt::getField(data.value, "duration").toFloat(), 0.7);
+}
+
+namespace {
+int countLines(std::string_view part, const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+}
+void collectLine(std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); }
+}  // namespace
+
+TEST(FlxGridOverlay, TinyCellsOnALargePictureWidenToTheCellCap) {
+    std::vector<std::string> log;
+    rt::log::setSink(&collectLine, &log);
+    // 4096 pixels a side, 1024 cells at most: cells of 1 x 2 become 4 x 4.
+    auto grid = FlxGridOverlay::createGrid(1, 2, 4096, 4096, true, 1, 2);
+    rt::log::setSink(nullptr, nullptr);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(countLines("taken as 4 x 4", log), 1);
+    EXPECT_EQ(grid->getPixel32(3, 3), grid->getPixel32(0, 0));
+    EXPECT_NE(grid->getPixel32(4, 0), grid->getPixel32(0, 0));
+    EXPECT_NE(grid->getPixel32(0, 4), grid->getPixel32(0, 0));
+    EXPECT_EQ(grid->getPixel32(4, 4), grid->getPixel32(0, 0));
+}
+
+TEST(FlxTrail, ALengthAboveTheCapMakesTheCapsCopies) {
+    std::vector<std::string> log;
+    rt::log::setSink(&collectLine, &log);
+    for (int length : {FlxTrail::kMaxLength, 1000000000}) {
+        auto trail = std::make_shared<FlxTrail>(nullptr, rt::Value(), length);
+        EXPECT_EQ(trail->trailLength(), FlxTrail::kMaxLength) << length;
+        EXPECT_EQ(static_cast<int>(trail->members.size()), FlxTrail::kMaxLength) << length;
+    }
+    rt::log::setSink(nullptr, nullptr);
+    EXPECT_EQ(countLines("length 1000000000 taken as 1000", log), 1);
 }

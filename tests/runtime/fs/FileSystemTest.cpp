@@ -169,7 +169,16 @@ TEST(FileSystem, ResolvesNamesIgnoringCase) {
         {"nothing/menu/bg.png", std::nullopt},
         {"../x", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(fs::resolveCaseInsensitive(dir.path(), c.relative), c.out) << c.relative;
+    fs::FolderIndex index;
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::resolveCaseInsensitive(dir.path(), c.relative), c.out) << c.relative;
+        EXPECT_EQ(fs::resolveCaseInsensitive(dir.path(), c.relative, &index), c.out) << c.relative;
+    }
+    // The index lists a folder once: a name added later is not seen through it.
+    put(dir / "Images/Late.png", "3");
+    EXPECT_EQ(fs::resolveCaseInsensitive(dir.path(), "images/late.png", &index), std::nullopt);
+    EXPECT_EQ(fs::resolveCaseInsensitive(dir.path(), "images/late.png"), dir / "Images/Late.png");
+    EXPECT_EQ(fs::FolderIndex().find(dir / "Images", "LATE.PNG"), "Late.png");
 }
 
 TEST(FileSystem, FindsTheDataHome) {

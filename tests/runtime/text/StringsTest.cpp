@@ -99,6 +99,11 @@ TEST(Strings, PrintsHexAndPads) {
     EXPECT_EQ(rt::str::lpad("x", "", 4), "x");
     EXPECT_EQ(rt::str::rpad("x", "-", 3), "x--");
     EXPECT_EQ(rt::str::rpad("x", "", 3), "x");
+    // A length beyond the cap saturates at it.
+    const std::size_t huge = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(rt::str::lpad("x", "0", huge).size(), rt::str::kMaxPadLength);
+    EXPECT_EQ(rt::str::rpad("x", "-", huge).size(), rt::str::kMaxPadLength);
+    EXPECT_EQ(rt::str::lpad("x", "0", rt::str::kMaxPadLength).size(), rt::str::kMaxPadLength);
 }
 
 TEST(Strings, ParsesWholeNumbersLeniently) {

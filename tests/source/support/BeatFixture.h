@@ -1,8 +1,7 @@
 // BeatFixture: the settings fixture's headless game (stepped clock at 60 frames per second,
 // main save slot bound) with the song clock, the fade's statics and the engine's skip flags at
 // their start values, a probe screen that logs its hooks, and a way to load a chart as
-// PlayState.SONG. While the gameplay screen's class is not registered, a stand-in "PlayState"
-// with the statics other tests read (at their start values) holds the chart.
+// PlayState.SONG.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,28 +19,6 @@
 #include "tests/source/support/PrefsFixture.h"
 
 namespace testsupport {
-
-// Stand-in for the gameplay screen's statics (see the header comment).
-class PlayStateStandIn {
-    RT_STATIC_CLASS(PlayStateStandIn, "PlayState")
-    inline static rt::Value SONG;
-    inline static rt::Value instance;
-    inline static bool isStoryMode = false;
-    inline static std::int32_t storyWeek = 0;
-    inline static std::int32_t storyDifficulty = 1;
-    inline static bool isPixelStage = false;
-    inline static double daPixelZoom = 6;
-};
-
-inline void PlayStateStandIn::reflect(rt::ClassBuilder<PlayStateStandIn>& c) {
-    c.staticField("SONG", &PlayStateStandIn::SONG)
-        .staticField("instance", &PlayStateStandIn::instance)
-        .staticField("isStoryMode", &PlayStateStandIn::isStoryMode)
-        .staticField("storyWeek", &PlayStateStandIn::storyWeek)
-        .staticField("storyDifficulty", &PlayStateStandIn::storyDifficulty)
-        .staticField("isPixelStage", &PlayStateStandIn::isPixelStage)
-        .staticField("daPixelZoom", &PlayStateStandIn::daPixelZoom);
-}
 
 // A beat-aware screen that writes its hooks to a shared log ("step 4", "beat 4", "section 1")
 // and counts its constructions and creates.
@@ -76,7 +53,6 @@ class BeatFixture : public PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        if (!rt::resolveClass("PlayState")) rt::registerClass<PlayStateStandIn>();
         rt::registerClass<BeatProbe>();
         resetBeatStatics();
     }

@@ -1,7 +1,7 @@
 // PlayfieldFixture: the beat fixture's headless game with small hand-made play-field images in
 // the mods root: the note and receptor atlas "NOTE_assets" (and its HURT and sub-folder copies),
-// the pixel-art grids under pixelUI/, the splash atlases and a few health icons. A probe object
-// stands in for the live gameplay screen where a test needs one (its songSpeed).
+// the pixel-art grids under pixelUI/, the splash atlases and a few health icons. A gameplay screen
+// that is never shown is the live one where a test needs it (its songSpeed).
 #pragma once
 
 #include <memory>
@@ -14,21 +14,15 @@
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/Paths.h"
+#include "source/PlayState.h"
 #include "tests/source/support/BeatFixture.h"
 #include "tests/source/support/LetterAtlas.h"
 #include "tests/source/support/ScratchRunDir.h"
 
 namespace testsupport {
 
-// What the notes read of a live gameplay screen.
-class PlayfieldScreenProbe : public rt::Object {
-    RT_CLASS(PlayfieldScreenProbe, "testsupport.PlayfieldScreenProbe")
-    double songSpeed = 1;
-};
-
-inline void PlayfieldScreenProbe::reflect(rt::ClassBuilder<PlayfieldScreenProbe>& c) {
-    c.field("songSpeed", &PlayfieldScreenProbe::songSpeed);
-}
+// The live gameplay screen a test sets up (never shown): the notes read its songSpeed.
+using PlayfieldScreenProbe = PlayState;
 
 // Frame sizes of the note atlas: tap notes 160 × 160 (112 wide at 70 per cent), hold pieces
 // 50 × 44, hold ends 50 × 64; receptors 160 × 160, "press" 150 × 150, "confirm" 220 × 220.
@@ -59,7 +53,6 @@ class PlayfieldFixture : public BeatFixture {
 protected:
     void SetUp() override {
         BeatFixture::SetUp();
-        rt::registerClass<PlayfieldScreenProbe>();
         Paths::reset();
         for (const char* key : {"NOTE_assets", "HURTNOTE_assets", "custom/skinA", "custom/HURTskinA"})
             writeAtlas(key, noteAtlasFrames());

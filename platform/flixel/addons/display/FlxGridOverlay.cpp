@@ -4,6 +4,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/graphics/frames/FlxFramesCollection.h"
+#include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 
 namespace flixel {
@@ -15,6 +16,15 @@ openfl::BitmapDataRef FlxGridOverlay::createGrid(int cw, int ch, int w, int h, b
     cw = std::max(1, cw);
     ch = std::max(1, ch);
     auto bmp = std::make_shared<openfl::BitmapData>(std::max(0, w), std::max(0, h), true, 0);
+    // The cells of the bitmap as made (one refused as too large is empty).
+    const int minW = (bmp->width() + kMaxCellsPerSide - 1) / kMaxCellsPerSide;
+    const int minH = (bmp->height() + kMaxCellsPerSide - 1) / kMaxCellsPerSide;
+    if (cw < minW || ch < minH) {
+        RT_LOG("GRID: cells of {} x {} on {} x {} taken as {} x {} (at most {} a side)", cw, ch, bmp->width(),
+               bmp->height(), std::max(cw, minW), std::max(ch, minH), kMaxCellsPerSide);
+        cw = std::max(cw, minW);
+        ch = std::max(ch, minH);
+    }
     // Over the bitmap as made: one refused as too large is empty, and nothing is drawn.
     for (int y = 0; y < bmp->height(); ++y)
         for (int x = 0; x < bmp->width(); ++x) {

@@ -14,6 +14,10 @@ namespace flixel {
 
 class FlxGridOverlay {
     RT_STATIC_CLASS(FlxGridOverlay, "flixel.addons.display.FlxGridOverlay")
+    // At most this many cells along each side: smaller cells on a larger picture are widened
+    // (or heightened) until it holds, with a log line.
+    static constexpr int kMaxCellsPerSide = 1024;
+
     // A new sprite showing the grid, [width] × [height] pixels (−1: the game's width or height).
     static std::shared_ptr<FlxSprite> create(int cellWidth, int cellHeight, int width = -1, int height = -1,
                                              bool alternate = true,

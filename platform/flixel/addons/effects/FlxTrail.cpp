@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "runtime/log/Log.h"
+
 namespace flixel {
 
 FlxTrail::FlxTrail(const std::shared_ptr<FlxSprite>& t, const rt::Value& graphic, int length, int d, double a,
                    double df)
-    : FlxTypedSpriteGroup<FlxSprite>(0, 0), target(t), delay(d), trailAlpha(a), diff(df), length_(std::max(0, length)),
+    : FlxTypedSpriteGroup<FlxSprite>(0, 0), target(t), delay(d), trailAlpha(a), diff(df), length_(std::clamp(length, 0, kMaxLength)),
       graphic_(graphic) {
+    if (length > kMaxLength) RT_LOG("TRAIL: length {} taken as {}", length, kMaxLength);
     for (int i = 0; i < length_; ++i) {
         auto copy = std::make_shared<FlxSprite>();
         if (!graphic_.isNull()) copy->loadGraphic(graphic_);

@@ -14,10 +14,13 @@ namespace flixel {
 
 class FlxTrail : public FlxTypedSpriteGroup<FlxSprite> {
     RT_CLASS(FlxTrail, "flixel.addons.effects.FlxTrail")
-    // [graphic]: what the copies show (null: the target's frames). [length]: copies. [delay]:
-    // updates between records. [alpha]: the newest copy's alpha; [diff]: the step between copies.
+    // [graphic]: what the copies show (null: the target's frames). [length]: copies, at most
+    // kMaxLength (a longer one is cut to it with a log line). [delay]: updates between records.
+    // [alpha]: the newest copy's alpha; [diff]: the step between copies.
     FlxTrail(const std::shared_ptr<FlxSprite>& target = nullptr, const rt::Value& graphic = {}, int length = 10,
              int delay = 3, double alpha = 0.4, double diff = 0.05);
+
+    static constexpr int kMaxLength = 1000;
 
     std::shared_ptr<FlxSprite> target;
     int delay;

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
@@ -36,6 +39,37 @@ std::optional<std::string> descriptionText(const std::string& description, bool 
     return text;
 }
 
+// Atlases already parsed, by graphic and description text: every sprite of one atlas (each note
+// of a chart, say) shares one frame collection, as it shares the graphic, instead of parsing the
+// same text again. Entries do not keep the frames alive; a dead entry is replaced.
+struct ParsedAtlas {
+    std::string text;
+    std::weak_ptr<FlxAtlasFrames> frames;
+};
+std::unordered_multimap<const FlxGraphic*, ParsedAtlas>& parsedAtlases() {
+    static std::unordered_multimap<const FlxGraphic*, ParsedAtlas> cache;
+    return cache;
+}
+
+template <class Parse>
+FlxAtlasFramesRef parseShared(const FlxGraphicRef& graphic, const std::string& text, Parse parse) {
+    auto& cache = parsedAtlases();
+    auto [first, last] = cache.equal_range(graphic.get());
+    for (auto it = first; it != last;) {
+        auto frames = it->second.frames.lock();
+        if (!frames) {
+            it = cache.erase(it);
+            continue;
+        }
+        // A live collection on this graphic also proves the address belongs to it still.
+        if (frames->parent == graphic && it->second.text == text) return frames;
+        ++it;
+    }
+    FlxAtlasFramesRef frames = parse();
+    if (frames) cache.emplace(graphic.get(), ParsedAtlas{text, frames});
+    return frames;
+}
+
 }  // namespace
 
 FlxAtlasFrames::FlxAtlasFrames(std::shared_ptr<FlxGraphic> p, FlxPointRef border)
@@ -55,7 +89,7 @@ FlxAtlasFramesRef FlxAtlasFrames::fromSparrow(const rt::Value& graphic, const st
     bool isText = !trim(description).empty() && trim(description).front() == '<';
     auto text = descriptionText(description, isText);
     if (!text) return nullptr;
-    return parseSparrow(g, *text, isText ? g->key : description);
+    return parseShared(g, "xml:" + *text, [&] { return parseSparrow(g, *text, isText ? g->key : description); });
 }
 
 FlxAtlasFramesRef FlxAtlasFrames::fromSpriteSheetPacker(const rt::Value& graphic, const std::string& description) {
@@ -67,7 +101,7 @@ FlxAtlasFramesRef FlxAtlasFrames::fromSpriteSheetPacker(const rt::Value& graphic
     bool isText = description.find_first_of("=\n") != std::string::npos;
     auto text = descriptionText(description, isText);
     if (!text) return nullptr;
-    return parsePacker(g, *text, isText ? g->key : description);
+    return parseShared(g, "txt:" + *text, [&] { return parsePacker(g, *text, isText ? g->key : description); });
 }
 
 FlxAtlasFramesRef FlxAtlasFrames::parseSparrow(const FlxGraphicRef& graphic, std::string_view xml,

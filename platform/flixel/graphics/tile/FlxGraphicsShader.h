@@ -14,6 +14,13 @@ class FlxGraphicsShader : public openfl::GraphicsShader {
     RT_CLASS(FlxGraphicsShader, "flixel.graphics.tile.FlxGraphicsShader")
     // Empty sources take the defaults (see GraphicsShader).
     explicit FlxGraphicsShader(const std::string& fragmentSource = "", const std::string& vertexSource = "");
+
+protected:
+    // Sets the sources and full precision; the derived class initialises (see GraphicsShader).
+    FlxGraphicsShader(DeferInit d, const std::string& fragmentSource, const std::string& vertexSource)
+        : GraphicsShader(d, fragmentSource, vertexSource) {
+        precisionHint = kPrecisionFull;
+    }
 };
 
 }  // namespace flixel

@@ -7,6 +7,10 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/PlatformClasses.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Path.h"
@@ -175,4 +179,43 @@ TEST_F(FlxSaveTest, ScriptsReachDataByName) {
     EXPECT_EQ(rt::getField(self, "isBound"), Value(true));
     ASSERT_TRUE(rt::callMethod(self, "flush", {}).ok());
     EXPECT_EQ(readFile(slotFile("mods/script.json")), "{\"score\":120}");
+}
+
+TEST_F(FlxSaveTest, BindingRemovesTheSlotsStaleTemporaryFiles) {
+    // A process that has ended: its pid names the temporaries a killed writer would leave.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child), live = std::to_string(::getpid());
+    writeFile(slotFile("slot.json"), "{\"k\":1}");
+    for (const std::string& name : {".slot.json.tmp." + dead + ".0", ".slot.json.tmp." + dead + ".17",
+                                    ".slot.json.tmp." + live + ".3", ".other.json.tmp." + dead + ".0",
+                                    std::string(".slot.json.tmp.abc.1")})
+        writeFile(slotFile(name), "partial");
+    FlxSave save;
+    ASSERT_TRUE(save.bind("slot"));
+    EXPECT_EQ(save.data->get("k"), Value(1));
+    EXPECT_FALSE(fsys::exists(slotFile(".slot.json.tmp." + dead + ".0")));
+    EXPECT_FALSE(fsys::exists(slotFile(".slot.json.tmp." + dead + ".17")));
+    // A live writer's file, another slot's and names not of our making stay.
+    EXPECT_TRUE(fsys::exists(slotFile(".slot.json.tmp." + live + ".3")));
+    EXPECT_TRUE(fsys::exists(slotFile(".other.json.tmp." + dead + ".0")));
+    EXPECT_TRUE(fsys::exists(slotFile(".slot.json.tmp.abc.1")));
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("removed 2 temporary file(s)"), std::string::npos) << log_[0];
+}
+
+TEST_F(FlxSaveTest, ASlotThatIsNotARegularFileStaysUnboundAtOnce) {
+    fsys::create_directories(slotFile(""));
+    ASSERT_EQ(::mkfifo(slotFile("fifo.json").c_str(), 0600), 0);
+    fsys::create_symlink("/dev/zero", slotFile("zero.json"));
+    for (const char* name : {"fifo", "zero"}) {
+        log_.clear();
+        FlxSave save;
+        EXPECT_FALSE(save.bind(name)) << name;
+        EXPECT_FALSE(save.getIsBound()) << name;
+        ASSERT_EQ(log_.size(), 1u) << name;
+        EXPECT_NE(log_[0].find("not a regular file"), std::string::npos) << log_[0];
+    }
 }

@@ -53,7 +53,8 @@ protected:
 		{ "id": "assets/shared/data/notes.txt", "path": "assets/shared/data/notes.txt", "type": "TEXT" },
 		{ "id": "assets/shared/music/menu.ogg", "path": "assets/shared/music/menu.ogg", "type": "MUSIC" },
 		{ "id": "assets/shared/escape.txt", "path": "assets/../outside.txt", "type": "TEXT" },
-		{ "id": "assets/shared/abs.txt", "path": "/etc/passwd", "type": "TEXT" }
+		{ "id": "assets/shared/abs.txt", "path": "/etc/passwd", "type": "TEXT" },
+		{ "id": "assets/shared/base.txt", "path": "assets/shared/..", "type": "TEXT" }
 	]
 })");
         writeFile("manifest/broken.json", "{ \"name\": ");
@@ -86,8 +87,8 @@ TEST_F(AssetsTest, LoadsAManifestAndAnswersBothIdForms) {
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(lime::Assets::getLibrary("shared"), shared);
     EXPECT_EQ(load("shared"), shared);  // a loaded library is handed back as it is
-    EXPECT_EQ(shared->size(), 3u);      // the two entries leaving assets/ were dropped
-    EXPECT_EQ(log_.size(), 2u);
+    EXPECT_EQ(shared->size(), 3u);      // the entries leaving assets/ or naming it were dropped
+    EXPECT_EQ(log_.size(), 3u);
 
     struct Case {
         const char* id;

@@ -1,0 +1,4 @@
+# Gameplay benchmark: a dense generated chart played headless on the stepped clock (run by hand
+# from the run folder: cd build/run && ../bench/bench_gameplay [seconds]).
+add_executable(bench_gameplay "${CMAKE_CURRENT_SOURCE_DIR}/GameplayBench.cpp")
+target_link_libraries(bench_gameplay PRIVATE game platform runtime veldor_warnings)
