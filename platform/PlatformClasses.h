@@ -1,4 +1,4 @@
-// The platform layer's class list: registers every engine class with the class registry.
+// The platform layer's class list: one call per engine package's own list.
 #pragma once
 
 namespace platform {

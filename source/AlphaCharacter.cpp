@@ -164,10 +164,7 @@ void AlphaCharacter::reflect(rt::ClassBuilder<AlphaCharacter>& c) {
                  },
                  rt::defaults(false, rt::Value()))
         .property(RT_FLX_PROPERTY(AlphaCharacter, image))
-        .method("set_image", [](AlphaCharacter& a, const std::string& name) {
-            a.image = name;
-            return name;
-        })
+        .method("set_image", rt::assigner(&AlphaCharacter::image))
         .property("parent",
                   [](AlphaCharacter& a) { return rt::objectValue(a.parent()); },
                   [](AlphaCharacter& a, const std::shared_ptr<Alphabet>& p) { a.setParent(p.get()); })

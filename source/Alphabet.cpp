@@ -193,7 +193,7 @@ void Alphabet::reflect(rt::ClassBuilder<Alphabet>& c) {
     c.base<flixel::FlxSpriteGroupBase>()
         .constructor<double, double, std::string, bool>({"x", "y", "text", "bold"}, rt::defaults(0, 0, "", true))
         .property("text", [](Alphabet& a) { return a.text.get(); }, [](Alphabet& a, std::string v) { a.set_text(std::move(v)); })
-        .method("set_text", [](Alphabet& a, std::string v) { return a.set_text(std::move(v)); })
+        .method("set_text", &Alphabet::set_text)
         .field("bold", &Alphabet::bold)
         .field("letters", &Alphabet::letters)
         .field("isMenuItem", &Alphabet::isMenuItem)
@@ -202,20 +202,11 @@ void Alphabet::reflect(rt::ClassBuilder<Alphabet>& c) {
         .field("changeX", &Alphabet::changeX)
         .field("changeY", &Alphabet::changeY)
         .property(RT_FLX_PROPERTY(Alphabet, alignment))
-        .method("set_alignment", [](Alphabet& a, Alignment v) {
-            a.alignment = v;
-            return v;
-        })
+        .method("set_alignment", rt::assigner(&Alphabet::alignment))
         .property(RT_FLX_PROPERTY(Alphabet, scaleX))
         .property(RT_FLX_PROPERTY(Alphabet, scaleY))
-        .method("set_scaleX", [](Alphabet& a, double v) {
-            a.scaleX = v;
-            return v;
-        })
-        .method("set_scaleY", [](Alphabet& a, double v) {
-            a.scaleY = v;
-            return v;
-        })
+        .method("set_scaleX", rt::assigner(&Alphabet::scaleX))
+        .method("set_scaleY", rt::assigner(&Alphabet::scaleY))
         .field("rows", &Alphabet::rows)
         .field("distancePerItem", &Alphabet::distancePerItem)
         .field("startPosition", &Alphabet::startPosition)

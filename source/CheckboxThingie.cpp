@@ -53,10 +53,7 @@ void CheckboxThingie::reflect(rt::ClassBuilder<CheckboxThingie>& c) {
         .constructor<double, double, bool>({"x", "y", "checked"}, rt::defaults(0, 0, false))
         .field("sprTracker", &CheckboxThingie::sprTracker)
         .property(RT_FLX_PROPERTY(CheckboxThingie, daValue))
-        .method("set_daValue", [](CheckboxThingie& s, bool v) {
-            s.daValue = v;
-            return v;
-        })
+        .method("set_daValue", rt::assigner(&CheckboxThingie::daValue))
         .field("copyAlpha", &CheckboxThingie::copyAlpha)
         .field("offsetX", &CheckboxThingie::offsetX)
         .field("offsetY", &CheckboxThingie::offsetY)

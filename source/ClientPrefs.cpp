@@ -23,41 +23,9 @@ rt::ArrayRef defaultArrowHSV() {
 
 // [SECTION] Defaults
 
-bool ClientPrefs::downScroll = false;
-bool ClientPrefs::middleScroll = false;
-bool ClientPrefs::opponentStrums = true;
-bool ClientPrefs::showFPS = true;
-bool ClientPrefs::flashing = true;
-bool ClientPrefs::globalAntialiasing = true;
-bool ClientPrefs::noteSplashes = true;
-bool ClientPrefs::lowQuality = false;
-bool ClientPrefs::shaders = true;
-std::int32_t ClientPrefs::framerate = 60;
-bool ClientPrefs::cursing = true;
-bool ClientPrefs::violence = true;
-bool ClientPrefs::camZooms = true;
-bool ClientPrefs::hideHud = false;
-std::int32_t ClientPrefs::noteOffset = 0;
-rt::ArrayRef ClientPrefs::arrowHSV = defaultArrowHSV();
-bool ClientPrefs::ghostTapping = true;
-std::string ClientPrefs::timeBarType = "Time Left";
-bool ClientPrefs::scoreZoom = true;
-bool ClientPrefs::noReset = false;
-double ClientPrefs::healthBarAlpha = 1.0;
-bool ClientPrefs::controllerMode = false;
-double ClientPrefs::hitsoundVolume = 0.0;
-std::string ClientPrefs::pauseMusic = "Tea Time";
-bool ClientPrefs::checkForUpdates = true;
-bool ClientPrefs::comboStacking = true;
-rt::MapRef ClientPrefs::gameplaySettings = ClientPrefs::defaultGameplaySettings();
-rt::ArrayRef ClientPrefs::comboOffset = intList({0, 0, 0, 0});
-std::int32_t ClientPrefs::ratingOffset = 0;
-std::int32_t ClientPrefs::sickWindow = 45;
-std::int32_t ClientPrefs::goodWindow = 90;
-std::int32_t ClientPrefs::badWindow = 135;
-double ClientPrefs::safeFrames = 10.0;
-rt::MapRef ClientPrefs::keyBinds = ClientPrefs::defaultKeyBinds();
-rt::MapRef ClientPrefs::defaultKeys;
+#define CLIENT_PREFS_DEFINE(Type, name, builtIn, way) Type ClientPrefs::name = builtIn;
+CLIENT_PREFS_SETTINGS(CLIENT_PREFS_DEFINE)
+#undef CLIENT_PREFS_DEFINE
 
 rt::MapRef ClientPrefs::defaultKeyBinds() {
     using K = flixel::FlxKey;
@@ -101,41 +69,9 @@ rt::MapRef ClientPrefs::defaultGameplaySettings() {
 }
 
 void ClientPrefs::reset() {
-    downScroll = false;
-    middleScroll = false;
-    opponentStrums = true;
-    showFPS = true;
-    flashing = true;
-    globalAntialiasing = true;
-    noteSplashes = true;
-    lowQuality = false;
-    shaders = true;
-    framerate = 60;
-    cursing = true;
-    violence = true;
-    camZooms = true;
-    hideHud = false;
-    noteOffset = 0;
-    arrowHSV = defaultArrowHSV();
-    ghostTapping = true;
-    timeBarType = "Time Left";
-    scoreZoom = true;
-    noReset = false;
-    healthBarAlpha = 1.0;
-    controllerMode = false;
-    hitsoundVolume = 0.0;
-    pauseMusic = "Tea Time";
-    checkForUpdates = true;
-    comboStacking = true;
-    gameplaySettings = defaultGameplaySettings();
-    comboOffset = intList({0, 0, 0, 0});
-    ratingOffset = 0;
-    sickWindow = 45;
-    goodWindow = 90;
-    badWindow = 135;
-    safeFrames = 10.0;
-    keyBinds = defaultKeyBinds();
-    defaultKeys = nullptr;
+#define CLIENT_PREFS_RESET(Type, name, builtIn, way) name = builtIn;
+    CLIENT_PREFS_SETTINGS(CLIENT_PREFS_RESET)
+#undef CLIENT_PREFS_RESET
 }
 
 // [SECTION] Operations
@@ -178,42 +114,10 @@ bool ClientPrefs::setsUpdateRateFirst(std::int32_t fps, std::int32_t drawRate) {
 #include "runtime/reflect/ClassBuilder.h"
 
 void ClientPrefs::reflect(rt::ClassBuilder<ClientPrefs>& c) {
-    c.staticField("downScroll", &downScroll)
-        .staticField("middleScroll", &middleScroll)
-        .staticField("opponentStrums", &opponentStrums)
-        .staticField("showFPS", &showFPS)
-        .staticField("flashing", &flashing)
-        .staticField("globalAntialiasing", &globalAntialiasing)
-        .staticField("noteSplashes", &noteSplashes)
-        .staticField("lowQuality", &lowQuality)
-        .staticField("shaders", &shaders)
-        .staticField("framerate", &framerate)
-        .staticField("cursing", &cursing)
-        .staticField("violence", &violence)
-        .staticField("camZooms", &camZooms)
-        .staticField("hideHud", &hideHud)
-        .staticField("noteOffset", &noteOffset)
-        .staticField("arrowHSV", &arrowHSV)
-        .staticField("ghostTapping", &ghostTapping)
-        .staticField("timeBarType", &timeBarType)
-        .staticField("scoreZoom", &scoreZoom)
-        .staticField("noReset", &noReset)
-        .staticField("healthBarAlpha", &healthBarAlpha)
-        .staticField("controllerMode", &controllerMode)
-        .staticField("hitsoundVolume", &hitsoundVolume)
-        .staticField("pauseMusic", &pauseMusic)
-        .staticField("checkForUpdates", &checkForUpdates)
-        .staticField("comboStacking", &comboStacking)
-        .staticField("gameplaySettings", &gameplaySettings)
-        .staticField("comboOffset", &comboOffset)
-        .staticField("ratingOffset", &ratingOffset)
-        .staticField("sickWindow", &sickWindow)
-        .staticField("goodWindow", &goodWindow)
-        .staticField("badWindow", &badWindow)
-        .staticField("safeFrames", &safeFrames)
-        .staticField("keyBinds", &keyBinds)
-        .staticField("defaultKeys", &defaultKeys)
-        .staticMethod("loadDefaultKeys", &loadDefaultKeys)
+#define CLIENT_PREFS_REFLECT(Type, name, builtIn, way) c.staticField(#name, &name);
+    CLIENT_PREFS_SETTINGS(CLIENT_PREFS_REFLECT)
+#undef CLIENT_PREFS_REFLECT
+    c.staticMethod("loadDefaultKeys", &loadDefaultKeys)
         .staticMethod("saveSettings", &saveSettings)
         .staticMethod("loadPrefs", &loadPrefs)
         .staticMethod("getGameplaySetting", [](const std::string& name, const rt::Value& def) {

@@ -15,58 +15,64 @@
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Value.h"
 
+// Every setting once: X(C++ type, name, built-in default, how the main save slot keeps it), in
+// the order the slot holds them. The ways: Plain (as its own type), ShowFPS and Framerate (Plain,
+// then applied to the engine), Lanes (four lists of three Ints), List4 (a list of four Ints),
+// Modifiers (merged into the built-in modifier map), Unsaved (never written or read).
+// - framerate: frames per second of updates and draws.
+// - noteOffset, ratingOffset: milliseconds.
+// - arrowHSV: per lane (0..3) a list of three Ints, the colour-swap shift; four separate lists.
+// - healthBarAlpha: opacity 0..1 of the health bar; hitsoundVolume: volume 0..1 of the hit sound.
+// - comboOffset: four Ints. gameplaySettings: modifier name → value (see defaultGameplaySettings).
+// - sickWindow, goodWindow, badWindow: hit windows in milliseconds, read by name as <rating>Window.
+// - safeFrames: frames (a fraction allowed), the basis of the conductor's safe zone.
+// - keyBinds: action name → list of two FlxKey codes (-1: empty slot); one list per action.
+// - defaultKeys: the built-in bindings (a deep copy taken by loadDefaultKeys); null until then.
+#define CLIENT_PREFS_SETTINGS(X)                                       \
+    X(bool, downScroll, false, Plain)                                  \
+    X(bool, middleScroll, false, Plain)                                \
+    X(bool, opponentStrums, true, Plain)                               \
+    X(bool, showFPS, true, ShowFPS)                                    \
+    X(bool, flashing, true, Plain)                                     \
+    X(bool, globalAntialiasing, true, Plain)                           \
+    X(bool, noteSplashes, true, Plain)                                 \
+    X(bool, lowQuality, false, Plain)                                  \
+    X(bool, shaders, true, Plain)                                      \
+    X(std::int32_t, framerate, 60, Framerate)                          \
+    X(bool, cursing, true, Unsaved)                                    \
+    X(bool, violence, true, Unsaved)                                   \
+    X(bool, camZooms, true, Plain)                                     \
+    X(std::int32_t, noteOffset, 0, Plain)                              \
+    X(bool, hideHud, false, Plain)                                     \
+    X(rt::ArrayRef, arrowHSV, defaultArrowHSV(), Lanes)                \
+    X(bool, ghostTapping, true, Plain)                                 \
+    X(std::string, timeBarType, "Time Left", Plain)                    \
+    X(bool, scoreZoom, true, Plain)                                    \
+    X(bool, noReset, false, Plain)                                     \
+    X(double, healthBarAlpha, 1.0, Plain)                              \
+    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4)         \
+    /* SEAM(awards): "achievementsMap" and "henchmenDeath" go here */  \
+    X(std::int32_t, ratingOffset, 0, Plain)                            \
+    X(std::int32_t, sickWindow, 45, Plain)                             \
+    X(std::int32_t, goodWindow, 90, Plain)                             \
+    X(std::int32_t, badWindow, 135, Plain)                             \
+    X(double, safeFrames, 10.0, Plain)                                 \
+    X(rt::MapRef, gameplaySettings, defaultGameplaySettings(), Modifiers) \
+    X(bool, controllerMode, false, Plain)                              \
+    X(double, hitsoundVolume, 0.0, Plain)                              \
+    X(std::string, pauseMusic, "Tea Time", Plain)                      \
+    X(bool, checkForUpdates, true, Plain)                              \
+    X(bool, comboStacking, true, Plain)                                \
+    X(rt::MapRef, keyBinds, defaultKeyBinds(), Unsaved)                \
+    X(rt::MapRef, defaultKeys, nullptr, Unsaved)
+
 class ClientPrefs {
     RT_STATIC_CLASS(ClientPrefs, "ClientPrefs")
 
-    // [SECTION] Settings, in declaration order
-    static bool downScroll;
-    static bool middleScroll;
-    static bool opponentStrums;
-    static bool showFPS;
-    static bool flashing;
-    static bool globalAntialiasing;
-    static bool noteSplashes;
-    static bool lowQuality;
-    static bool shaders;
-    // Frames per second of updates and draws.
-    static std::int32_t framerate;
-    // Never saved or loaded.
-    static bool cursing;
-    static bool violence;
-    static bool camZooms;
-    static bool hideHud;
-    // Milliseconds.
-    static std::int32_t noteOffset;
-    // Per lane (0..3) a list of three Ints, the colour-swap shift; four separate lists.
-    static rt::ArrayRef arrowHSV;
-    static bool ghostTapping;
-    static std::string timeBarType;
-    static bool scoreZoom;
-    static bool noReset;
-    // Opacity 0..1 of the health bar.
-    static double healthBarAlpha;
-    static bool controllerMode;
-    // Volume 0..1 of the hit sound.
-    static double hitsoundVolume;
-    static std::string pauseMusic;
-    static bool checkForUpdates;
-    static bool comboStacking;
-    // Modifier name → value (see defaultGameplaySettings).
-    static rt::MapRef gameplaySettings;
-    // Four Ints.
-    static rt::ArrayRef comboOffset;
-    // Milliseconds.
-    static std::int32_t ratingOffset;
-    // Hit windows in milliseconds, read by name as <rating>Window.
-    static std::int32_t sickWindow;
-    static std::int32_t goodWindow;
-    static std::int32_t badWindow;
-    // Frames (a fraction allowed): the basis of the conductor's safe zone.
-    static double safeFrames;
-    // Action name → list of two FlxKey codes (-1: empty slot); one list per action.
-    static rt::MapRef keyBinds;
-    // The built-in bindings (a deep copy taken by loadDefaultKeys); null until then.
-    static rt::MapRef defaultKeys;
+    // [SECTION] Settings (CLIENT_PREFS_SETTINGS)
+#define CLIENT_PREFS_DECLARE(Type, name, builtIn, way) static Type name;
+    CLIENT_PREFS_SETTINGS(CLIENT_PREFS_DECLARE)
+#undef CLIENT_PREFS_DECLARE
 
     // [SECTION] Operations
     // defaultKeys becomes a deep copy of keyBinds: a new map with new lists, so a later change

@@ -4,7 +4,6 @@
 // it was and logs one line, so a damaged or hand-edited save never reaches a later screen.
 #include <cmath>
 #include <memory>
-#include <variant>
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
@@ -17,45 +16,6 @@
 #include "source/TitleState.h"
 
 namespace {
-using Target = std::variant<bool*, std::int32_t*, double*, std::string*, rt::ArrayRef*, rt::MapRef*>;
-
-// The settings saveSettings writes, in its order (the award keys go between comboOffset and
-// ratingOffset; see saveSettings).
-struct Saved {
-    std::string_view key;
-    Target target;
-};
-
-const std::vector<Saved>& savedBeforeAwards() {
-    using C = ClientPrefs;
-    static const std::vector<Saved> list = {
-        {"downScroll", &C::downScroll}, {"middleScroll", &C::middleScroll}, {"opponentStrums", &C::opponentStrums},
-        {"showFPS", &C::showFPS}, {"flashing", &C::flashing}, {"globalAntialiasing", &C::globalAntialiasing},
-        {"noteSplashes", &C::noteSplashes}, {"lowQuality", &C::lowQuality}, {"shaders", &C::shaders},
-        {"framerate", &C::framerate}, {"camZooms", &C::camZooms}, {"noteOffset", &C::noteOffset},
-        {"hideHud", &C::hideHud}, {"arrowHSV", &C::arrowHSV}, {"ghostTapping", &C::ghostTapping},
-        {"timeBarType", &C::timeBarType}, {"scoreZoom", &C::scoreZoom}, {"noReset", &C::noReset},
-        {"healthBarAlpha", &C::healthBarAlpha}, {"comboOffset", &C::comboOffset},
-    };
-    return list;
-}
-
-const std::vector<Saved>& savedAfterAwards() {
-    using C = ClientPrefs;
-    static const std::vector<Saved> list = {
-        {"ratingOffset", &C::ratingOffset}, {"sickWindow", &C::sickWindow}, {"goodWindow", &C::goodWindow},
-        {"badWindow", &C::badWindow}, {"safeFrames", &C::safeFrames}, {"gameplaySettings", &C::gameplaySettings},
-        {"controllerMode", &C::controllerMode}, {"hitsoundVolume", &C::hitsoundVolume},
-        {"pauseMusic", &C::pauseMusic}, {"checkForUpdates", &C::checkForUpdates},
-        {"comboStacking", &C::comboStacking},
-    };
-    return list;
-}
-
-rt::Value valueOf(const Target& t) {
-    return std::visit([](auto* p) { return rt::toValue(*p); }, t);
-}
-
 void rejected(std::string_view key, const rt::Value& v, std::string_view expected) {
     RT_LOG("SETTINGS: saved '{}' is {} where {} belongs; the setting keeps its value", key, v.toString(), expected);
 }
@@ -220,16 +180,56 @@ std::shared_ptr<flixel::FlxSave> bindControlsSlot() {
     if (!slot->bind("controls_v2", ClientPrefs::kControlsSavePath)) return nullptr;
     return slot;
 }
+
+// [SECTION] The ways a setting is kept (CLIENT_PREFS_SETTINGS)
+template <class T>
+void savePlain(const rt::MapRef& data, std::string_view key, const T& field) {
+    data->set(key, rt::toValue(field));
+}
+template <class T>
+void saveUnsaved(const rt::MapRef&, std::string_view, const T&) {}
+#define CLIENT_PREFS_SAVED_AS_PLAIN(way)                                                  \
+    template <class T>                                                                \
+    void save##way(const rt::MapRef& data, std::string_view key, const T& field) {    \
+        savePlain(data, key, field);                                                  \
+    }
+CLIENT_PREFS_SAVED_AS_PLAIN(ShowFPS)
+CLIENT_PREFS_SAVED_AS_PLAIN(Framerate)
+CLIENT_PREFS_SAVED_AS_PLAIN(Lanes)
+CLIENT_PREFS_SAVED_AS_PLAIN(List4)
+CLIENT_PREFS_SAVED_AS_PLAIN(Modifiers)
+#undef CLIENT_PREFS_SAVED_AS_PLAIN
+
+template <class T>
+void loadPlain(const Loader& in, std::string_view key, T& field) {
+    in.load(key, field);
+}
+template <class T>
+void loadUnsaved(const Loader&, std::string_view, T&) {}
+void loadShowFPS(const Loader& in, std::string_view key, bool& field) {
+    if (in.load(key, field)) applyShowFPS(field);
+}
+void loadFramerate(const Loader& in, std::string_view key, std::int32_t& field) {
+    std::int32_t fps = field;
+    if (!in.load(key, fps)) return;
+    if (fps < 1) {
+        rejected(key, rt::Value(fps), "a positive number");
+    } else {
+        field = fps;
+        applyFramerate(field);
+    }
+}
+void loadLanes(const Loader& in, std::string_view key, rt::ArrayRef& field) { in.loadLanes(key, field); }
+void loadList4(const Loader& in, std::string_view key, rt::ArrayRef& field) { in.loadList(key, field, 4); }
+void loadModifiers(const Loader& in, std::string_view key, rt::MapRef&) { mergeGameplaySettings(in.get(key)); }
 }  // namespace
 
 void ClientPrefs::saveSettings() {
     auto& save = flixel::FlxG::save;
     if (save && save->data) {
-        for (const auto& s : savedBeforeAwards()) save->data->set(s.key, valueOf(s.target));
-        // SEAM(awards): "achievementsMap" and "henchmenDeath" (Achievements.achievementsMap and
-        // Achievements.henchmenDeath) are written here once the award registry exists; until then
-        // whatever the slot holds under them is kept untouched.
-        for (const auto& s : savedAfterAwards()) save->data->set(s.key, valueOf(s.target));
+#define CLIENT_PREFS_SAVE(Type, name, builtIn, way) save##way(save->data, #name, name);
+        CLIENT_PREFS_SETTINGS(CLIENT_PREFS_SAVE)
+#undef CLIENT_PREFS_SAVE
         save->flush();
     } else {
         RT_LOG("SETTINGS: the main save slot is not bound; settings not saved");
@@ -244,52 +244,15 @@ void ClientPrefs::saveSettings() {
 void ClientPrefs::loadPrefs() {
     using flixel::FlxG;
     Loader in(FlxG::save ? FlxG::save->data : nullptr);
-    in.load("downScroll", downScroll);
-    in.load("middleScroll", middleScroll);
-    in.load("opponentStrums", opponentStrums);
-    if (in.load("showFPS", showFPS)) applyShowFPS(showFPS);
-    in.load("flashing", flashing);
-    in.load("globalAntialiasing", globalAntialiasing);
-    in.load("noteSplashes", noteSplashes);
-    in.load("lowQuality", lowQuality);
-    in.load("shaders", shaders);
-    std::int32_t fps = framerate;
-    if (in.load("framerate", fps)) {
-        if (fps < 1) {
-            rejected("framerate", rt::Value(fps), "a positive number");
-        } else {
-            framerate = fps;
-            applyFramerate(framerate);
-        }
-    }
-    in.load("camZooms", camZooms);
-    in.load("hideHud", hideHud);
-    in.load("noteOffset", noteOffset);
-    in.loadLanes("arrowHSV", arrowHSV);
-    in.load("ghostTapping", ghostTapping);
-    in.load("timeBarType", timeBarType);
-    in.load("scoreZoom", scoreZoom);
-    in.load("noReset", noReset);
-    in.load("healthBarAlpha", healthBarAlpha);
-    in.loadList("comboOffset", comboOffset, 4);
-    in.load("ratingOffset", ratingOffset);
-    in.load("sickWindow", sickWindow);
-    in.load("goodWindow", goodWindow);
-    in.load("badWindow", badWindow);
-    in.load("safeFrames", safeFrames);
-    in.load("controllerMode", controllerMode);
-    in.load("hitsoundVolume", hitsoundVolume);
-    in.load("pauseMusic", pauseMusic);
-    mergeGameplaySettings(in.get("gameplaySettings"));
+#define CLIENT_PREFS_LOAD(Type, name, builtIn, way) load##way(in, #name, name);
+    CLIENT_PREFS_SETTINGS(CLIENT_PREFS_LOAD)
+#undef CLIENT_PREFS_LOAD
 
     // The engine's own keys, written by its volume keys.
     double volume = 1;
     bool mute = false;
     if (in.load("volume", volume) && FlxG::sound) FlxG::sound->setVolume(volume);
     if (in.load("mute", mute) && FlxG::sound) FlxG::sound->setMuted(mute);
-
-    in.load("checkForUpdates", checkForUpdates);
-    in.load("comboStacking", comboStacking);
 
     auto slot = bindControlsSlot();
     if (!slot) return;

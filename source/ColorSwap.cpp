@@ -91,16 +91,7 @@ void ColorSwap::reflect(rt::ClassBuilder<ColorSwap>& c) {
         .property(RT_FLX_PROPERTY(ColorSwap, hue))
         .property(RT_FLX_PROPERTY(ColorSwap, saturation))
         .property(RT_FLX_PROPERTY(ColorSwap, brightness))
-        .method("set_hue", [](ColorSwap& s, double v) {
-            s.hue = v;
-            return v;
-        })
-        .method("set_saturation", [](ColorSwap& s, double v) {
-            s.saturation = v;
-            return v;
-        })
-        .method("set_brightness", [](ColorSwap& s, double v) {
-            s.brightness = v;
-            return v;
-        });
+        .method("set_hue", rt::assigner(&ColorSwap::hue))
+        .method("set_saturation", rt::assigner(&ColorSwap::saturation))
+        .method("set_brightness", rt::assigner(&ColorSwap::brightness));
 }

@@ -64,24 +64,24 @@ BpmChange BpmChange::make(std::int32_t stepTime, double songTime, double bpm, do
     return r;
 }
 
-double Conductor::bpm = 100;
-double Conductor::crochet = 60 / bpm * 1000;
-double Conductor::stepCrochet = crochet / 4;
-double Conductor::songPosition = 0;
-double Conductor::lastSongPos = 0;
-double Conductor::offset = 0;
-double Conductor::safeZoneOffset = kDefaultSafeFrames / 60 * 1000;
-rt::ArrayRef Conductor::bpmChangeMap = std::make_shared<rt::Array>();
+// The clock's statics with their built-in values: defined from this list, and reset() restores it.
+#define CONDUCTOR_STATICS(X)                                     \
+    X(double, bpm, 100)                                          \
+    X(double, crochet, 60 / bpm * 1000)                          \
+    X(double, stepCrochet, crochet / 4)                          \
+    X(double, songPosition, 0)                                   \
+    X(double, lastSongPos, 0)                                    \
+    X(double, offset, 0)                                         \
+    X(double, safeZoneOffset, kDefaultSafeFrames / 60 * 1000)    \
+    X(rt::ArrayRef, bpmChangeMap, std::make_shared<rt::Array>())
+#define CONDUCTOR_STATICS_DEFINE(Type, name, value) Type Conductor::name = value;
+CONDUCTOR_STATICS(CONDUCTOR_STATICS_DEFINE)
+#undef CONDUCTOR_STATICS_DEFINE
 
 void Conductor::reset() {
-    bpm = 100;
-    crochet = 600;
-    stepCrochet = 150;
-    songPosition = 0;
-    lastSongPos = 0;
-    offset = 0;
-    safeZoneOffset = kDefaultSafeFrames / 60 * 1000;
-    bpmChangeMap = std::make_shared<rt::Array>();
+#define CONDUCTOR_STATICS_RESET(Type, name, value) name = value;
+    CONDUCTOR_STATICS(CONDUCTOR_STATICS_RESET)
+#undef CONDUCTOR_STATICS_RESET
 }
 
 // ---- tempo

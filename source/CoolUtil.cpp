@@ -40,14 +40,19 @@ std::optional<std::string> difficultyAt(std::int32_t index) {
 
 }  // namespace
 
-rt::ArrayRef CoolUtil::defaultDifficulties = builtInDifficulties();
-std::string CoolUtil::defaultDifficulty = "Normal";
-rt::ArrayRef CoolUtil::difficulties = std::make_shared<rt::Array>();
+// The difficulty statics with their built-in values: defined from this list, and reset() restores it.
+#define COOL_UTIL_STATICS(X)                                     \
+    X(rt::ArrayRef, defaultDifficulties, builtInDifficulties())  \
+    X(std::string, defaultDifficulty, "Normal")                  \
+    X(rt::ArrayRef, difficulties, std::make_shared<rt::Array>())
+#define COOL_UTIL_STATICS_DEFINE(Type, name, value) Type CoolUtil::name = value;
+COOL_UTIL_STATICS(COOL_UTIL_STATICS_DEFINE)
+#undef COOL_UTIL_STATICS_DEFINE
 
 void CoolUtil::reset() {
-    defaultDifficulties = builtInDifficulties();
-    defaultDifficulty = "Normal";
-    difficulties = std::make_shared<rt::Array>();
+#define COOL_UTIL_STATICS_RESET(Type, name, value) name = value;
+    COOL_UTIL_STATICS(COOL_UTIL_STATICS_RESET)
+#undef COOL_UTIL_STATICS_RESET
 }
 
 // ---- difficulties

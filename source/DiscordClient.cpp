@@ -12,9 +12,14 @@
 #include "runtime/log/Log.h"
 #include "source/ScreenLink.h"
 
-bool DiscordClient::isInitialized = false;
-std::string DiscordClient::clientID;
-std::chrono::milliseconds DiscordClient::callbackInterval{2000};
+// The client's statics with their built-in values: defined from this list, and reset() restores it.
+#define DISCORD_CLIENT_STATICS(X)                                                   \
+    X(bool, isInitialized, false)                                                   \
+    X(std::string, clientID, std::string())                                         \
+    X(std::chrono::milliseconds, callbackInterval, std::chrono::milliseconds(2000))
+#define DISCORD_CLIENT_STATICS_DEFINE(Type, name, value) Type DiscordClient::name = value;
+DISCORD_CLIENT_STATICS(DISCORD_CLIENT_STATICS_DEFINE)
+#undef DISCORD_CLIENT_STATICS_DEFINE
 
 namespace {
 // The client, its lock and its thread. Destroyed at process end, which stops and joins the
@@ -156,9 +161,9 @@ void DiscordClient::onDisconnected(int code, const std::string& message) {
 
 void DiscordClient::reset() {
     shutdown();
-    isInitialized = false;
-    clientID.clear();
-    callbackInterval = std::chrono::milliseconds(2000);
+#define DISCORD_CLIENT_STATICS_RESET(Type, name, value) name = value;
+    DISCORD_CLIENT_STATICS(DISCORD_CLIENT_STATICS_RESET)
+#undef DISCORD_CLIENT_STATICS_RESET
 }
 
 #include "runtime/reflect/ClassBuilder.h"

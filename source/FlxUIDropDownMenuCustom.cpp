@@ -427,20 +427,8 @@ void FlxUIDropDownMenuCustom::reflect(rt::ClassBuilder<FlxUIDropDownMenuCustom>&
         .method("mouseOverlapping", &Self::mouseOverlapping)
         .method("onClickItem", &Self::onClickItem)
         .method("onDropdown", &Self::onDropdown)
-        .method("set_visible", [](Self& s, bool v) {
-            s.visible = v;
-            return v;
-        })
-        .method("set_dropDirection", [](Self& s, FlxUIDropDownMenuDropDirection d) {
-            s.dropDirection = d;
-            return d;
-        })
-        .method("set_skipButtonUpdate", [](Self& s, bool v) {
-            s.skipButtonUpdate = v;
-            return v;
-        })
-        .method("set_params", [](Self& s, const rt::Value& v) {
-            s.params = v;
-            return v;
-        });
+        .method("set_visible", rt::assigner(&Self::visible))
+        .method("set_dropDirection", rt::assigner(&Self::dropDirection))
+        .method("set_skipButtonUpdate", rt::assigner(&Self::skipButtonUpdate))
+        .method("set_params", rt::assigner(&Self::params));
 }

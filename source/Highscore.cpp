@@ -45,9 +45,14 @@ rt::MapRef loadTable(const rt::MapRef& data, std::string_view field, bool intege
 bool has(const rt::MapRef& table, std::string_view key) { return table && table->has(key); }
 }  // namespace
 
-rt::MapRef Highscore::weekScores = newTable();
-rt::MapRef Highscore::songScores = newTable();
-rt::MapRef Highscore::songRating = newTable();
+// The score tables with their built-in values: defined from this list, and reset() restores it.
+#define HIGHSCORE_STATICS(X)              \
+    X(rt::MapRef, weekScores, newTable()) \
+    X(rt::MapRef, songScores, newTable()) \
+    X(rt::MapRef, songRating, newTable())
+#define HIGHSCORE_STATICS_DEFINE(Type, name, value) Type Highscore::name = value;
+HIGHSCORE_STATICS(HIGHSCORE_STATICS_DEFINE)
+#undef HIGHSCORE_STATICS_DEFINE
 
 std::string Highscore::formatSong(std::string_view name, std::int32_t diff) {
     return Paths::formatToSongPath(name) + CoolUtil::getDifficultyFilePath(diff);
@@ -119,9 +124,9 @@ double Highscore::floorDecimal(double value, std::int32_t decimals) {
 }
 
 void Highscore::reset() {
-    weekScores = newTable();
-    songScores = newTable();
-    songRating = newTable();
+#define HIGHSCORE_STATICS_RESET(Type, name, value) name = value;
+    HIGHSCORE_STATICS(HIGHSCORE_STATICS_RESET)
+#undef HIGHSCORE_STATICS_RESET
 }
 
 #include "runtime/reflect/ClassBuilder.h"

@@ -1,6 +1,7 @@
 #include "source/ManifestResources.h"
 
 #include "platform/lime/utils/Assets.h"
+#include "platform/lime/utils/ManifestRules.h"
 #include "platform/openfl/text/EmbeddedFonts.h"
 #include "platform/openfl/text/Font.h"
 #include "runtime/fs/FileSystem.h"
@@ -13,8 +14,8 @@ rt::ArrayRef ManifestResources::preloadLibraryNames = std::make_shared<rt::Array
 std::string ManifestResources::rootPath = "./";
 
 const std::vector<std::string_view>& ManifestResources::libraryNames() {
-    static const std::vector<std::string_view> names = {"videos", "songs", "shared", "week2", "week3",
-                                                        "week4",  "week5", "week6",  "default"};
+    static const std::vector<std::string_view> names(lime::manifest::kLibraries.begin(),
+                                                     lime::manifest::kLibraries.end());
     return names;
 }
 

@@ -369,10 +369,7 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
             n.texture = v;
             return n.texture.get();
         })
-        .method("set_multSpeed", [](Note& n, double v) {
-            n.multSpeed = v;
-            return v;
-        })
+        .method("set_multSpeed", rt::assigner(&Note::multSpeed))
         .method("resizeByRatio", &Note::resizeByRatio)
         .method("reloadNote",
                 [](Note& n, const rt::Value& prefix, const rt::Value& skin, const rt::Value& suffix) {

@@ -36,24 +36,24 @@ std::string kindName(lime::AssetType kind) { return std::string(lime::assetTypeN
 
 }  // namespace
 
-std::optional<std::string> Paths::currentLevel;
-std::string Paths::currentModDirectory;
-rt::ArrayRef Paths::globalMods = std::make_shared<rt::Array>();
-rt::ArrayRef Paths::ignoreModFolders = defaultIgnoreModFolders();
-rt::MapRef Paths::currentTrackedAssets = std::make_shared<rt::ValueMap>();
-rt::MapRef Paths::currentTrackedSounds = std::make_shared<rt::ValueMap>();
-rt::ArrayRef Paths::localTrackedAssets = std::make_shared<rt::Array>();
-rt::ArrayRef Paths::dumpExclusions = defaultDumpExclusions();
+// The path statics with their built-in values: defined from this list, and reset() restores it.
+#define PATHS_STATICS(X)                                                  \
+    X(std::optional<std::string>, currentLevel, std::nullopt)             \
+    X(std::string, currentModDirectory, std::string())                    \
+    X(rt::ArrayRef, globalMods, std::make_shared<rt::Array>())            \
+    X(rt::ArrayRef, ignoreModFolders, defaultIgnoreModFolders())          \
+    X(rt::MapRef, currentTrackedAssets, std::make_shared<rt::ValueMap>()) \
+    X(rt::MapRef, currentTrackedSounds, std::make_shared<rt::ValueMap>()) \
+    X(rt::ArrayRef, localTrackedAssets, std::make_shared<rt::Array>())    \
+    X(rt::ArrayRef, dumpExclusions, defaultDumpExclusions())
+#define PATHS_STATICS_DEFINE(Type, name, value) Type Paths::name = value;
+PATHS_STATICS(PATHS_STATICS_DEFINE)
+#undef PATHS_STATICS_DEFINE
 
 void Paths::reset() {
-    currentLevel.reset();
-    currentModDirectory.clear();
-    globalMods = std::make_shared<rt::Array>();
-    ignoreModFolders = defaultIgnoreModFolders();
-    currentTrackedAssets = std::make_shared<rt::ValueMap>();
-    currentTrackedSounds = std::make_shared<rt::ValueMap>();
-    localTrackedAssets = std::make_shared<rt::Array>();
-    dumpExclusions = defaultDumpExclusions();
+#define PATHS_STATICS_RESET(Type, name, value) name = value;
+    PATHS_STATICS(PATHS_STATICS_RESET)
+#undef PATHS_STATICS_RESET
 }
 
 // ---- helpers

@@ -4,10 +4,15 @@
 #include "platform/flixel/input/gamepad/FlxGamepadManager.h"
 #include "runtime/log/Log.h"
 
-int PlayerSettings::numPlayers = 0;
+// The players with their built-in values: defined from this list, and reset() restores it.
+#define PLAYER_SETTINGS_STATICS(X)                       \
+    X(std::shared_ptr<PlayerSettings>, player1, nullptr) \
+    X(std::shared_ptr<PlayerSettings>, player2, nullptr) \
+    X(int, numPlayers, 0)
+#define PLAYER_SETTINGS_STATICS_DEFINE(Type, name, value) Type PlayerSettings::name = value;
+PLAYER_SETTINGS_STATICS(PLAYER_SETTINGS_STATICS_DEFINE)
+#undef PLAYER_SETTINGS_STATICS_DEFINE
 int PlayerSettings::numAvatars = 0;
-std::shared_ptr<PlayerSettings> PlayerSettings::player1;
-std::shared_ptr<PlayerSettings> PlayerSettings::player2;
 std::shared_ptr<flixel::FlxSignal> PlayerSettings::onAvatarAdd = std::make_shared<flixel::FlxSignal>();
 std::shared_ptr<flixel::FlxSignal> PlayerSettings::onAvatarRemove = std::make_shared<flixel::FlxSignal>();
 
@@ -47,9 +52,9 @@ void PlayerSettings::init() {
 }
 
 void PlayerSettings::reset() {
-    player1 = nullptr;
-    player2 = nullptr;
-    numPlayers = 0;
+#define PLAYER_SETTINGS_STATICS_RESET(Type, name, value) name = value;
+    PLAYER_SETTINGS_STATICS(PLAYER_SETTINGS_STATICS_RESET)
+#undef PLAYER_SETTINGS_STATICS_RESET
 }
 
 #include "runtime/reflect/ClassBuilder.h"

@@ -133,10 +133,7 @@ void StrumNote::reflect(rt::ClassBuilder<StrumNote>& c) {
         .field("sustainReduce", &StrumNote::sustainReduce)
         .field("player", &StrumNote::player)
         .property(RT_FLX_PROPERTY(StrumNote, texture))
-        .method("set_texture", [](StrumNote& s, const std::string& v) {
-            s.texture = v;
-            return v;
-        })
+        .method("set_texture", rt::assigner(&StrumNote::texture))
         .method("postAddedToGroup", &StrumNote::postAddedToGroup)
         .method("playAnim", &StrumNote::playAnim, rt::defaults(false))
         .method("reloadNote", &StrumNote::reloadNote);

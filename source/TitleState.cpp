@@ -17,16 +17,20 @@ namespace {
 constexpr int ZERO = 48, NUMPADMINUS = 109, MINUS = 189, NUMPADPLUS = 107, PLUS = 187;
 }  // namespace
 
-std::vector<int> TitleState::muteKeys = {ZERO};
-std::vector<int> TitleState::volumeDownKeys = {NUMPADMINUS, MINUS};
-std::vector<int> TitleState::volumeUpKeys = {NUMPADPLUS, PLUS};
-std::string TitleState::updateVersion;
+// The title screen's statics with their built-in values: defined from this list, and reset() restores it.
+#define TITLE_STATE_STATICS(X)                                                  \
+    X(std::vector<int>, muteKeys, (std::vector<int>{ZERO}))                     \
+    X(std::vector<int>, volumeDownKeys, (std::vector<int>{NUMPADMINUS, MINUS})) \
+    X(std::vector<int>, volumeUpKeys, (std::vector<int>{NUMPADPLUS, PLUS}))     \
+    X(std::string, updateVersion, std::string())
+#define TITLE_STATE_STATICS_DEFINE(Type, name, value) Type TitleState::name = value;
+TITLE_STATE_STATICS(TITLE_STATE_STATICS_DEFINE)
+#undef TITLE_STATE_STATICS_DEFINE
 
 void TitleState::reset() {
-    muteKeys = {ZERO};
-    volumeDownKeys = {NUMPADMINUS, MINUS};
-    volumeUpKeys = {NUMPADPLUS, PLUS};
-    updateVersion.clear();
+#define TITLE_STATE_STATICS_RESET(Type, name, value) name = value;
+    TITLE_STATE_STATICS(TITLE_STATE_STATICS_RESET)
+#undef TITLE_STATE_STATICS_RESET
 }
 
 void TitleState::create() {

@@ -66,12 +66,18 @@ rt::Value currentKey() {
 
 }  // namespace
 
-rt::MapRef WeekData::weeksLoaded = std::make_shared<rt::ValueMap>();
-rt::ArrayRef WeekData::weeksList = std::make_shared<rt::Array>();
+// The week list's statics with their built-in values: defined from this list, and reset() restores it.
+#define WEEK_DATA_STATICS(X)                                     \
+    X(rt::MapRef, weeksLoaded, std::make_shared<rt::ValueMap>()) \
+    X(rt::ArrayRef, weeksList, std::make_shared<rt::Array>())
+#define WEEK_DATA_STATICS_DEFINE(Type, name, value) Type WeekData::name = value;
+WEEK_DATA_STATICS(WEEK_DATA_STATICS_DEFINE)
+#undef WEEK_DATA_STATICS_DEFINE
 
 void WeekData::reset() {
-    weeksLoaded = std::make_shared<rt::ValueMap>();
-    weeksList = std::make_shared<rt::Array>();
+#define WEEK_DATA_STATICS_RESET(Type, name, value) name = value;
+    WEEK_DATA_STATICS(WEEK_DATA_STATICS_RESET)
+#undef WEEK_DATA_STATICS_RESET
 }
 
 WeekData::WeekData(const rt::MapRef& weekFile, std::string key) : fileName(std::move(key)) {

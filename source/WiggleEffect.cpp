@@ -46,12 +46,14 @@ void main() {
 )";
 
 // Stores [v] as the one value of the shader parameter [name].
-void send(WiggleShader& shader, const char* name, rt::Value v) {
-    if (auto p = shader.data().getAs<openfl::ShaderParameter>(name)) p->value = rt::Value::array({std::move(v)});
+void send(const std::shared_ptr<WiggleShader>& shader, const char* name, rt::Value v) {
+    if (!shader) return;  // a script may have taken the shader away
+    if (auto p = shader->data().getAs<openfl::ShaderParameter>(name)) p->value = rt::Value::array({std::move(v)});
 }
 
-double current(WiggleShader& shader, const char* name) {
-    auto p = shader.data().getAs<openfl::ShaderParameter>(name);
+double current(const std::shared_ptr<WiggleShader>& shader, const char* name) {
+    if (!shader) return 0;
+    auto p = shader->data().getAs<openfl::ShaderParameter>(name);
     if (!p || !p->value.isArray() || p->value.asArray()->empty()) return 0;
     return rt::toNumber(p->value.asArray()->front());
 }
@@ -71,12 +73,12 @@ WiggleShader::WiggleShader() : FlxGraphicsShader(kWaveFragment) {}
 
 WiggleEffect::WiggleEffect() : shader(std::make_shared<WiggleShader>()) {
     effectType = rt::toValue(WiggleEffectType::DREAMY);
-    send(*shader, "uTime", rt::Value(0.0));
+    send(shader, "uTime", rt::Value(0.0));
 }
 
-void WiggleEffect::update(double elapsed) { send(*shader, "uTime", rt::Value(current(*shader, "uTime") + elapsed)); }
+void WiggleEffect::update(double elapsed) { send(shader, "uTime", rt::Value(current(shader, "uTime") + elapsed)); }
 
-void WiggleEffect::setValue(double value) { send(*shader, "uTime", rt::Value(value)); }
+void WiggleEffect::setValue(double value) { send(shader, "uTime", rt::Value(value)); }
 
 rt::Value WiggleEffect::set_effectType(const rt::Value& value) {
     effectType = value;
@@ -85,25 +87,25 @@ rt::Value WiggleEffect::set_effectType(const rt::Value& value) {
     if (value.isEnum() && value.asEnum())
         if (const rt::EnumInfo* kinds = rt::enumOf<WiggleEffectType>())
             index = kinds->findConstructor(value.asEnum()->name);
-    send(*shader, "effectType", rt::Value(index));
+    send(shader, "effectType", rt::Value(index));
     return value;
 }
 
 double WiggleEffect::set_waveSpeed(double value) {
     waveSpeed = value;
-    send(*shader, "uSpeed", rt::Value(value));
+    send(shader, "uSpeed", rt::Value(value));
     return value;
 }
 
 double WiggleEffect::set_waveFrequency(double value) {
     waveFrequency = value;
-    send(*shader, "uFrequency", rt::Value(value));
+    send(shader, "uFrequency", rt::Value(value));
     return value;
 }
 
 double WiggleEffect::set_waveAmplitude(double value) {
     waveAmplitude = value;
-    send(*shader, "uWaveAmplitude", rt::Value(value));
+    send(shader, "uWaveAmplitude", rt::Value(value));
     return value;
 }
 

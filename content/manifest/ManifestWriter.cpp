@@ -5,14 +5,14 @@
 
 #include "content/common/Files.h"
 #include "content/common/Json.h"
+#include "platform/lime/utils/ManifestRules.h"
 
 namespace content {
 
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& manifestLibraries() {
-    static const std::vector<std::string> libs = {"videos", "songs", "shared", "week2", "week3",
-                                                  "week4", "week5", "week6", "default"};
+    static const std::vector<std::string> libs(lime::manifest::kLibraries.begin(), lime::manifest::kLibraries.end());
     return libs;
 }
 
@@ -25,24 +25,7 @@ std::string libraryOf(const std::string& relPath) {
     return "default";
 }
 
-static std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string assetType(const std::string& relPath) {
-    std::string ext = lower(fs::path(relPath).extension().string());
-    if (ext == ".png" || ext == ".jpg") return "IMAGE";
-    if (ext == ".ogg") {
-        // music/ or songs/ anywhere on the path (assets/music, assets/shared/music, assets/songs).
-        std::string p = "/" + relPath;
-        return (p.find("/music/") != std::string::npos || p.find("/songs/") != std::string::npos) ? "MUSIC" : "SOUND";
-    }
-    if (ext == ".ttf" || ext == ".otf") return "FONT";
-    if (ext == ".mp4") return "VIDEO";
-    if (ext == ".json" || ext == ".txt" || ext == ".xml" || ext == ".frag" || ext == ".vert" || ext == ".lua") return "TEXT";
-    return "BINARY";
-}
+std::string assetType(const std::string& relPath) { return std::string(lime::manifest::typeNameForFile(relPath)); }
 
 std::vector<std::pair<std::string, std::vector<ManifestEntry>>> scanAssets(const fs::path& runDir) {
     std::map<std::string, std::vector<ManifestEntry>> byLib;

@@ -23,8 +23,8 @@ const std::vector<std::string>& manifestLibraries();
 // names one of the non-default libraries, else "default".
 std::string libraryOf(const std::string& relPath);
 
-// The type code of a file at [relPath] (relative to assets/): IMAGE, MUSIC, SOUND, FONT, VIDEO,
-// TEXT or BINARY, by extension (.ogg is MUSIC under a music/ or songs/ folder).
+// The type code of a file at [relPath] (relative to assets/), by the engine's manifest rules
+// (platform/lime/utils/ManifestRules.h).
 std::string assetType(const std::string& relPath);
 
 // Scans [runDir]/assets and returns the sorted entries of every library (all nine keys present).

@@ -6,6 +6,7 @@
 #include "platform/flixel/FlxGame.h"
 #include "platform/flixel/FlxObject.h"
 #include "platform/flixel/FlxState.h"
+#include "platform/flixel/addons/ui/FlxUIAssets.h"
 #include "platform/flixel/group/FlxGroupBase.h"
 #include "platform/flixel/math/FlxRandom.h"
 #include "platform/flixel/input/gamepad/FlxGamepadManager.h"
@@ -173,6 +174,7 @@ void FlxG::init(const std::shared_ptr<FlxGame>& g, int w, int h) {
     resetInputs();
     cameras->reset();
     sound->init();
+    FlxUIAssets::install();
 }
 
 void FlxG::updateInputs() {

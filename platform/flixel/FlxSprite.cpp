@@ -296,18 +296,9 @@ void FlxSprite::reflect(rt::ClassBuilder<FlxSprite>& c) {
         .property("animation", [](FlxSprite& s) { return s.animation; })
         .property("pixels", &FlxSprite::getPixels, &FlxSprite::setPixels)
         .property("framePixels", &FlxSprite::getFramePixels)
-        .method("loadGraphic",
-                [](FlxSprite& s, const rt::Value& g, bool animated, int fw, int fh, bool unique, const std::string& key) {
-                    return std::static_pointer_cast<FlxSprite>(
-                        s.loadGraphic(g, animated, fw, fh, unique, key).shared_from_this());
-                },
-                rt::defaults(false, 0, 0, false, ""))
+        .method("loadGraphic", &FlxSprite::loadGraphic, rt::defaults(false, 0, 0, false, ""))
         .method("getPixel32", &FlxSprite::getPixel32)
-        .method("makeGraphic",
-                [](FlxSprite& s, int w, int h, std::int32_t col, bool unique, const std::string& key) {
-                    return std::static_pointer_cast<FlxSprite>(s.makeGraphic(w, h, col, unique, key).shared_from_this());
-                },
-                rt::defaults(static_cast<std::int32_t>(0xFFFFFFFF), false, ""))
+        .method("makeGraphic", &FlxSprite::makeGraphic, rt::defaults(static_cast<std::int32_t>(0xFFFFFFFF), false, ""))
         .method("updateHitbox", &FlxSprite::updateHitbox)
         .method("setGraphicSize", &FlxSprite::setGraphicSize, rt::defaults(0, 0))
         .method("centerOffsets", &FlxSprite::centerOffsets, rt::defaults(false))

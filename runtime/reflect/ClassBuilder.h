@@ -24,8 +24,16 @@
 //   (std::span<const Value> args) -> Value).
 // - constructor<Args...>({"arg", ...}[, defaults]) builds with std::make_shared<T>(args...);
 //   factory({"arg", ...}, fn[, defaults]) uses a callable (args...) -> std::shared_ptr<T>.
+// - A function or callable returning T& (or a reference to another reflected object) returns
+//   that object, sharing its owner: `[](FlxPoint& p, double x) -> FlxPoint& { return p.add(x, 0); }`.
+// - rt::assigner(&T::member) is the method (T& self, X v) -> X that writes the member (through its
+//   setter when it is a property) and gives back v, the form of the set_ methods scripts call.
+//
+// Each registered member is one plain function per C++ signature plus the member pointer or
+// callable it works on (ClassInfo.h MemberData); argument checks run out of line.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -149,6 +157,29 @@ Value emptyOf() {
         return Value();
 }
 
+// [fn] called on [self]: a member function or data member pointer, or a callable taking the
+// object first.
+template <class F, class S, class... A>
+decltype(auto) callOn(const F& fn, S& self, A&&... a) {
+    if constexpr (std::is_member_function_pointer_v<F>)
+        return (self.*fn)(std::forward<A>(a)...);
+    else if constexpr (std::is_member_object_pointer_v<F>)
+        return (self.*fn);
+    else
+        return fn(self, std::forward<A>(a)...);
+}
+
+// What one parameter accepts, for the out-of-line argument check.
+struct ParamCheck {
+    bool (*accepts)(const Value& v);
+    Type type;
+};
+template <class... A>
+inline constexpr std::array<ParamCheck, sizeof...(A)> paramChecks{ParamCheck{&accepts<A>, typeOf<A>()}...};
+
+// Ok when [args] fit [params] whose last defs.size() have defaults, else the failure.
+CallResult checkArgs(std::span<const Value> args, const std::vector<Value>& defs, std::span<const ParamCheck> params);
+
 // Argument [i] of a call to a function of [n] parameters whose last defs.size() have defaults:
 // the given value, or the default when the argument is missing or null.
 inline const Value& pickArg(std::span<const Value> args, std::size_t i, const std::vector<Value>& defs,
@@ -159,40 +190,119 @@ inline const Value& pickArg(std::span<const Value> args, std::size_t i, const st
     return kNullValue;
 }
 
-template <class... A, std::size_t... I>
-CallResult checkArgs(std::span<const Value> args, const std::vector<Value>& defs, std::index_sequence<I...>) {
-    constexpr std::size_t n = sizeof...(A);
-    const std::size_t minArgs = n - defs.size();
-    if (args.size() < minArgs) return CallResult::argCount(CallResult::Status::TooFewArgs, args.size(), minArgs);
-    if (args.size() > n) return CallResult::argCount(CallResult::Status::TooManyArgs, args.size(), n);
-    CallResult bad;
-    (void)((accepts<A>(pickArg(args, I, defs, n)) ||
-            (bad = CallResult::wrongArg(static_cast<int>(I), typeOf<A>(), pickArg(args, I, defs, n).type()),
-             false)) &&
-           ...);
-    return bad;
-}
-
-// Checks and converts [args] for parameters A... and calls [fn] with them.
-template <class R, class... A, class Fn, std::size_t... I>
-CallResult invoke(Fn& fn, std::span<const Value> args, const std::vector<Value>& defs,
-                  std::index_sequence<I...> seq) {
-    static_assert(((!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>) && ...),
-                  "reflected parameters cannot be non-const references");
-    CallResult check = checkArgs<A...>(args, defs, seq);
-    if (!check.ok()) return check;
-    constexpr std::size_t n = sizeof...(A);
-    if constexpr (std::is_void_v<R>) {
-        fn(fromValue<A>(pickArg(args, I, defs, n))...);
-        return CallResult::success();
-    } else {
-        return CallResult::success(returnValue<R>(fn(fromValue<A>(pickArg(args, I, defs, n))...)));
-    }
-}
-
 // [defs] cut to at most [n] values (a registration mistake, logged).
 std::vector<Value> clampDefaults(std::vector<Value> defs, std::size_t n, std::string_view className,
                                  std::string_view member);
+
+// The code of a call with parameters A...: checks and converts the arguments, calls, converts
+// the result. [Self] is the object type (void for static methods and constructors); [F] the
+// stored callable; [R] its result.
+template <class Self, class F, class R, class Args, class Seq = std::make_index_sequence<Args::size>>
+struct Call;
+template <class Self, class F, class R, class... A, std::size_t... I>
+struct Call<Self, F, R, TypeList<A...>, std::index_sequence<I...>> {
+    static_assert(((!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>) && ...),
+                  "reflected parameters cannot be non-const references");
+    static constexpr std::size_t n = sizeof...(A);
+
+    template <class Info, class... O>
+    static CallResult run(const Info& info, std::span<const Value> args, O&... self) {
+        CallResult check = checkArgs(args, info.defaults, paramChecks<A...>);
+        if (!check.ok()) return check;
+        const F& fn = info.code.template as<F>();
+        if constexpr (std::is_void_v<R>) {
+            callAll(fn, self..., fromValue<A>(pickArg(args, I, info.defaults, n))...);
+            return CallResult::success();
+        } else {
+            return CallResult::success(returnValue<R>(callAll(fn, self..., fromValue<A>(pickArg(args, I, info.defaults, n))...)));
+        }
+    }
+    template <class... X>
+    static decltype(auto) callAll(const F& fn, X&&... x) {
+        if constexpr (std::is_void_v<Self>)
+            return fn(std::forward<X>(x)...);
+        else
+            return callOn(fn, std::forward<X>(x)...);
+    }
+    static CallResult method(const MethodInfo& m, Object& o, std::span<const Value> args) {
+        return run(m, args, static_cast<Self&>(o));
+    }
+    static CallResult staticMethod(const StaticMethodInfo& m, std::span<const Value> args) { return run(m, args); }
+    static CallResult construct(const ConstructorInfo& c, std::span<const Value> args) { return run(c, args); }
+};
+
+// The raw forms: (T& self, std::span<const Value>) and (std::span<const Value>).
+template <class Self, class F, class R>
+struct RawCall {
+    static CallResult method(const MethodInfo& m, Object& o, std::span<const Value> args) {
+        const F& fn = m.code.template as<F>();
+        if constexpr (std::is_void_v<R>) {
+            fn(static_cast<Self&>(o), args);
+            return CallResult::success();
+        } else {
+            return CallResult::success(toValue(fn(static_cast<Self&>(o), args)));
+        }
+    }
+    static CallResult staticMethod(const StaticMethodInfo& m, std::span<const Value> args) {
+        const F& fn = m.code.template as<F>();
+        if constexpr (std::is_void_v<R>) {
+            fn(args);
+            return CallResult::success();
+        } else {
+            return CallResult::success(toValue(fn(args)));
+        }
+    }
+};
+
+// std::make_shared<T>(A...) as a callable for Call.
+template <class T>
+struct MakeShared {
+    template <class... A>
+    std::shared_ptr<T> operator()(A&&... a) const {
+        return std::make_shared<T>(std::forward<A>(a)...);
+    }
+};
+
+// Reads and writes of data members and properties.
+template <class T, class C, class M>
+struct FieldCode {
+    using B = std::remove_cv_t<M>;
+    static M C::*member(const MemberData& d) { return d.as<M C::*>(); }
+    static Value read(const MemberData& d, Object& o) { return toValue(static_cast<T&>(o).*member(d)); }
+    static void write(const MemberData& d, Object& o, const Value& v) { static_cast<T&>(o).*member(d) = fromValue<B>(v); }
+    // A member that is itself a reflected object: shares the owner's lifetime.
+    static Value readObject(const MemberData& d, Object& o) {
+        auto owner = o.weak_from_this().lock();
+        if (!owner) return Value();
+        B* inner = const_cast<B*>(&(static_cast<T&>(o).*member(d)));
+        return Value(std::shared_ptr<B>(owner, inner));
+    }
+};
+
+template <class T, class G, class R>
+Value readProperty(const MemberData& d, Object& o) {
+    return returnValue<R>(callOn(d.as<G>(), static_cast<T&>(o)));
+}
+template <class T, class S, class A>
+void writeProperty(const MemberData& d, Object& o, const Value& v) {
+    callOn(d.as<S>(), static_cast<T&>(o), fromValue<A>(v));
+}
+template <class M>
+Value readStatic(const MemberData& d) {
+    return toValue(*d.as<M*>());
+}
+template <class M>
+void writeStatic(const MemberData& d, const Value& v) {
+    *d.as<M*>() = fromValue<M>(v);
+}
+template <class G, class R>
+Value readStaticProperty(const MemberData& d) {
+    return returnValue<R>(d.as<G>()());
+}
+template <class S, class A>
+void writeStaticProperty(const MemberData& d, const Value& v) {
+    d.as<S>()(fromValue<A>(v));
+}
 
 // The value parameter of a setter: the first of a member function, the second of a callable
 // taking (T& self, value).
@@ -205,7 +315,35 @@ struct SetterArg<S, false> {
     using type = typename Head<typename Tail<typename FnTraits<S>::Args>::type>::type;
 };
 
+// The value a member of type [P] takes: P, or what P::get() gives for a property wrapper.
+template <class P, class = void>
+struct AssignedType {
+    using type = P;
+};
+template <class P>
+struct AssignedType<P, std::void_t<decltype(std::declval<const P&>().get())>> {
+    using type = std::remove_cvref_t<decltype(std::declval<const P&>().get())>;
+};
+
 }  // namespace detail
+
+// See rt::assigner().
+template <class C, class P>
+struct Assigner {
+    using V = typename detail::AssignedType<P>::type;
+    P C::*member;
+    V operator()(C& self, V v) const {
+        self.*member = v;
+        return v;
+    }
+};
+
+// The method (C& self, X v) -> X that writes [member] (through its setter when it is a
+// property) and gives back v.
+template <class C, class P>
+Assigner<C, P> assigner(P C::*member) {
+    return {member};
+}
 
 template <class T>
 class ClassBuilder {
@@ -225,8 +363,8 @@ public:
     // The constructor taking A... in the order [names] gives; trailing ones may take defaults.
     template <class... A>
     ClassBuilder& constructor(std::initializer_list<std::string_view> names = {}, Defaults defs = {}) {
-        auto make = [](auto&&... a) { return std::make_shared<T>(std::forward<decltype(a)>(a)...); };
-        return addConstructor<std::shared_ptr<T>>(names, make, detail::TypeList<A...>{}, std::move(defs));
+        return addConstructor<std::shared_ptr<T>>(names, detail::MakeShared<T>{}, detail::TypeList<A...>{},
+                                                  std::move(defs));
     }
 
     // A constructor made by [fn] (args...) -> std::shared_ptr<T>.
@@ -241,25 +379,22 @@ public:
     ClassBuilder& field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<Object, T>, "static classes take staticField()");
         static_assert(!std::is_function_v<M>, "use method() for member functions");
-        using B = std::remove_cv_t<M>;
-        FieldInfo f;
-        f.name = name;
+        using Code = detail::FieldCode<T, C, M>;
+        using B = typename Code::B;
+        FieldInfo& f = info_.addField(name);
+        f.getter.store(member);
         if constexpr (std::is_base_of_v<Object, B>) {
-            f.get = [member](Object& o) -> Value {
-                auto owner = o.weak_from_this().lock();
-                if (!owner) return Value();
-                B* inner = const_cast<B*>(&(static_cast<T&>(o).*member));
-                return Value(std::shared_ptr<B>(owner, inner));
-            };
+            f.read = &Code::readObject;
             f.type = Type::Object;
         } else {
-            f.get = [member](Object& o) { return toValue(static_cast<T&>(o).*member); };
-            if constexpr (!std::is_const_v<M>)
-                f.set = [member](Object& o, const Value& v) { static_cast<T&>(o).*member = fromValue<B>(v); };
+            f.read = &Code::read;
+            if constexpr (!std::is_const_v<M>) {
+                f.write = &Code::write;
+                f.setter.store(member);
+            }
             f.type = typeOf<B>();
             f.makeEmpty = &detail::emptyOf<B>;
         }
-        info_.addField(std::move(f));
         return *this;
     }
 
@@ -273,19 +408,16 @@ public:
     template <class G, class S>
     ClassBuilder& property(std::string_view name, G getter, S setter) {
         static_assert(std::is_base_of_v<Object, T>, "static classes take staticProperty()");
-        using R = decltype(std::invoke(getter, std::declval<T&>()));
-        FieldInfo f;
-        f.name = name;
-        f.get = [getter](Object& o) -> Value {
-            return detail::returnValue<R>(std::invoke(getter, static_cast<T&>(o)));
-        };
+        using R = decltype(detail::callOn(getter, std::declval<T&>()));
+        FieldInfo& f = info_.addField(name);
+        f.read = &detail::readProperty<T, G, R>;
+        f.getter.store(getter);
         if constexpr (!std::is_null_pointer_v<S>) {
-            using A = typename detail::SetterArg<S>::type;
-            f.set = [setter](Object& o, const Value& v) { std::invoke(setter, static_cast<T&>(o), fromValue<A>(v)); };
+            f.write = &detail::writeProperty<T, S, typename detail::SetterArg<S>::type>;
+            f.setter.store(setter);
         }
         f.type = detail::returnType<R>();
         if constexpr (!detail::isObjectRef<R>) f.makeEmpty = &detail::emptyOf<Bare<R>>;
-        info_.addField(std::move(f));
         return *this;
     }
 
@@ -294,26 +426,23 @@ public:
     ClassBuilder& method(std::string_view name, F fn, Defaults defs = {}) {
         static_assert(std::is_base_of_v<Object, T>, "static classes take staticMethod()");
         using Tr = detail::FnTraits<F>;
-        MethodInfo m;
-        m.name = name;
+        using R = typename Tr::Ret;
         if constexpr (Tr::member) {
-            setCall<typename Tr::Ret>(m, fn, typename Tr::Args{}, std::move(defs));
+            MethodInfo& m = info_.addMethod(name, Tr::Args::size, std::move(defs.values));
+            m.invoke = &detail::Call<T, F, R, typename Tr::Args>::method;
+            m.code.store(fn);
         } else {
             using Rest = typename detail::Tail<typename Tr::Args>::type;
             if constexpr (detail::isRawArgs<Rest>) {
-                m.call = [fn](Object& o, std::span<const Value> args) {
-                    if constexpr (std::is_void_v<typename Tr::Ret>) {
-                        std::invoke(fn, static_cast<T&>(o), args);
-                        return CallResult::success();
-                    } else {
-                        return CallResult::success(toValue(std::invoke(fn, static_cast<T&>(o), args)));
-                    }
-                };
+                MethodInfo& m = info_.addMethod(name, -1, std::move(defs.values));
+                m.invoke = &detail::RawCall<T, F, R>::method;
+                m.code.store(fn);
             } else {
-                setCall<typename Tr::Ret>(m, fn, Rest{}, std::move(defs));
+                MethodInfo& m = info_.addMethod(name, Rest::size, std::move(defs.values));
+                m.invoke = &detail::Call<T, F, R, Rest>::method;
+                m.code.store(fn);
             }
         }
-        info_.addMethod(std::move(m));
         return *this;
     }
 
@@ -321,11 +450,13 @@ public:
     template <class M>
     ClassBuilder& staticField(std::string_view name, M* ptr) {
         static_assert(!std::is_function_v<M>, "use staticMethod() for functions");
-        StaticFieldInfo f;
-        f.name = name;
-        f.get = [ptr] { return toValue(*ptr); };
-        if constexpr (!std::is_const_v<M>) f.set = [ptr](const Value& v) { *ptr = fromValue<M>(v); };
-        info_.addStaticField(std::move(f));
+        StaticFieldInfo& f = info_.addStaticField(name);
+        f.getter.store(ptr);
+        f.read = &detail::readStatic<M>;
+        if constexpr (!std::is_const_v<M>) {
+            f.write = &detail::writeStatic<M>;
+            f.setter.store(ptr);
+        }
         return *this;
     }
 
@@ -338,15 +469,14 @@ public:
     // A static field read through [getter] () and written through [setter] (X) (nullptr: read-only).
     template <class G, class S>
     ClassBuilder& staticProperty(std::string_view name, G getter, S setter) {
-        using R = decltype(std::invoke(getter));
-        StaticFieldInfo f;
-        f.name = name;
-        f.get = [getter]() -> Value { return detail::returnValue<R>(std::invoke(getter)); };
+        using R = decltype(getter());
+        StaticFieldInfo& f = info_.addStaticField(name);
+        f.getter.store(getter);
+        f.read = &detail::readStaticProperty<G, R>;
         if constexpr (!std::is_null_pointer_v<S>) {
-            using A = typename detail::Head<typename detail::FnTraits<S>::Args>::type;
-            f.set = [setter](const Value& v) { std::invoke(setter, fromValue<A>(v)); };
+            f.setter.store(setter);
+            f.write = &detail::writeStaticProperty<S, typename detail::Head<typename detail::FnTraits<S>::Args>::type>;
         }
-        info_.addStaticField(std::move(f));
         return *this;
     }
 
@@ -355,21 +485,15 @@ public:
     ClassBuilder& staticMethod(std::string_view name, F fn, Defaults defs = {}) {
         using Tr = detail::FnTraits<F>;
         static_assert(!Tr::member, "staticMethod() takes free functions or callables");
-        StaticMethodInfo m;
-        m.name = name;
         if constexpr (detail::isRawArgs<typename Tr::Args>) {
-            m.call = [fn](std::span<const Value> args) {
-                if constexpr (std::is_void_v<typename Tr::Ret>) {
-                    std::invoke(fn, args);
-                    return CallResult::success();
-                } else {
-                    return CallResult::success(toValue(std::invoke(fn, args)));
-                }
-            };
+            StaticMethodInfo& m = info_.addStaticMethod(name, -1, std::move(defs.values));
+            m.invoke = &detail::RawCall<void, F, typename Tr::Ret>::staticMethod;
+            m.code.store(fn);
         } else {
-            setStaticCall<typename Tr::Ret>(m, fn, typename Tr::Args{}, std::move(defs));
+            StaticMethodInfo& m = info_.addStaticMethod(name, Tr::Args::size, std::move(defs.values));
+            m.invoke = &detail::Call<void, F, typename Tr::Ret, typename Tr::Args>::staticMethod;
+            m.code.store(fn);
         }
-        info_.addStaticMethod(std::move(m));
         return *this;
     }
 
@@ -378,40 +502,10 @@ private:
     ClassBuilder& addConstructor(std::initializer_list<std::string_view> names, F fn, detail::TypeList<A...>,
                                  Defaults defs) {
         static_assert(std::is_base_of_v<Object, T>, "static classes have no constructor");
-        ConstructorInfo c;
-        for (std::string_view n : names) c.argNames.emplace_back(n);
-        auto d = detail::clampDefaults(std::move(defs.values), sizeof...(A), info_.name(), "new");
-        c.maxArgs = static_cast<int>(sizeof...(A));
-        c.minArgs = static_cast<int>(sizeof...(A) - d.size());
-        c.create = [fn, d = std::move(d)](std::span<const Value> args) mutable {
-            return detail::invoke<R, A...>(fn, args, d, std::index_sequence_for<A...>{});
-        };
-        info_.setConstructor(std::move(c));
+        ConstructorInfo& c = info_.setConstructor(names, sizeof...(A), std::move(defs.values));
+        c.invoke = &detail::Call<void, F, R, detail::TypeList<A...>>::construct;
+        c.code.store(fn);
         return *this;
-    }
-
-    template <class R, class F, class... A>
-    void setCall(MethodInfo& m, F fn, detail::TypeList<A...>, Defaults defs) {
-        auto d = detail::clampDefaults(std::move(defs.values), sizeof...(A), info_.name(), m.name);
-        m.maxArgs = static_cast<int>(sizeof...(A));
-        m.minArgs = static_cast<int>(sizeof...(A) - d.size());
-        m.call = [fn, d = std::move(d)](Object& o, std::span<const Value> args) {
-            T& self = static_cast<T&>(o);
-            auto call = [&](auto&&... a) -> decltype(auto) {
-                return std::invoke(fn, self, std::forward<decltype(a)>(a)...);
-            };
-            return detail::invoke<R, A...>(call, args, d, std::index_sequence_for<A...>{});
-        };
-    }
-
-    template <class R, class F, class... A>
-    void setStaticCall(StaticMethodInfo& m, F fn, detail::TypeList<A...>, Defaults defs) {
-        auto d = detail::clampDefaults(std::move(defs.values), sizeof...(A), info_.name(), m.name);
-        m.maxArgs = static_cast<int>(sizeof...(A));
-        m.minArgs = static_cast<int>(sizeof...(A) - d.size());
-        m.call = [fn, d = std::move(d)](std::span<const Value> args) mutable {
-            return detail::invoke<R, A...>(fn, args, d, std::index_sequence_for<A...>{});
-        };
     }
 
     ClassInfo& info_;

@@ -41,6 +41,52 @@ const StaticMethodInfo* ClassInfo::findStaticMethod(std::string_view name) const
     return lookup<StaticMethodInfo>(staticMethodTable_, name);
 }
 
+namespace {
+// [defaults] cut to at most [argCount] values (a registration mistake, logged).
+template <class Info>
+void setArgs(Info& m, std::string_view className, std::string_view member, int argCount, std::vector<Value>&& defaults) {
+    if (argCount < 0) return;  // raw: any number
+    const auto n = static_cast<std::size_t>(argCount);
+    m.defaults = detail::clampDefaults(std::move(defaults), n, className, member);
+    m.maxArgs = argCount;
+    m.minArgs = static_cast<int>(n - m.defaults.size());
+}
+}  // namespace
+
+FieldInfo& ClassInfo::addField(std::string_view name) {
+    FieldInfo& f = fields_.emplace_back();
+    f.name = name;
+    return f;
+}
+
+MethodInfo& ClassInfo::addMethod(std::string_view name, int argCount, std::vector<Value>&& defaults) {
+    MethodInfo& m = methods_.emplace_back();
+    m.name = name;
+    setArgs(m, name_, name, argCount, std::move(defaults));
+    return m;
+}
+
+StaticFieldInfo& ClassInfo::addStaticField(std::string_view name) {
+    StaticFieldInfo& f = staticFields_.emplace_back();
+    f.name = name;
+    return f;
+}
+
+StaticMethodInfo& ClassInfo::addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults) {
+    StaticMethodInfo& m = staticMethods_.emplace_back();
+    m.name = name;
+    setArgs(m, name_, name, argCount, std::move(defaults));
+    return m;
+}
+
+ConstructorInfo& ClassInfo::setConstructor(std::initializer_list<std::string_view> argNames, int argCount,
+                                           std::vector<Value>&& defaults) {
+    ConstructorInfo& c = constructor_.emplace();
+    for (std::string_view n : argNames) c.argNames.emplace_back(n);
+    setArgs(c, name_, "new", argCount, std::move(defaults));
+    return c;
+}
+
 void ClassInfo::finish() {
     if (base_) {
         fieldTable_ = base_->fieldTable_;
@@ -59,6 +105,18 @@ void ClassInfo::finish() {
 }
 
 namespace detail {
+CallResult checkArgs(std::span<const Value> args, const std::vector<Value>& defs, std::span<const ParamCheck> params) {
+    const std::size_t n = params.size();
+    const std::size_t minArgs = n - defs.size();
+    if (args.size() < minArgs) return CallResult::argCount(CallResult::Status::TooFewArgs, args.size(), minArgs);
+    if (args.size() > n) return CallResult::argCount(CallResult::Status::TooManyArgs, args.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Value& arg = pickArg(args, i, defs, n);
+        if (!params[i].accepts(arg)) return CallResult::wrongArg(static_cast<int>(i), params[i].type, arg.type());
+    }
+    return CallResult::success();
+}
+
 std::vector<Value> clampDefaults(std::vector<Value> defs, std::size_t n, std::string_view className,
                                  std::string_view member) {
     if (defs.size() > n) {

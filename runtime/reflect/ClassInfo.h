@@ -5,11 +5,16 @@
 #pragma once
 
 #include <deque>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -18,39 +23,92 @@
 
 namespace rt {
 
+// The bytes a registered member's code works on: a member pointer, a function pointer or a
+// callable. Small trivially copyable ones (every member and function pointer, most lambdas) are
+// kept in place; others on the heap, shared by copies.
+class MemberData {
+public:
+    // Keeps a copy of [f].
+    template <class F>
+    void store(const F& f) {
+        if constexpr (inPlace<F>)
+            ::new (static_cast<void*>(bytes_)) F(f);
+        else
+            heap_ = std::make_shared<const F>(f);
+    }
+    // The stored callable; [F] must be the type it was made from.
+    template <class F>
+    const F& as() const {
+        if constexpr (inPlace<F>)
+            return *std::launder(reinterpret_cast<const F*>(bytes_));
+        else
+            return *static_cast<const F*>(heap_.get());
+    }
+
+private:
+    static constexpr std::size_t kSize = 16;
+    template <class F>
+    static constexpr bool inPlace =
+        sizeof(F) <= kSize && alignof(F) <= alignof(std::max_align_t) && std::is_trivially_copyable_v<F>;
+    alignas(std::max_align_t) unsigned char bytes_[kSize] = {};
+    std::shared_ptr<const void> heap_;
+};
+
+// Each member is a plain function per C++ signature plus its MemberData.
 struct FieldInfo {
     std::string name;
-    std::function<Value(Object& self)> get;
-    std::function<void(Object& self, const Value& v)> set;  // empty: read-only
-    Value (*makeEmpty)() = nullptr;                         // what a destroyed object reads
-    Type type = Type::Null;                                 // the Value type the field reads as
+    Value (*read)(const MemberData& code, Object& self) = nullptr;
+    void (*write)(const MemberData& code, Object& self, const Value& v) = nullptr;  // null: read-only
+    MemberData getter, setter;
+    Value (*makeEmpty)() = nullptr;  // what a destroyed object reads
+    Type type = Type::Null;          // the Value type the field reads as
+
+    Value get(Object& self) const { return read(getter, self); }
+    void set(Object& self, const Value& v) const { write(setter, self, v); }
 };
 
 struct MethodInfo {
     std::string name;
     int minArgs = 0;
-    int maxArgs = -1;  // -1: any number (raw methods)
-    std::function<CallResult(Object& self, std::span<const Value> args)> call;
+    int maxArgs = -1;             // -1: any number (raw methods)
+    std::vector<Value> defaults;  // of the last parameters
+    MemberData code;
+    CallResult (*invoke)(const MethodInfo& m, Object& self, std::span<const Value> args) = nullptr;
+
+    CallResult call(Object& self, std::span<const Value> args) const { return invoke(*this, self, args); }
 };
 
 struct StaticFieldInfo {
     std::string name;
-    std::function<Value()> get;
-    std::function<void(const Value& v)> set;  // empty: read-only
+    Value (*read)(const MemberData& code) = nullptr;
+    void (*write)(const MemberData& code, const Value& v) = nullptr;  // null: read-only
+    MemberData getter, setter;
+
+    Value get() const { return read(getter); }
+    void set(const Value& v) const { write(setter, v); }
 };
 
 struct StaticMethodInfo {
     std::string name;
     int minArgs = 0;
     int maxArgs = -1;
-    std::function<CallResult(std::span<const Value> args)> call;
+    std::vector<Value> defaults;
+    MemberData code;
+    CallResult (*invoke)(const StaticMethodInfo& m, std::span<const Value> args) = nullptr;
+
+    CallResult call(std::span<const Value> args) const { return invoke(*this, args); }
 };
 
 struct ConstructorInfo {
     std::vector<std::string> argNames;  // in argument order
     int minArgs = 0;
     int maxArgs = -1;
-    std::function<CallResult(std::span<const Value> args)> create;  // value: the new object
+    std::vector<Value> defaults;
+    MemberData code;
+    CallResult (*invoke)(const ConstructorInfo& c, std::span<const Value> args) = nullptr;
+
+    // The value of the result: the new object.
+    CallResult create(std::span<const Value> args) const { return invoke(*this, args); }
 };
 
 class ClassInfo {
@@ -84,11 +142,14 @@ public:
     // Building, used by ClassBuilder and the registry.
     void setBase(const ClassInfo* base) { base_ = base; }
     void setHasInstances(bool v) { hasInstances_ = v; }
-    void setConstructor(ConstructorInfo c) { constructor_ = std::move(c); }
-    void addField(FieldInfo f) { fields_.push_back(std::move(f)); }
-    void addMethod(MethodInfo m) { methods_.push_back(std::move(m)); }
-    void addStaticField(StaticFieldInfo f) { staticFields_.push_back(std::move(f)); }
-    void addStaticMethod(StaticMethodInfo m) { staticMethods_.push_back(std::move(m)); }
+    // The new member to fill; [argCount] parameters (-1: any number), the last defaults.size()
+    // with [defaults] (extra ones are dropped and logged).
+    FieldInfo& addField(std::string_view name);
+    MethodInfo& addMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
+    StaticFieldInfo& addStaticField(std::string_view name);
+    StaticMethodInfo& addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
+    ConstructorInfo& setConstructor(std::initializer_list<std::string_view> argNames, int argCount,
+                                    std::vector<Value>&& defaults);
     // Builds the flattened lookup tables from the base's and this class's own members.
     void finish();
 

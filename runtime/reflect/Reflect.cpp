@@ -68,7 +68,7 @@ bool setField(const Value& target, std::string_view name, const Value& value) {
             const ClassInfo* cls = o->getClass();
             if (!cls || o->isDestroyed()) return false;
             const FieldInfo* f = cls->findField(name);
-            if (!f || !f->set) return false;
+            if (!f || !f->write) return false;
             f->set(*o, value);
             return true;
         }
@@ -151,7 +151,7 @@ Value getStatic(const ClassInfo* cls, std::string_view name) {
 bool setStatic(const ClassInfo* cls, std::string_view name, const Value& value) {
     if (!cls) return false;
     const StaticFieldInfo* f = cls->findStaticField(name);
-    if (!f || !f->set) return false;
+    if (!f || !f->write) return false;
     f->set(value);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/GameClasses.h"
-#include "tests/platform/ui/UIHarness.h"
+#include "tests/platform/flixel/addons/ui/UIHarness.h"
 
 using namespace flixel;
 using Direction = FlxUIDropDownMenuDropDirection;

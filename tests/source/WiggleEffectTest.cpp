@@ -49,4 +49,9 @@ TEST_F(WiggleEffectTest, SendsEachValueToItsUniform) {
     EXPECT_EQ(uniform(e, "uTime"), rt::Value(0.25));
     ASSERT_TRUE(rt::callMethod(effect, "setValue", {rt::Value(0)}).ok());
     EXPECT_EQ(uniform(e, "uTime"), rt::Value(0.0));
+
+    // Without its shader (taken away by a script) the effect still updates and sets harmlessly.
+    ASSERT_TRUE(rt::setField(effect, "shader", rt::Value()));
+    e.update(0.5);
+    EXPECT_TRUE(rt::setField(effect, "waveSpeed", rt::Value(1.0)));
 }

@@ -181,9 +181,7 @@ void FlxSpriteGroupBase::reflect(rt::ClassBuilder<FlxSpriteGroupBase>& c) {
         }, rt::defaults(0, 0, 0))
         .property("length", &FlxSpriteGroupBase::length)
         .property("members", [](FlxSpriteGroupBase& g) { return g.groupBase().membersValue(); })
-        .property("group", [](FlxSpriteGroupBase& g) {
-            return std::static_pointer_cast<FlxGroupBase>(g.groupBase().shared_from_this());
-        })
+        .property("group", [](FlxSpriteGroupBase& g) -> FlxGroupBase& { return g.groupBase(); })
         .property("width", [](FlxSpriteGroupBase& g) {
             g.updateSize();
             return g.width.get();

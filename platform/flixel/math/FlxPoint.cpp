@@ -33,15 +33,12 @@ void FlxPoint::reflect(rt::ClassBuilder<FlxPoint>& c) {
         .field("y", &FlxPoint::y)
         .staticMethod("get", [](double x, double y) { return FlxPoint::get(x, y); }, rt::defaults(0, 0))
         .method("put", &FlxPoint::put)
-        .method("set", [](FlxPoint& p, double x, double y) { return std::static_pointer_cast<FlxPoint>(p.set(x, y).shared_from_this()); },
-                rt::defaults(0, 0))
-        .method("add", [](FlxPoint& p, double x, double y) { return std::static_pointer_cast<FlxPoint>(p.add(x, y).shared_from_this()); },
-                rt::defaults(0, 0))
-        .method("subtract", [](FlxPoint& p, double x, double y) { return std::static_pointer_cast<FlxPoint>(p.subtract(x, y).shared_from_this()); },
-                rt::defaults(0, 0))
-        .method("copyFrom", [](FlxPoint& p, const FlxPointRef& o) {
+        .method("set", &FlxPoint::set, rt::defaults(0, 0))
+        .method("add", &FlxPoint::add, rt::defaults(0, 0))
+        .method("subtract", &FlxPoint::subtract, rt::defaults(0, 0))
+        .method("copyFrom", [](FlxPoint& p, const FlxPointRef& o) -> FlxPoint& {
             if (o) p.copyFrom(*o);
-            return std::static_pointer_cast<FlxPoint>(p.shared_from_this());
+            return p;
         })
         .method("distanceTo", [](FlxPoint& p, const FlxPointRef& o) { return o ? p.distanceTo(*o) : 0.0; });
 }

@@ -44,9 +44,7 @@ void FlxRect::reflect(rt::ClassBuilder<FlxRect>& c) {
         .staticMethod("get", [](double x, double y, double w, double h) { return FlxRect::get(x, y, w, h); },
                       rt::defaults(0, 0, 0, 0))
         .method("put", &FlxRect::put)
-        .method("set", [](FlxRect& r, double x, double y, double w, double h) {
-            return std::static_pointer_cast<FlxRect>(r.set(x, y, w, h).shared_from_this());
-        }, rt::defaults(0, 0, 0, 0))
+        .method("set", &FlxRect::set, rt::defaults(0, 0, 0, 0))
         .method("overlaps", [](FlxRect& r, const FlxRectRef& o) { return o && r.overlaps(*o); })
         .method("containsPoint", [](FlxRect& r, const std::shared_ptr<FlxPoint>& p) { return p && r.containsPoint(*p); });
 }

@@ -1,6 +1,5 @@
 #include "platform/flixel/system/GameHost.h"
 
-#include "platform/PlatformClasses.h"
 #include "platform/backend/headless/HeadlessWindow.h"
 #include "platform/openfl/Lib.h"
 #include "platform/openfl/display/Application.h"
@@ -10,7 +9,7 @@ namespace flixel {
 GameHost::GameHost(lime::EngineOptions options, FlxGame::StateFactory initialState, int width, int height)
     : app_(std::make_shared<openfl::Application>(std::move(options))) {
     // Objects reached by name (tweens, log lines, scripts) need the engine's classes, as in a real run.
-    platform::registerClasses();
+    if (registerClasses) registerClasses();
     lime::WindowAttributes attrs;
     attrs.width = width;
     attrs.height = height;

@@ -37,6 +37,10 @@ public:
     backend::HeadlessWindow* window() const;
     const backend::RenderStats& stats() const;
 
+    // Registers the classes a run reaches by name, before a host builds its application: the
+    // platform layer's class list unless start-up sets another (null: none).
+    static void (*registerClasses)();
+
     // Queue key events for the next frame (FlxKey codes).
     void keyDown(int code, bool repeat = false);
     void keyUp(int code);

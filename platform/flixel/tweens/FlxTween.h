@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/flixel/tweens/FlxTweenType.h"
+#include "platform/flixel/util/FlxSnapshotList.h"
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Value.h"
 
@@ -129,6 +130,7 @@ protected:
 
 private:
     friend class FlxTweenManager;
+    friend class FlxSnapshotList<FlxTween>;
     void finishRun();
     void release();
     double currentDelay() const { return executions_ > 0 ? loopDelay : startDelay; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/flixel/FlxBasic.h"
+#include "platform/flixel/util/FlxSnapshotList.h"
 #include "runtime/value/Value.h"
 
 namespace flixel {
@@ -34,7 +35,7 @@ public:
     std::size_t count() const { return tweens_.size(); }
 
 private:
-    std::vector<std::shared_ptr<FlxTween>> tweens_;
+    FlxSnapshotList<FlxTween> tweens_;
 };
 
 }  // namespace flixel

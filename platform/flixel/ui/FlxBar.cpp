@@ -144,9 +144,7 @@ void FlxBar::reflect(rt::ClassBuilder<FlxBar>& c) {
         .property("percent", &FlxBar::getPercent, &FlxBar::setPercent)
         .method("setRange", &FlxBar::setRange)
         .method("setParent", &FlxBar::setParent)
-        .method("createFilledBar", [](FlxBar& b, std::int32_t e, std::int32_t f, bool border, std::int32_t bc) {
-            return std::static_pointer_cast<FlxBar>(b.createFilledBar(e, f, border, bc).shared_from_this());
-        }, rt::defaults(false, static_cast<std::int32_t>(0xFFFFFFFF)))
+        .method("createFilledBar", &FlxBar::createFilledBar, rt::defaults(false, static_cast<std::int32_t>(0xFFFFFFFF)))
         .method("updateBar", &FlxBar::updateBar);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/flixel/util/FlxSnapshotList.h"
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Object.h"
 
@@ -72,6 +73,7 @@ public:
 
 private:
     friend class FlxTimerManager;
+    friend class FlxSnapshotList<FlxTimer>;
     std::weak_ptr<FlxTimerManager> manager_;
     bool queued_ = false;             // listed in its manager
     double timeCounter_ = 0;       // seconds into the current loop

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/flixel/FlxBasic.h"
+#include "platform/flixel/util/FlxSnapshotList.h"
 
 namespace flixel {
 
@@ -30,7 +31,7 @@ public:
     RT_CLASS(FlxTimerManager, "flixel.util.FlxTimerManager")
 
 private:
-    std::vector<std::shared_ptr<FlxTimer>> timers_;
+    FlxSnapshotList<FlxTimer> timers_;
 };
 
 }  // namespace flixel

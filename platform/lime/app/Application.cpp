@@ -122,11 +122,7 @@ void Application::reflect(rt::ClassBuilder<Application>& c) {
         })
         .property("preloader", [](Application& a) { return a.preloader; })
         .property("frameCount", &Application::frameCount)
-        .staticProperty("current", []() -> rt::Value {
-            auto* app = Application::current();
-            if (!app) return rt::Value();
-            return rt::Value(std::static_pointer_cast<Application>(app->shared_from_this()));
-        });
+        .staticProperty("current", &Application::current);
 }
 
 }  // namespace lime

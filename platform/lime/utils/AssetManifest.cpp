@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/lime/utils/Assets.h"
+#include "platform/lime/utils/ManifestRules.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
@@ -15,13 +16,6 @@ namespace lime {
 namespace {
 
 constexpr std::string_view kAssetsPrefix = "assets/";
-
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 // [path] confined under assets/ ("assets/images/a.png"); nullopt when it leaves the folder or
 // names the folder itself ("assets/.").
@@ -44,21 +38,7 @@ std::string stem(std::string_view path) {
 }  // namespace
 
 AssetType AssetManifest::typeForFile(std::string_view relativePath) {
-    std::string lower = lowerAscii(relativePath);
-    std::size_t dot = lower.rfind('.'), slash = lower.rfind('/');
-    bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    std::string ext = hasExt ? lower.substr(dot + 1) : std::string();
-    if (ext == "png" || ext == "jpg" || ext == "jpeg") return AssetType::IMAGE;
-    if (ext == "ogg") {
-        std::string framed = "/" + lower;
-        bool music = framed.find("/music/") != std::string::npos || framed.find("/songs/") != std::string::npos;
-        return music ? AssetType::MUSIC : AssetType::SOUND;
-    }
-    if (ext == "ttf" || ext == "otf") return AssetType::FONT;
-    if (ext == "mp4") return AssetType::VIDEO;
-    if (ext == "json" || ext == "txt" || ext == "xml" || ext == "frag" || ext == "vert" || ext == "lua")
-        return AssetType::TEXT;
-    return AssetType::BINARY;
+    return parseAssetType(manifest::typeNameForFile(relativePath)).value_or(AssetType::BINARY);
 }
 
 std::shared_ptr<AssetManifest> AssetManifest::parse(std::string_view text, std::string_view fileName) {

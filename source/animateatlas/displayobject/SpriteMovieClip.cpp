@@ -27,11 +27,22 @@ void SpriteMovieClip::update(int dt) {
     if (!symbol || !std::isfinite(rate) || rate <= 0) return;
     const double step = 1000.0 / rate;
     frameElapsed += dt;
-    while (frameElapsed > step) {
+    // At most kMaxStepsPerUpdate steps per call: the whole steps beyond are dropped (their time
+    // too), so a huge frame rate from a file cannot keep one call stepping for millions of frames.
+    const int most = kMaxStepsPerUpdate;
+    for (int n = 0; frameElapsed > step; ++n) {
+        if (n == most) {
+            frameElapsed = std::fmod(frameElapsed, step);
+            break;
+        }
         frameElapsed -= step;
         symbol->nextFrame();
     }
-    while (frameElapsed < -step) {
+    for (int n = 0; frameElapsed < -step; ++n) {
+        if (n == most) {
+            frameElapsed = std::fmod(frameElapsed, step);
+            break;
+        }
         frameElapsed += step;
         symbol->prevFrame();
     }

@@ -25,8 +25,12 @@ class SpriteMovieClip : public openfl::Sprite {
     // Milliseconds accumulated towards the next step.
     double frameElapsed = 0;
 
-    // Steps by [dt] milliseconds (negative: backwards). A frame rate that is not above 0, or not
-    // finite, steps nothing.
+    // Most frames one update steps; far more than any export is shown at (60 000 frames per
+    // second at 60 calls a second).
+    static constexpr int kMaxStepsPerUpdate = 1000;
+
+    // Steps by [dt] milliseconds (negative: backwards), at most kMaxStepsPerUpdate frames. A
+    // frame rate that is not above 0, or not finite, steps nothing.
     void update(int dt);
     std::vector<std::string> getFrameLabels() const;
     // First frame of [label]; -1 when the timeline has none.

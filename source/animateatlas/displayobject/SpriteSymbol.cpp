@@ -1,3 +1,5 @@
+// Index: Frame map, Construction, Timeline length and labels, Frames and composition,
+// Setting up from an element, Reflection
 #include "source/animateatlas/displayobject/SpriteSymbol.h"
 
 #include <algorithm>
@@ -189,7 +191,7 @@ int SpriteSymbol::getFrame(const std::string& label) const {
 int SpriteSymbol::set_currentFrame(int value) { return setFrame(value); }
 
 int SpriteSymbol::setFrame(std::int64_t value) {
-    const std::int64_t n = _numFrames;
+    const std::int64_t n = std::max(1, _numFrames);
     // Counting from the end as often as needed lands in 0 .. n - 1.
     if (value < 0) value = (value % n + n) % n;
     _currentFrame = _loopMode == LoopMode::PLAY_ONCE ? clampToInt(std::min(value, n - 1)) : clampToInt(value % n);
@@ -244,7 +246,7 @@ void SpriteSymbol::updateLayer(int layer) {
             const std::int64_t first = integer(instance, "firstFrame");
             const std::int64_t age = static_cast<std::int64_t>(_currentFrame) - integer(keyframe, "index");
             if (child->_loopMode == LoopMode::SINGLE_FRAME) child->setFrame(first);
-            else if (child->_loopMode == LoopMode::LOOP) child->setFrame((first + age) % child->_numFrames);
+            else if (child->_loopMode == LoopMode::LOOP) child->setFrame((first + age) % std::max(1, child->_numFrames));
             else child->setFrame(first + age);
         }
         ++placed;
@@ -385,13 +387,14 @@ void SpriteSymbol::reflect(rt::ClassBuilder<SpriteSymbol>& c) {
         .field("_currentFrame", &S::_currentFrame)
         .field("_composedFrame", &S::_composedFrame)
         .field("_bitmap", &S::_bitmap)
-        .field("_numFrames", &S::_numFrames)
-        .field("_numLayers", &S::_numLayers)
+        // Fixed at construction and read through on every composition: read-only by name.
+        .property("_numFrames", [](S& s) { return s._numFrames; })
+        .property("_numLayers", [](S& s) { return s._numLayers; })
         .property("_frameLabels", [](S& s) { return rt::toValue(s._frameLabels); })
         .property("_layers", [](S& s) { return rt::toValue(s.layers()); })
         .field("_texture", &S::_texture)
-        .field("_tempRect", &S::_tempRect)
-        .field("_zeroPoint", &S::_zeroPoint)
+        .property("_tempRect", [](S& s) { return s._tempRect; })
+        .property("_zeroPoint", [](S& s) { return s._zeroPoint; })
         .field("smoothing", &S::smoothing)
         .property("currentFrame", &S::get_currentFrame, [](S& s, int v) { s.set_currentFrame(v); })
         .property("currentLabel", &S::get_currentLabel)

@@ -9,6 +9,7 @@
 #include "platform/openfl/errors/Error.h"
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Convert.h"
+#include "runtime/reflect/Reflect.h"
 #include "runtime/reflect/ScriptError.h"
 #include "source/animateatlas/HelperEnums.h"
 #include "source/animateatlas/displayobject/SpriteAnimationLibrary.h"
@@ -189,6 +190,13 @@ TEST_F(SpriteSymbolTest, MovieClipStepsAtItsFrameRate) {
         for (int dt : c.dts) clip->update(dt);
         EXPECT_EQ(clip->get_currentFrame(), c.frame) << (c.rate ? *c.rate : 24) << " fps";
     }
+    // At a billion frames a second one call steps a thousand frames (1000 mod 7), not 10^8.
+    auto fast = library(symbol("Seven", {layer({{0, 7}})}))->createAnimation();
+    fast->set_framerate(1e9);
+    fast->update(100);
+    EXPECT_EQ(fast->get_currentFrame(), 1000 % 7);
+    EXPECT_LT(fast->frameElapsed, 1e-6);
+
     // A clip whose main timeline is a single frame still steps its nested movie clips.
     auto nested = library(symbol("Main", {layer({{0, 1, nullptr, instance("Ten", R"("symbolType": "movieclip")")}})}),
                           {symbol("Ten", {layer({{0, 10}})})})
@@ -271,4 +279,13 @@ TEST_F(SpriteSymbolTest, ElementsSetPlacementSpriteAndColour) {
     EXPECT_EQ(empty->numChildren(), 0);
     EXPECT_EQ(empty->x, 5);
     EXPECT_EQ(empty->getColorTransform()->redMultiplier, 1);
+}
+
+TEST_F(SpriteSymbolTest, MembersThatCompositionReadsThroughAreReadOnlyByName) {
+    auto clip = library(symbol("Main", {layer({{0, 3, nullptr, instance("___atlas_sprite___")}})}))->createAnimation();
+    const rt::Value symbolValue(clip->symbol);
+    for (const char* name : {"_numFrames", "_numLayers", "_tempRect", "_zeroPoint"})
+        EXPECT_FALSE(rt::setField(symbolValue, name, rt::Value())) << name;
+    EXPECT_TRUE(rt::setField(symbolValue, "currentFrame", rt::Value(4)));
+    EXPECT_EQ(clip->get_currentFrame(), 1);
 }

@@ -150,15 +150,9 @@ void FlxActionDigital::reflect(rt::ClassBuilder<FlxActionDigital>& c) {
         .field("name", &FlxActionDigital::name)
         .field("inputs", &FlxActionDigital::inputs)
         .field("triggered", &FlxActionDigital::triggered)
-        .method("add", [](FlxActionDigital& a, const FlxActionInputRef& i) {
-            return std::static_pointer_cast<FlxActionDigital>(a.add(i).shared_from_this());
-        })
-        .method("addKey", [](FlxActionDigital& a, int key, int trigger) {
-            return std::static_pointer_cast<FlxActionDigital>(a.addKey(key, trigger).shared_from_this());
-        })
-        .method("addGamepad", [](FlxActionDigital& a, int id, int trigger, int pad) {
-            return std::static_pointer_cast<FlxActionDigital>(a.addGamepad(id, trigger, pad).shared_from_this());
-        }, rt::defaults(FlxInputDeviceID::FIRST_ACTIVE))
+        .method("add", &FlxActionDigital::add)
+        .method("addKey", &FlxActionDigital::addKey)
+        .method("addGamepad", &FlxActionDigital::addGamepad, rt::defaults(FlxInputDeviceID::FIRST_ACTIVE))
         .method("remove", &FlxActionDigital::remove, rt::defaults(false))
         .method("removeAll", &FlxActionDigital::removeAll, rt::defaults(true))
         .method("check", &FlxActionDigital::check)

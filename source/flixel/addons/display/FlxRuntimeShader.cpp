@@ -82,7 +82,13 @@ std::string FlxRuntimeShader::buildPrecisionHeaders() const {
 // [SECTION] Initialisation
 
 void FlxRuntimeShader::initGL() {
+    if (scanning_) return;
     if (glSourceDirty || !paramBool) {
+        scanning_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{scanning_};
         glSourceDirty = false;
         program.reset();
         glProgram = 0;

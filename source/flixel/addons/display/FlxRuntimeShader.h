@@ -70,6 +70,11 @@ class FlxRuntimeShader : public flixel::FlxGraphicsShader {
     void setSampler2D(const std::string& name, const openfl::BitmapDataRef& bitmap);
 
     std::string toString() const override { return "FlxRuntimeShader"; }
+
+private:
+    // Set while the parameter lists are rebuilt: pointing members at new parameters reads
+    // `data`, which must not build the program from half-built lists.
+    bool scanning_ = false;
 };
 
 }  // namespace flixel::addons::display

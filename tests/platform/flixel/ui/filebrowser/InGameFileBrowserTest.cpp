@@ -11,7 +11,7 @@
 #include "platform/openfl/events/IOErrorEvent.h"
 #include "platform/openfl/net/FileReference.h"
 #include "runtime/fs/FileSystem.h"
-#include "tests/platform/ui/UIHarness.h"
+#include "tests/platform/flixel/addons/ui/UIHarness.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/flixel/graphics/frames/FlxTileFrames.h"
 #include "runtime/reflect/Reflect.h"
-#include "tests/platform/graphics/AtlasFixture.h"
+#include "tests/platform/flixel/support/AtlasFixture.h"
 
 using namespace flixel;
 

@@ -3,7 +3,7 @@
 #include "platform/backend/DrawCommands.h"
 #include "platform/openfl/display/FPS.h"
 #include "platform/openfl/display/Sprite.h"
-#include "tests/platform/text/support/Ink.h"
+#include "tests/platform/support/Ink.h"
 
 TEST(FPSText, DrawsTheFrameRateAtItsPositionAndHidesWithVisible) {
     auto root = std::make_shared<openfl::Sprite>();

@@ -12,7 +12,7 @@
 #include "platform/openfl/text/FontFace.h"
 #include "platform/openfl/text/FontLibrary.h"
 #include "runtime/reflect/Reflect.h"
-#include "tests/platform/text/support/Ink.h"
+#include "tests/platform/support/Ink.h"
 
 using flixel::FlxText;
 using flixel::FlxTextBorderStyle;

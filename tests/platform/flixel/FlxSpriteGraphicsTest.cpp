@@ -4,7 +4,7 @@
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/system/GameHost.h"
-#include "tests/platform/graphics/AtlasFixture.h"
+#include "tests/platform/flixel/support/AtlasFixture.h"
 
 using namespace flixel;
 

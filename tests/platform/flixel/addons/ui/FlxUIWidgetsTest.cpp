@@ -9,7 +9,7 @@
 #include "platform/flixel/addons/ui/StrNameLabel.h"
 #include "platform/lime/system/Clipboard.h"
 #include "runtime/reflect/Reflect.h"
-#include "tests/platform/ui/UIHarness.h"
+#include "tests/platform/flixel/addons/ui/UIHarness.h"
 
 using namespace flixel;
 

@@ -14,7 +14,7 @@
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
 #include "platform/flixel/ui/FlxButton.h"
 #include "runtime/reflect/Reflect.h"
-#include "tests/platform/ui/UIHarness.h"
+#include "tests/platform/flixel/addons/ui/UIHarness.h"
 
 using namespace flixel;
 

@@ -6,7 +6,7 @@
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
-#include "tests/platform/ui/UIHarness.h"
+#include "tests/platform/flixel/addons/ui/UIHarness.h"
 
 using namespace flixel;
 
