@@ -1,7 +1,11 @@
 // Gameplay frame cost: a dense generated chart (both sides on all four lanes, 16th notes at
 // 180 BPM for 3 minutes, every fourth note held for a beat) played headless on the stepped clock
 // at 60 frames per second from the run folder's built-in content. Prints the time to turn the
-// chart into notes, and the mean and 99th-percentile cost of a frame (update + draw commands).
+// chart into notes; the mean and 99th-percentile cost of a frame (update + draw commands) with
+// the player's notes left to pass (practice mode, so the misses cost no game over), and with bot
+// play hitting them (judgement, score, pop-ups and splashes); and the cost of a key press from
+// the lane lookup to its judgement (mean, 99th percentile and worst), pressed on every hittable
+// note of the dense chart.
 // Run by hand from build/run: ../bench/bench_gameplay [seconds of play, default 60].
 #include <fmt/format.h>
 
@@ -16,6 +20,7 @@
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "platform/flixel/system/GameHost.h"
 #include "platform/lime/utils/Assets.h"
+#include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/ManifestResources.h"
 #include "source/Paths.h"
@@ -79,22 +84,63 @@ int main(int argc, char** argv) {
         fmt::print("chart to notes: {} notes and pieces in {:.1f} ms\n", probe->unspawnNotes.size(), ms);
     }
 
-    flixel::FlxTransitionableState::skipNextTransOut = true;
-    flixel::FlxG::switchState(std::make_shared<PlayState>());
-    host.step();
-    std::vector<double> ms;
-    const int frames = seconds * 60;
-    ms.reserve(static_cast<std::size_t>(frames));
-    for (int f = 0; f < frames; ++f) {
-        auto t0 = std::chrono::steady_clock::now();
+    struct Figures {
+        double mean, p99, worst;
+    };
+    const auto figures = [](std::vector<double> v) {
+        if (v.empty()) return Figures{0, 0, 0};
+        double mean = 0;
+        for (double x : v) mean += x;
+        mean /= static_cast<double>(v.size());
+        std::sort(v.begin(), v.end());
+        return Figures{mean, v[v.size() * 99 / 100], v.back()};
+    };
+    // Plays [seconds] of the dense chart on a fresh screen with the gameplay settings [mode] on;
+    // with [press], every frame presses each lane that has a hittable note of the player's.
+    const auto run = [&](const char* label, const char* mode, bool press) {
+        ClientPrefs::gameplaySettings = std::make_shared<rt::ValueMap>();
+        ClientPrefs::gameplaySettings->set(mode, true);
+        // Controller mode counts every key-down as a press, so presses can be made directly.
+        ClientPrefs::controllerMode = press;
+        PlayState::SONG = denseChart();
+        flixel::FlxTransitionableState::skipNextTransOut = true;
+        flixel::FlxG::switchState(std::make_shared<PlayState>());
         host.step();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    double mean = 0;
-    for (double v : ms) mean += v;
-    mean /= frames;
-    std::sort(ms.begin(), ms.end());
-    fmt::print("gameplay: {} frames at 60 fps: mean {:.3f} ms, p99 {:.3f} ms, song at {:.0f} ms, {} quads\n", frames,
-               mean, ms[static_cast<std::size_t>(frames * 99 / 100)], Conductor::songPosition, host.stats().quads);
+        auto screen = PlayState::instance;
+        std::vector<double> ms, presses;
+        const int frames = seconds * 60;
+        ms.reserve(static_cast<std::size_t>(frames));
+        for (int f = 0; f < frames; ++f) {
+            auto t0 = std::chrono::steady_clock::now();
+            host.step();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            if (!press || !screen) continue;
+            for (int lane = 0; lane < 4; ++lane) {
+                bool hittable = false;
+                for (const auto& n : screen->notes->members)
+                    hittable = hittable || (n && n->alive && n->mustPress && n->canBeHit && !n->wasGoodHit &&
+                                            !n->isSustainNote && n->noteData == lane);
+                if (!hittable) continue;
+                const int key = screen->keysArray[static_cast<std::size_t>(lane)][0];
+                auto p0 = std::chrono::steady_clock::now();
+                screen->onKeyPress(key);
+                presses.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - p0).count());
+                screen->onKeyRelease(key);
+            }
+        }
+        const Figures frame = figures(ms);
+        fmt::print("{}: {} frames at 60 fps: mean {:.3f} ms, p99 {:.3f} ms, song at {:.0f} ms, {} quads, score {}, "
+                   "combo {}, misses {}\n",
+                   label, frames, frame.mean, frame.p99, Conductor::songPosition, host.stats().quads,
+                   screen ? screen->songScore : 0, screen ? screen->combo : 0, screen ? screen->songMisses : 0);
+        if (press) {
+            const Figures p = figures(presses);
+            fmt::print("key press to judgement: {} presses: mean {:.1f} us, p99 {:.1f} us, worst {:.1f} us\n",
+                       presses.size(), p.mean, p.p99, p.worst);
+        }
+    };
+    run("gameplay, notes left to pass", "practice", false);
+    run("gameplay, bot play with judgement and pop-ups", "botplay", false);
+    run("gameplay, every hittable note pressed", "practice", true);
     return 0;
 }

@@ -28,7 +28,9 @@
 // - safeFrames: frames (a fraction allowed), the basis of the conductor's safe zone.
 // - keyBinds: action name → list of two FlxKey codes (-1: empty slot); one list per action.
 // - defaultKeys: the built-in bindings (a deep copy taken by loadDefaultKeys); null until then.
-#define CLIENT_PREFS_SETTINGS(X)                                       \
+// The slot keeps the award registry's map and counter between the two halves (saveSettings).
+#define CLIENT_PREFS_SETTINGS(X) CLIENT_PREFS_SETTINGS_BEFORE_AWARDS(X) CLIENT_PREFS_SETTINGS_AFTER_AWARDS(X)
+#define CLIENT_PREFS_SETTINGS_BEFORE_AWARDS(X)                         \
     X(bool, downScroll, false, Plain)                                  \
     X(bool, middleScroll, false, Plain)                                \
     X(bool, opponentStrums, true, Plain)                               \
@@ -50,8 +52,8 @@
     X(bool, scoreZoom, true, Plain)                                    \
     X(bool, noReset, false, Plain)                                     \
     X(double, healthBarAlpha, 1.0, Plain)                              \
-    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4)         \
-    /* SEAM(awards): "achievementsMap" and "henchmenDeath" go here */  \
+    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4)
+#define CLIENT_PREFS_SETTINGS_AFTER_AWARDS(X)                          \
     X(std::int32_t, ratingOffset, 0, Plain)                            \
     X(std::int32_t, sickWindow, 45, Plain)                             \
     X(std::int32_t, goodWindow, 90, Plain)                             \

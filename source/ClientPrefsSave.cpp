@@ -10,6 +10,7 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
+#include "source/Achievements.h"
 #include "source/ClientPrefs.h"
 #include "source/Main.h"
 #include "source/PlayerSettings.h"
@@ -228,7 +229,11 @@ void ClientPrefs::saveSettings() {
     auto& save = flixel::FlxG::save;
     if (save && save->data) {
 #define CLIENT_PREFS_SAVE(Type, name, builtIn, way) save##way(save->data, #name, name);
-        CLIENT_PREFS_SETTINGS(CLIENT_PREFS_SAVE)
+        CLIENT_PREFS_SETTINGS_BEFORE_AWARDS(CLIENT_PREFS_SAVE)
+        // The award registry's unlocked map and counter; Achievements.loadAchievements reads them.
+        save->data->set("achievementsMap", rt::Value(Achievements::achievementsMap));
+        save->data->set("henchmenDeath", rt::Value(Achievements::henchmenDeath));
+        CLIENT_PREFS_SETTINGS_AFTER_AWARDS(CLIENT_PREFS_SAVE)
 #undef CLIENT_PREFS_SAVE
         save->flush();
     } else {

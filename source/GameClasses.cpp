@@ -54,6 +54,20 @@
 #include "source/WiggleEffect.h"
 #include "source/animateatlas/AnimateAtlasClasses.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
+#include "source/GameOverSubstate.h"
+#include "source/HScript.h"
+#include "source/LoadingState.h"
+#include "source/AchievementObject.h"
+#include "source/Achievements.h"
+#include "source/FreeplayState.h"
+#include "source/GameplayChangersSubstate.h"
+#include "source/GameplayOption.h"
+#include "source/MainMenuState.h"
+#include "source/MenuCharacter.h"
+#include "source/MenuItem.h"
+#include "source/ResetScoreSubState.h"
+#include "source/SongMetadata.h"
+#include "source/StoryMenuState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -119,4 +133,21 @@ void registerGameClasses() {
     registerWiggleEffectTypeEnum();
     rt::registerClass<WiggleShader>();
     rt::registerClass<WiggleEffect>();
+    rt::registerClass<HScript>();
+    rt::registerClass<GameOverSubstate>();
+    rt::registerClass<LoadingState>();
+    // ATLAS-PLAYER end
+    // MENUS: title road menus (main, story, free play), their overlays and sprites, the award registry and pop-up
+    rt::registerClass<Achievements>();
+    rt::registerClass<AchievementObject>();
+    rt::registerClass<SongMetadata>();
+    rt::registerClass<MenuItem>();
+    rt::registerClass<MenuCharacter>();
+    rt::registerClass<GameplayOption>();
+    rt::registerClass<GameplayChangersSubstate>();
+    rt::registerClass<ResetScoreSubState>();
+    rt::registerClass<MainMenuState>();
+    rt::registerClass<StoryMenuState>();
+    rt::registerClass<FreeplayState>();
+    // MENUS end
 }

@@ -1,6 +1,7 @@
 #include "source/PlayState.h"
 
 #include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxSubState.h"
 #include "platform/flixel/math/FlxRandom.h"
 #include "runtime/log/Log.h"
 #include "source/Paths.h"
@@ -367,10 +368,32 @@ void PlayState::reflect(rt::ClassBuilder<PlayState>& c) {
         .method("eventNoteEarlyTrigger", &PlayState::eventNoteEarlyTrigger)
         .method("eventPushed", &PlayState::eventPushed)
         .method("checkEventNote", &PlayState::checkEventNote)
+        .method("getKeyFromEvent", &PlayState::getKeyFromEvent)
+        .method("getControl", &PlayState::getControl)
+        .method("parseKeys", &PlayState::parseKeys, rt::defaults(std::string()))
+        .method("onKeyPress", &PlayState::onKeyPress)
+        .method("onKeyRelease", &PlayState::onKeyRelease)
         .method("keyShit", &PlayState::keyShit)
+        .staticMethod("sortHitNotes", &PlayState::sortHitNotes)
         .method("goodNoteHit", &PlayState::goodNoteHit)
         .method("opponentNoteHit", &PlayState::opponentNoteHit)
         .method("noteMiss", &PlayState::noteMiss)
+        .method("noteMissPress", &PlayState::noteMissPress, rt::defaults(1))
+        .method("StrumPlayAnim", &PlayState::StrumPlayAnim)
+        .method("popUpScore", &PlayState::popUpScore)
+        .method("updateScore", &PlayState::updateScore, rt::defaults(false))
+        .method("spawnNoteSplashOnNote", &PlayState::spawnNoteSplashOnNote)
+        .method("spawnNoteSplash", &PlayState::spawnNoteSplash, rt::defaults(rt::Value()))
+        .method("openSubState", &PlayState::openSubState)
+        .method("closeSubState", &PlayState::closeSubState)
+        .method("onFocus", &PlayState::onFocus)
+        .method("onFocusLost", &PlayState::onFocusLost)
+        .method("KillNotes", &PlayState::KillNotes)
+        .method("stepHit", &PlayState::stepHit)
+        .method("beatHit", &PlayState::beatHit)
+        .method("sectionHit", &PlayState::sectionHit)
+        .method("moveCamera", &PlayState::moveCamera)
+        .method("tweenCamIn", &PlayState::tweenCamIn)
         .method("doDeathCheck", &PlayState::doDeathCheck, rt::defaults(false))
         .method("finishSong", &PlayState::finishSong, rt::defaults(false))
         .method("endSong", &PlayState::endSong)

@@ -11,7 +11,11 @@
 //   PlayStateNotes.cpp     chart to notes and pending events
 //   PlayStateCountdown.cpp countdown, song start, song clock and the two setters
 //   PlayStateUpdate.cpp    the per-frame update
-//   PlayStateSeams.cpp     what later parts of the game fill in (scripts, input, events, exits)
+//   PlayStateInput.cpp     key presses, held lanes, hits and misses, the opponent's hits
+//   PlayStateJudgement.cpp judgement, score, pop-ups, splashes, rating and score text
+//   PlayStateEnd.cpp       end of the song, death, pause and chart-editor exits, overlays, focus
+//   PlayStateCamera.cpp    camera aim and the step, beat and section reactions
+//   PlayStateSeams.cpp     what later parts of the game fill in (scripts, events, dialogue)
 // Game-loop thread.
 #pragma once
 
@@ -88,7 +92,7 @@ class PlayState : public MusicBeatState {
     static bool seenCutscene;
     static std::int32_t deathCounter;
     static double daPixelZoom;
-    // The live gameplay screen; kept after it was left.
+    // The live gameplay screen; null once that screen is destroyed.
     static std::shared_ptr<PlayState> instance;
     static flixel::FlxSpriteRef lastRating;
     static flixel::FlxSpriteRef lastCombo;
@@ -359,31 +363,65 @@ class PlayState : public MusicBeatState {
 
     // [SECTION] what later parts fill in (PlayStateSeams.cpp): script calls over luaArray
     // (empty until scripts load), the early trigger and bookkeeping of chart events, the firing
-    // of due events, input, hits and misses, the death check, the end of the song and the exits.
+    // of due events, dialogue and the debug text.
     rt::Value callOnLuas(const std::string& event, const rt::Array& args = {}, bool ignoreStops = true,
                          const std::vector<std::string>& exclusions = {});
     void setOnLuas(const std::string& variable, const rt::Value& arg);
     double eventNoteEarlyTrigger(const std::shared_ptr<EventNote>& event);
     void eventPushed(const std::shared_ptr<EventNote>& event);
     void checkEventNote();
+    void startNextDialogue();
+    void skipDialogue();
+    void addTextToDebug(const std::string& text, std::int32_t color);
+
+    // [SECTION] input and note hits (PlayStateInput.cpp)
+    // The first lane whose bindings hold [keyCode]; -1 for none.
+    std::int32_t getKeyFromEvent(std::int32_t keyCode) const;
+    // The player's control [name] ("NOTE_LEFT_P", ...) as a Bool; false when unknown.
+    bool getControl(const std::string& name) const;
+    // Per lane, the control of controlArray followed by [suffix] ("", "_P", "_R").
+    std::vector<bool> parseKeys(const std::string& suffix = "") const;
     void keyShit();
     // The lane key listeners' bodies: a window key going down or up, by engine key code.
     void onKeyPress(std::int32_t keyCode);
     void onKeyRelease(std::int32_t keyCode);
+    // Hit order: low priority last, then earlier strumTime first (-1, 0, 1).
+    static std::int32_t sortHitNotes(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b);
     void goodNoteHit(const std::shared_ptr<Note>& note);
     void opponentNoteHit(const std::shared_ptr<Note>& note);
     void noteMiss(const std::shared_ptr<Note>& note);
+    // A press that hit nothing in lane [direction].
+    void noteMissPress(std::int32_t direction = 1);
+    // Flashes a receptor "confirm" for [time] seconds.
+    void StrumPlayAnim(bool isDad, std::int32_t id, double time);
+
+    // [SECTION] judgement, score and rating (PlayStateJudgement.cpp)
+    void popUpScore(const std::shared_ptr<Note>& note);
+    void RecalculateRating(bool badHit = false);
+    void updateScore(bool miss = false);
+    void spawnNoteSplashOnNote(const std::shared_ptr<Note>& note);
+    void spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note = nullptr);
+
+    // [SECTION] end of song, death and exits (PlayStateEnd.cpp)
     bool doDeathCheck(bool skipHealthCheck = false);
     void finishSong(bool ignoreNoteOffset = false);
     void endSong();
     void openPauseMenu();
     void openChartEditor();
-    void startNextDialogue();
-    void skipDialogue();
-    void addTextToDebug(const std::string& text, std::int32_t color);
+    void openSubState(const flixel::FlxSubStateRef& sub) override;
+    void closeSubState() override;
+    void onFocus() override;
+    void onFocusLost() override;
+    void KillNotes();
+
+    // [SECTION] camera and beat reactions (PlayStateCamera.cpp)
+    void stepHit() override;
+    void beatHit() override;
+    void sectionHit() override;
     void moveCameraSection();
+    void moveCamera(bool isDad);
+    void tweenCamIn();
     void snapCamFollowToPos(double x, double y);
-    void RecalculateRating(bool badHit = false);
 
 private:
     // The song path name of the chart's song.
@@ -406,4 +444,20 @@ private:
     void updateSongClock();
     void spawnNotes();
     void notePass();
+    // Drops the statics that point into this screen (its instance, the last pop-up sprites).
+    void releaseStatics();
+    // The tutorial's zoom tween to [zoom] unless one runs or the zoom is there.
+    void tutorialZoom(double zoom);
+    // The objects openSubState held while paused.
+    void setPausedActivity(bool active);
+    bool laneBlocked(std::int32_t lane) const;
+    // Rich presence: the song and difficulty, the opponent's icon, and the playing line (with
+    // the time left when [withTime]).
+    rt::Value presenceState() const;
+    rt::Value presenceIcon() const;
+    void presenceNow(bool withTime);
+    // Kills [note], takes it out of notes and destroys it.
+    void removeNote(const std::shared_ptr<Note>& note);
+    // The note hooks' arguments: index in notes, [lane], type, sustain piece.
+    rt::Array noteHookArgs(const std::shared_ptr<Note>& note, std::int32_t lane) const;
 };

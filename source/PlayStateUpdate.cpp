@@ -290,6 +290,7 @@ void PlayState::stopListeningToKeys() {
 
 void PlayState::destroy() {
     stopListeningToKeys();
+    releaseStatics();
     flixel::FlxAnimationController::globalSpeed = 1;
     playbackRate = 1;
     MusicBeatState::destroy();

@@ -108,3 +108,29 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HealthIcon.cpp)
 # The wave shader effect (WiggleEffect, WiggleShader, WiggleEffectType)
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WiggleEffect.cpp)
+# Haxe-syntax snippet runner over platform/hscript
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HScript.cpp)
+# Gameplay judgement: input and note hits, judgement and score, the ways out of a song, camera
+# and beat reactions; the game-over overlay and the asset-folder step
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateInput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateJudgement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateEnd.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateCamera.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameOverSubstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoadingState.cpp)
+# The menus of the title road: main menu, story menu, free play, their overlays and sprites,
+# the award registry and the award pop-up
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Achievements.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SongMetadata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuCharacter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameplayOption.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameplayChangersSubstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResetScoreSubState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoadingLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainMenuState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoryMenuState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FreeplayState.cpp)

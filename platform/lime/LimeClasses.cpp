@@ -1,7 +1,9 @@
 #include "platform/lime/LimeClasses.h"
 
 #include "platform/lime/app/Application.h"
+#include "platform/lime/app/Event.h"
 #include "platform/lime/app/Future.h"
+#include "platform/lime/app/Promise.h"
 #include "platform/lime/system/System.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/lime/utils/Preloader.h"
@@ -17,6 +19,8 @@ void registerLimeClasses() {
     rt::registerClass<Preloader>();
     rt::registerClass<System>();
     rt::registerClass<Future>();
+    rt::registerClass<Event>();
+    rt::registerClass<Promise>();
     rt::registerClass<AssetManifest>();
     rt::registerClass<AssetLibrary>();
     rt::registerClass<AssetCache>();

@@ -135,7 +135,7 @@ TEST_F(ClientPrefsTest, SettingsSurviveARestartWithTheirTypes) {
     std::vector<std::string> keys = data.keys();
     EXPECT_EQ(keys.front(), "downScroll");
     EXPECT_EQ(keys.back(), "comboStacking");
-    EXPECT_EQ(keys.size(), 31u);
+    EXPECT_EQ(keys.size(), 33u);  // with the award map and counter
 
     restart();
     ClientPrefs::loadPrefs();

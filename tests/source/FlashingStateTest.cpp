@@ -9,7 +9,6 @@
 #include "source/ClientPrefs.h"
 #include "source/PlayerSettings.h"
 #include "tests/source/support/BeatFixture.h"
-#include "tests/source/support/MenuScreenStandIns.h"
 
 using flixel::FlxG;
 using flixel::FlxTransitionableState;
@@ -22,7 +21,6 @@ class FlashingStateTest : public testsupport::BeatFixture {
 protected:
     void SetUp() override {
         BeatFixture::SetUp();
-        testsupport::registerMenuStandIns();
         FlashingState::leftState = false;
         PlayerSettings::init();
     }

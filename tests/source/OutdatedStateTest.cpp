@@ -5,7 +5,6 @@
 #include "platform/dialogs/UrlOpener.h"
 #include "source/PlayerSettings.h"
 #include "tests/source/support/BeatFixture.h"
-#include "tests/source/support/MenuScreenStandIns.h"
 
 using flixel::FlxG;
 
@@ -17,7 +16,6 @@ class OutdatedStateTest : public testsupport::BeatFixture {
 protected:
     void SetUp() override {
         BeatFixture::SetUp();
-        testsupport::registerMenuStandIns();
         PlayerSettings::init();
         recorder_ = std::make_shared<dialogs::RecordingUrlOpener>();
         dialogs::UrlOpener::setOpener(recorder_);

@@ -214,7 +214,7 @@ TEST_F(PlayStateTest, FieldsAreReachableByNameWithTheirSetters) {
     rt::Value self(std::static_pointer_cast<rt::Object>(screen));
     EXPECT_DOUBLE_EQ(rt::getField(self, "health").toFloat(), 1);
     EXPECT_EQ(rt::getField(self, "ratingName").asString(), "?");
-    EXPECT_TRUE(rt::getField(self, "ratingFC").isNull());
+    EXPECT_EQ(rt::getField(self, "ratingFC").asString(), "") << "the creation's first recalculation";
     EXPECT_EQ(rt::getField(self, "curLight").asInt(), -1);
 
     EXPECT_TRUE(rt::setField(self, "songSpeed", 2));

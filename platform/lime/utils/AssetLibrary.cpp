@@ -87,6 +87,7 @@ namespace lime {
 
 void AssetLibrary::reflect(rt::ClassBuilder<AssetLibrary>& c) {
     c.staticMethod("fromManifest", &AssetLibrary::fromManifest)
+        .field("onChange", &AssetLibrary::onChange)
         .method(
             "exists",
             [](AssetLibrary& self, const std::string& id, const rt::Value& type) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/lime/app/Event.h"
 #include "platform/lime/utils/AssetManifest.h"
 
 namespace lime {
@@ -34,6 +35,9 @@ public:
     std::optional<std::string> getBytes(std::string_view id) const { return getText(id); }
     // Identifiers of the assets that answer [type], sorted.
     std::vector<std::string> list(std::optional<AssetType> type = std::nullopt) const;
+
+    // Dispatched when the library's assets change (a reload); the registry forwards it.
+    std::shared_ptr<Event> onChange = std::make_shared<Event>();
 
     const std::string& getName() const { return name_; }
     const std::string& getRootPath() const { return rootPath_; }

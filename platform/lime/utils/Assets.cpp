@@ -17,6 +17,7 @@ namespace {
 struct State {
     rt::MapRef paths = std::make_shared<rt::ValueMap>();
     std::shared_ptr<AssetCache> cache = std::make_shared<AssetCache>();
+    std::shared_ptr<Event> onChange = std::make_shared<Event>();
     std::map<std::string, std::shared_ptr<AssetLibrary>, std::less<>> libraries;
 };
 
@@ -37,6 +38,7 @@ std::string folderOf(const std::string& path) {
 
 const rt::MapRef& Assets::libraryPaths() { return state().paths; }
 const std::shared_ptr<AssetCache>& Assets::cache() { return state().cache; }
+const std::shared_ptr<Event>& Assets::onChange() { return state().onChange; }
 
 std::shared_ptr<AssetLibrary> Assets::getLibrary(std::string_view name) {
     auto& libs = state().libraries;
@@ -110,6 +112,7 @@ void Assets::reset() {
     state().paths->clear();
     state().cache->clear();
     state().libraries.clear();
+    state().onChange->removeAll();
 }
 
 }  // namespace lime
@@ -121,6 +124,7 @@ namespace lime {
 void Assets::reflect(rt::ClassBuilder<Assets>& c) {
     c.staticProperty("libraryPaths", [] { return libraryPaths(); })
         .staticProperty("cache", [] { return cache(); })
+        .staticProperty("onChange", [] { return onChange(); })
         .staticMethod("getLibrary", [](const std::string& name) { return getLibrary(name); })
         .staticMethod("hasLibrary", [](const std::string& name) { return hasLibrary(name); })
         .staticMethod("loadLibrary", [](const std::string& name) { return loadLibrary(name); })

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/lime/app/Event.h"
 #include "platform/lime/app/Future.h"
 #include "platform/lime/utils/AssetCache.h"
 #include "platform/lime/utils/AssetLibrary.h"
@@ -23,6 +24,8 @@ class Assets {
     static const rt::MapRef& libraryPaths();
     // The cache of decoded assets.
     static const std::shared_ptr<AssetCache>& cache();
+    // Dispatched when the assets of a library change; libraries forward their own event here.
+    static const std::shared_ptr<Event>& onChange();
 
     // The loaded library [name] ("" means "default"); null when it is not loaded.
     static std::shared_ptr<AssetLibrary> getLibrary(std::string_view name);
