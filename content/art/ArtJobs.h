@@ -2,6 +2,9 @@
 // independent and run side by side.
 #pragma once
 
+#include <string>
+
+#include "content/art/characters/Mascot.h"
 #include "content/art/kit/ArtOut.h"
 
 namespace content {
@@ -21,5 +24,14 @@ void makeDad(const ArtOut& out);            // characters/DADDY_DEAREST and dad.
 void makeGirlfriend(const ArtOut& out);     // the gf sheet, gf.json and the title dancer
 void makeIcons(const ArtOut& out);          // icons/icon-*
 void makeMenuCharacters(const ArtOut& out); // menucharacters/* and their records
+void makeCast(const ArtOut& out);           // the other characters' sheets and records
+void makeStages(const ArtOut& out);         // the week libraries' stage props
+void makeTankStage(const ArtOut& out);      // the tank stage, its runners and cut-scene sheets
+void makePixelUi(const ArtOut& out);        // pixel notes, countdown and pop-ups
+void makeDialogue(const ArtOut& out);       // speech bubble, portraits and the pixel boxes
+void makeEditorArt(const ArtOut& out);      // menu and editor images, the HURT skins
+
+// The design of a cast member by name (opponents of the later weeks, "speaker").
+MascotDesign castDesign(const std::string& name);
 
 } // namespace content

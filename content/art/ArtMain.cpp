@@ -16,6 +16,9 @@ struct Job {
 };
 // Largest first, so the long jobs start early.
 const Job kJobs[] = {
+    {"cast", content::makeCast},             {"stages", content::makeStages},
+    {"tank", content::makeTankStage},        {"pixel-ui", content::makePixelUi},
+    {"dialogue", content::makeDialogue},     {"editor", content::makeEditorArt},
     {"boyfriend", content::makeBoyfriend},   {"girlfriend", content::makeGirlfriend},
     {"dad", content::makeDad},               {"boyfriend-dead", content::makeBoyfriendDead},
     {"alphabet", content::makeAlphabet},     {"notes", content::makeNotes},

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/StageComposite.h"
 #include "content/art/images/AlphabetTable.h"
 #include "content/art/kit/Image.h"
 
@@ -200,5 +201,6 @@ int main(int argc, char** argv) {
         render(thumbs, outDir / (name + ".png"), name + " (" + std::to_string(thumbs.size()) + " frames)");
         if (xml.stem() == "alphabet") renderAlphabetPreview(firstFrame, outDir / (name + "-layout.png"));
     }
+    failures += content::renderStageComposites(assets, outDir);
     return failures ? 1 : 0;
 }

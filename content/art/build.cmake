@@ -36,8 +36,9 @@ list(APPEND CONTENT_STAMPS "${CONTENT_ART_STAMP}")
 
 # Contact sheets: every generated atlas's frames with their names, one PNG per atlas under
 # build/contact/. Not part of the default build: `cmake --build build --target contact-sheets`.
-add_executable(content-contact-sheet "${CMAKE_CURRENT_SOURCE_DIR}/art/ContactSheetMain.cpp")
-target_link_libraries(content-contact-sheet PRIVATE content_art PkgConfig::CONTENT_CAIRO PkgConfig::CONTENT_PUGIXML)
+add_executable(content-contact-sheet "${CMAKE_CURRENT_SOURCE_DIR}/art/ContactSheetMain.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/art/StageComposite.cpp")
+target_link_libraries(content-contact-sheet PRIVATE content_art runtime PkgConfig::CONTENT_CAIRO PkgConfig::CONTENT_PUGIXML)
 add_custom_target(contact-sheets
     COMMAND content-contact-sheet "${VELDOR_RUN_DIR}/assets" "${PROJECT_BINARY_DIR}/contact"
     DEPENDS content

@@ -32,6 +32,20 @@ struct SongNote {
     Syllable syllable;
 };
 
+// A chart event at the start of section [section] (counted from the end when negative).
+struct SongEvent {
+    int section = 0;
+    std::string name, value1, value2;
+};
+
+// Marks every [every]th note of a singer, on the beat (so easy charts keep it), with a note
+// type. "Hurt Note" instead adds a note to dodge in a free lane beside the marked one.
+struct NoteTypeRule {
+    std::string type;
+    bool player = true;
+    int every = 8;
+};
+
 // What a song is made of; the composer fills in the notes.
 struct SongSpec {
     std::string title;      // display name, as the chart's "song"
@@ -39,6 +53,11 @@ struct SongSpec {
     double bpm = 120.0;
     double speed = 2.0;     // chart scroll speed
     std::string opponent = "dad";
+    std::string player = "bf";
+    std::string girlfriend = "gf";
+    std::string stage = "stage";
+    std::vector<SongEvent> events;
+    std::vector<NoteTypeRule> noteTypes;
     std::array<int, 3> colour = {146, 113, 253};  // free-play background tint
     Scale scale = kMinor;
     int tonic = 57;         // MIDI tonic of the player's voice; the opponent sings relative to it

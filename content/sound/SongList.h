@@ -20,6 +20,7 @@ struct WeekSpec {
     std::vector<SongSpec> songs;
     std::string icon;         // health icon of the week's opponent
     std::array<int, 3> colour;
+    bool hideStoryMode = false;
 };
 
 // Every week in story order.

@@ -1,7 +1,8 @@
-// The road a player takes from the title to a song, in free play and in story mode, and back
-// into the menu a song leaves to (as the gameplay screen reaches it, by name).
+// The road a player takes from the title to a song, in free play and in story mode (a week of three
+// songs in a row), and back to the menu each song leaves to when it ends.
 #include <gtest/gtest.h>
 
+#include "source/Highscore.h"
 #include "source/PlayState.h"
 #include "source/ScreenLink.h"
 #include "tests/source/support/MenuFixture.h"
@@ -27,6 +28,15 @@ protected:
         ASSERT_TRUE(stepUntilScreen(next, 200)) << screenName();
         step(45);
     }
+    // Plays the song on screen to its end at once: once it has started, its notes go and the
+    // clock jumps to a second before its end.
+    void playToTheEnd() {
+        auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
+        ASSERT_TRUE(song);
+        framesUntil([&] { return !song->startingSong; }, 600);
+        song->clearNotesBefore(song->songLength + 1000);
+        song->setSongTime(song->songLength - 1000);
+    }
 };
 
 TEST_F(MenuRoadTest, FreePlayToASongAndBack) {
@@ -40,8 +50,9 @@ TEST_F(MenuRoadTest, FreePlayToASongAndBack) {
     EXPECT_EQ(PlayState::storyDifficulty, 2);
     EXPECT_FALSE(PlayState::isStoryMode);
 
-    MusicBeatState::switchState(ScreenLink::make("FreeplayState"));
-    ASSERT_TRUE(stepUntilScreen("FreeplayState", 200));
+    playToTheEnd();
+    ASSERT_TRUE(stepUntilScreen("FreeplayState", 400)) << screenName();
+    EXPECT_GT(Highscore::getScore("Lamplight", 2), -1);
     auto menu = std::dynamic_pointer_cast<FreeplayState>(flixel::FlxG::state());
     EXPECT_EQ(FreeplayState::curSelected, 1);
     EXPECT_EQ(menu->curDifficulty, 2);
@@ -60,8 +71,19 @@ TEST_F(MenuRoadTest, StoryModeToAWeekAndBack) {
     EXPECT_EQ(PlayState::storyPlaylist.size(), 3u);
     EXPECT_EQ(PlayState::SONG->get("song").toString(), "Lamplight");
 
-    MusicBeatState::switchState(ScreenLink::make("StoryMenuState"));
-    ASSERT_TRUE(stepUntilScreen("StoryMenuState", 200));
+    // The week's three songs in a row, then back to the story menu with the week completed.
+    for (const char* next : {"Copper Kite", "Night Relay"}) {
+        const auto previous = flixel::FlxG::state();
+        playToTheEnd();
+        framesUntil([&] { return flixel::FlxG::state() != previous; }, 400);
+        ASSERT_NE(flixel::FlxG::state(), previous) << next;
+        EXPECT_EQ(screenName(), "PlayState");
+        EXPECT_EQ(PlayState::SONG->get("song").toString(), next);
+        step(45);
+    }
+    playToTheEnd();
+    ASSERT_TRUE(stepUntilScreen("StoryMenuState", 400)) << screenName();
+    EXPECT_TRUE(StoryMenuState::weekCompleted->get("week1").asBool());
     EXPECT_EQ(StoryMenuState::curWeek, 1);
     step(45);
     press({ESCAPE});

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/art/kit/Pixel.h"
 #include "content/common/Files.h"
 
 namespace content {
@@ -10,7 +11,8 @@ Image characterFrame(const MascotDesign& d, const CharacterFrameBox& box, const 
     Canvas c(box.width, box.height);
     if (box.under) box.under(c.cr(), p);
     drawMascot(c.cr(), box.feetX, box.feetY, d, p);
-    return c.image();
+    if (box.over) box.over(c.cr(), p);
+    return box.pixel > 1 ? pixelate(c.image(), box.pixel) : c.image();
 }
 
 void addCharacterFrames(SpriteSheet& sheet, const MascotDesign& d, const CharacterFrameBox& box,
@@ -37,7 +39,7 @@ void writeCharacterRecord(const ArtOut& out, const std::string& name, const Char
                           const std::vector<CharacterAnim>& anims) {
     Json doc = Json::object({
         {"animations", characterAnimations(anims)},
-        {"no_antialiasing", false},
+        {"no_antialiasing", r.noAntialiasing},
         {"image", r.image},
         {"position", Json::array({r.x, r.y})},
         {"healthicon", r.healthIcon},

@@ -29,6 +29,10 @@ struct CharacterFrameBox {
     double feetX = 200, feetY = 380;  // where the feet stand in the box
     // Drawn under the figure in every frame (a stage prop the character stands on), optional.
     std::function<void(cairo_t*, const MascotPose&)> under;
+    // Drawn over the figure in every frame (something held in front), optional.
+    std::function<void(cairo_t*, const MascotPose&)> over;
+    // Pixel characters: each frame reduced by this factor (1 = full size).
+    int pixel = 1;
 };
 
 // One frame of the figure in its box.
@@ -52,6 +56,7 @@ struct CharacterRecord {
     double singDuration = 4;
     bool flipX = false;
     int rgb[3] = {255, 255, 255};
+    bool noAntialiasing = false;
 };
 void writeCharacterRecord(const ArtOut& out, const std::string& name, const CharacterRecord& r,
                           const std::vector<CharacterAnim>& anims);

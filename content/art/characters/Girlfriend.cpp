@@ -12,38 +12,6 @@
 namespace content {
 
 namespace {
-// One half of the dance: lean to [side] and back over [n] frames, arms pumping.
-std::vector<MascotPose> danceFrames(const MascotPose& rest, int side, int n) {
-    std::vector<MascotPose> out;
-    for (int i = 0; i < n; ++i) {
-        double t = double(i) / (n - 1);
-        double swing = std::sin(t * M_PI);  // out and back
-        double hit = i < 3 ? 1.0 - i / 3.0 : 0;
-        MascotPose p = rest;
-        p.lean = side * 16 * swing;
-        p.tilt = side * 0.14 * swing;
-        p.hairSwing = -side * 16 * swing;
-        p.bob = 10 * hit;
-        p.squash = 1 - 0.05 * hit;
-        p.mouth = 0.3 * swing;
-        p.armFront = side > 0 ? 0.6 + 1.8 * swing : 0.5;
-        p.elbowFront = side > 0 ? 0.8 : 1.6;
-        p.armBack = side < 0 ? 0.6 + 1.8 * swing : 0.5;
-        p.elbowBack = side < 0 ? 0.8 : 1.6;
-        out.push_back(p);
-    }
-    return out;
-}
-
-MascotPose friendRest() {
-    MascotPose p = restPose();
-    p.armFront = 0.5;
-    p.elbowFront = 1.6;
-    p.armBack = 0.5;
-    p.elbowBack = 1.6;
-    return p;
-}
-
 CharacterFrameBox friendBox(double scale) {
     CharacterFrameBox box;
     box.width = int(560 * scale);

@@ -49,6 +49,19 @@ void makeMenuCharacters(const ArtOut& out) {
     writeRecord(out, "bf", "Menu_BF", "M BF Idle", "M BF HEY", false);
     sheet(out, "Menu_GF", friendDesign(), 0.6, true, "M GF Idle", "");
     writeRecord(out, "gf", "Menu_GF", "M GF Idle", "", false);
+    // The later weeks' opponents: idle only (no confirm animation).
+    const struct {
+        const char* name;
+        const char* image;
+        const char* prefix;
+        double scale;
+    } opps[] = {{"spooky", "Menu_Spooky", "M Spooky Idle", 0.7}, {"volt", "Menu_Volt", "M Volt Idle", 0.55},
+                {"marigold", "Menu_Marigold", "M Marigold Idle", 0.55}, {"tinsel", "Menu_Tinsel", "M Tinsel Idle", 0.5},
+                {"kiri", "Menu_Kiri", "M Kiri Idle", 0.7}, {"brass", "Menu_Brass", "M Brass Idle", 0.5}};
+    for (const auto& o : opps) {
+        sheet(out, o.image, castDesign(o.name), o.scale, false, o.prefix, "");
+        writeRecord(out, o.name, o.image, o.prefix, o.prefix, false);
+    }
 }
 
 } // namespace content

@@ -1,5 +1,8 @@
 #include "content/art/characters/Poses.h"
 
+#include "content/art/characters/Designs.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -115,6 +118,76 @@ std::vector<MascotPose> scaredFrames(const MascotPose& rest, int n) {
         out.push_back(p);
     }
     return out;
+}
+
+// One half of the dance: lean to [side] and back over [n] frames, arms pumping.
+std::vector<MascotPose> danceFrames(const MascotPose& rest, int side, int n) {
+    std::vector<MascotPose> out;
+    for (int i = 0; i < n; ++i) {
+        double t = double(i) / (n - 1);
+        double swing = std::sin(t * M_PI);  // out and back
+        double hit = i < 3 ? 1.0 - i / 3.0 : 0;
+        MascotPose p = rest;
+        p.lean = side * 16 * swing;
+        p.tilt = side * 0.14 * swing;
+        p.hairSwing = -side * 16 * swing;
+        p.bob = 10 * hit;
+        p.squash = 1 - 0.05 * hit;
+        p.mouth = 0.3 * swing;
+        p.armFront = side > 0 ? 0.6 + 1.8 * swing : 0.5;
+        p.elbowFront = side > 0 ? 0.8 : 1.6;
+        p.armBack = side < 0 ? 0.6 + 1.8 * swing : 0.5;
+        p.elbowBack = side < 0 ? 0.8 : 1.6;
+        out.push_back(p);
+    }
+    return out;
+}
+
+MascotPose friendRest() {
+    MascotPose p = restPose();
+    p.armFront = 0.5;
+    p.elbowFront = 1.6;
+    p.armBack = 0.5;
+    p.elbowBack = 1.6;
+    return p;
+}
+
+
+void deathFrames(const MascotPose& rest, std::vector<MascotPose>& first, std::vector<MascotPose>& loop,
+                 std::vector<MascotPose>& confirm) {
+    for (int i = 0; i < 15; ++i) {
+        double t = i / 14.0;
+        MascotPose p = rest;
+        p.mood = i < 4 ? Mood::Scared : Mood::Dead;
+        p.lean = i < 4 ? 14.0 * (i % 2 ? 1 : -1) : 10 * (1 - t);
+        p.kneel = std::min(1.0, std::max(0.0, (t - 0.2) / 0.6));
+        p.tilt = 0.35 * p.kneel;
+        p.bob = 10 * p.kneel;
+        p.armFront = 0.3 - 0.2 * p.kneel;
+        p.elbowFront = 1.2 * (1 - p.kneel) + 0.2;
+        p.armBack = 0.2;
+        p.elbowBack = 0.2;
+        p.missTint = 0.35 * std::min(1.0, t * 2);
+        first.push_back(p);
+    }
+    for (int i = 0; i < 16; ++i) {
+        MascotPose p = first.back();
+        double breathe = std::sin(i / 16.0 * 2 * M_PI);
+        p.bob = 10 + 3 * breathe;
+        p.tilt = 0.35 + 0.03 * breathe;
+        loop.push_back(p);
+    }
+    for (int i = 0; i < 12; ++i) {
+        double t = std::min(1.0, i / 5.0);
+        MascotPose p = rest;
+        p.kneel = 1 - t;
+        p.mood = t < 1 ? Mood::Worried : Mood::Happy;
+        p.mouth = t >= 1 ? 0.6 : 0;
+        p.armFront = 0.3 + 2.2 * t;
+        p.elbowFront = 0.4;
+        p.tilt = 0.35 * (1 - t);
+        confirm.push_back(p);
+    }
 }
 
 } // namespace content

@@ -19,4 +19,13 @@ std::vector<MascotPose> heyFrames(const MascotPose& rest, int n);
 // A shaking, wide-eyed flinch.
 std::vector<MascotPose> scaredFrames(const MascotPose& rest, int n);
 
+// One half of the friend's dance: lean to [side] (-1, 1) and back over [n] frames.
+std::vector<MascotPose> danceFrames(const MascotPose& rest, int side, int n);
+// The friend's rest pose: both hands up by the shoulders.
+MascotPose friendRest();
+// The game-over sequence: the hit and the fall to the knees (15 frames; the camera follows
+// from frame 12), the slumped breathing loop (16), and getting up in a flash (12).
+void deathFrames(const MascotPose& rest, std::vector<MascotPose>& first, std::vector<MascotPose>& loop,
+                 std::vector<MascotPose>& confirm);
+
 } // namespace content

@@ -10,6 +10,9 @@
 namespace content {
 
 namespace {
+// The skin being drawn: the lane colours, or the dark crimson of the notes to dodge.
+thread_local bool tHurt = false;
+Rgb skinColour(int lane) { return tHurt ? Rgb::hex(0x6A1A3A).mix(pal::lane(lane), 0.15) : pal::lane(lane); }
 const char* kColour[] = {"purple", "blue", "green", "red"};
 const char* kDir[] = {"left", "down", "up", "right"};
 const char* kDirUpper[] = {"LEFT", "DOWN", "UP", "RIGHT"};
@@ -20,7 +23,7 @@ constexpr int kHoldW = 52;
 
 Image note(int lane) {
     Canvas c(kNoteSize, kNoteSize);
-    drawArrow(c.cr(), kNoteSize / 2.0, kNoteSize / 2.0, 148, lane, pal::lane(lane), 9);
+    drawArrow(c.cr(), kNoteSize / 2.0, kNoteSize / 2.0, 148, lane, skinColour(lane), 9);
     return c.image();
 }
 
@@ -33,7 +36,7 @@ Image receptorStatic(int lane) {
 Image receptorPressed(int lane, int frame) {
     Canvas c(kNoteSize, kNoteSize);
     double size = 148 * (frame == 0 ? 0.86 : 0.9);
-    drawArrow(c.cr(), kNoteSize / 2.0, kNoteSize / 2.0, size, lane, pal::lane(lane).mix(Rgb::hex(0x8FA5B8), 0.45), 9);
+    drawArrow(c.cr(), kNoteSize / 2.0, kNoteSize / 2.0, size, lane, skinColour(lane).mix(Rgb::hex(0x8FA5B8), 0.45), 9);
     return c.image();
 }
 
@@ -43,20 +46,20 @@ Image receptorConfirm(int lane, int frame) {
     double cx = kConfirmSize / 2.0;
     // A bright ring that widens and fades across the four frames.
     double t = frame / 3.0;
-    Rgb glow = pal::lane(lane).lighter(0.5);
+    Rgb glow = skinColour(lane).lighter(0.5);
     ellipse(cr, cx, cx, 80 + 28 * t, 80 + 28 * t);
     cairo_set_line_width(cr, 14 - 8 * t);
     setColor(cr, glow.withAlpha(0.85 - 0.6 * t));
     cairo_stroke(cr);
     double size = 148 * (frame == 0 ? 1.08 : 1.02 - 0.02 * frame);
-    drawArrow(cr, cx, cx, size, lane, pal::lane(lane).lighter(0.28 - 0.06 * frame), 9);
+    drawArrow(cr, cx, cx, size, lane, skinColour(lane).lighter(0.28 - 0.06 * frame), 9);
     return c.image();
 }
 
 Image holdPiece(int lane) {
     Canvas c(kHoldW, 44);
     cairo_t* cr = c.cr();
-    Rgb col = pal::lane(lane);
+    Rgb col = skinColour(lane);
     cairo_rectangle(cr, 6, 0, kHoldW - 12, 44);
     setColor(cr, col);
     cairo_fill(cr);
@@ -73,7 +76,7 @@ Image holdPiece(int lane) {
 Image holdEnd(int lane) {
     Canvas c(kHoldW, 64);
     cairo_t* cr = c.cr();
-    Rgb col = pal::lane(lane);
+    Rgb col = skinColour(lane);
     auto shape = [](cairo_t* k) {
         cairo_move_to(k, 5.5, -4);
         cairo_line_to(k, 5.5, 38);
@@ -99,18 +102,22 @@ Image holdEnd(int lane) {
 } // namespace
 
 void makeNotes(const ArtOut& out) {
-    SpriteSheet sheet;
-    for (int lane = 0; lane < 4; ++lane) {
-        sheet.add(kColour[lane], note(lane));
-        sheet.add(std::string(kColour[lane]) + " hold piece", holdPiece(lane));
-        sheet.add(std::string(kColour[lane]) + " hold end", holdEnd(lane));
+    for (bool hurt : {false, true}) {
+        tHurt = hurt;
+        SpriteSheet sheet;
+        for (int lane = 0; lane < 4; ++lane) {
+            sheet.add(kColour[lane], note(lane));
+            sheet.add(std::string(kColour[lane]) + " hold piece", holdPiece(lane));
+            sheet.add(std::string(kColour[lane]) + " hold end", holdEnd(lane));
     }
     for (int lane = 0; lane < 4; ++lane) {
         sheet.add(std::string("arrow") + kDirUpper[lane], receptorStatic(lane));
         for (int f = 0; f < 4; ++f) sheet.add(std::string(kDir[lane]) + " press", receptorPressed(lane, f < 2 ? 0 : 1));
         for (int f = 0; f < 4; ++f) sheet.add(std::string(kDir[lane]) + " confirm", receptorConfirm(lane, f));
     }
-    sheet.write(out.images("shared") / "NOTE_assets.png");
+    sheet.write(out.images("shared") / (hurt ? "HURTNOTE_assets.png" : "NOTE_assets.png"));
+    }
+    tHurt = false;
 }
 
 } // namespace content

@@ -9,6 +9,9 @@
 namespace content {
 
 namespace {
+// The skin being drawn: the lane colours, or the dark crimson of the notes to dodge.
+thread_local bool tHurt = false;
+Rgb skinColour(int lane) { return tHurt ? Rgb::hex(0x6A1A3A).mix(pal::lane(lane), 0.15) : pal::lane(lane); }
 constexpr int kSize = 340;
 constexpr int kFrames = 4;
 
@@ -19,7 +22,7 @@ Image splash(int lane, int variant, int frame) {
     double cx = kSize / 2.0;
     int petals = variant == 0 ? 8 : 6;
     double turn = variant == 0 ? 0.0 : M_PI / 6;
-    Rgb col = pal::lane(lane).lighter(0.2);
+    Rgb col = skinColour(lane).lighter(0.2);
     double alpha = 1.0 - 0.55 * t * t;
     for (int p = 0; p < petals; ++p) {
         double a = turn + p * 2 * M_PI / petals;
@@ -60,13 +63,17 @@ Image splash(int lane, int variant, int frame) {
 } // namespace
 
 void makeSplashes(const ArtOut& out) {
-    const char* colour[] = {"purple", "blue", "green", "red"};
-    SpriteSheet sheet;
-    for (int lane = 0; lane < 4; ++lane)
-        for (int v = 0; v < 2; ++v)
-            for (int f = 0; f < kFrames; ++f)
-                sheet.add(std::string("note splash ") + colour[lane] + " " + std::to_string(v + 1), splash(lane, v, f));
-    sheet.write(out.images("shared") / "noteSplashes.png");
+    for (bool hurt : {false, true}) {
+        tHurt = hurt;
+        const char* colour[] = {"purple", "blue", "green", "red"};
+        SpriteSheet sheet;
+        for (int lane = 0; lane < 4; ++lane)
+            for (int v = 0; v < 2; ++v)
+                for (int f = 0; f < kFrames; ++f)
+                    sheet.add(std::string("note splash ") + colour[lane] + " " + std::to_string(v + 1), splash(lane, v, f));
+        sheet.write(out.images("shared") / (hurt ? "HURTnoteSplashes.png" : "noteSplashes.png"));
+    }
+    tHurt = false;
 }
 
 } // namespace content

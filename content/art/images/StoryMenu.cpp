@@ -47,15 +47,16 @@ Image label(int w, int h, const std::string& text, double size, const Rgb& fill)
     return c.image();
 }
 
-// The week backdrop on the band: a night rooftop with a moon, under the characters.
-Image rooftop() {
+// The week backdrop on the band: a skyline with a moon, under the characters, in the
+// palette of the week's stage.
+Image rooftop(uint32_t top = 0x2B2160, uint32_t bottom = 0xE0607A, uint32_t blocks = 0x231A48) {
     Canvas c(1280, 386);
     cairo_t* cr = c.cr();
-    verticalGradient(cr, 0, 0, 1280, 386, Rgb::hex(0x2B2160), Rgb::hex(0xE0607A));
+    verticalGradient(cr, 0, 0, 1280, 386, Rgb::hex(top), Rgb::hex(bottom));
     flat(cr, [](cairo_t* k) { ellipse(k, 1080, 90, 52, 52); }, Rgb::hex(0xFFF1C4), 0);
     for (int i = 0; i < 14; ++i) {
         double x = i * 96.0, h = 90 + std::fmod(i * 53.0, 110);
-        flat(cr, [&](cairo_t* k) { cairo_rectangle(k, x, 386 - h, 90, h); }, Rgb::hex(0x231A48), 0);
+        flat(cr, [&](cairo_t* k) { cairo_rectangle(k, x, 386 - h, 90, h); }, Rgb::hex(blocks), 0);
         for (int wy = 0; wy < 3; ++wy)
             for (int wx = 0; wx < 3; ++wx)
                 if ((i + wx + wy) % 3)
@@ -83,6 +84,25 @@ void makeStoryMenu(const ArtOut& out) {
     label(300, 72, "NORMAL", 60, pal::gold).savePng(dir / "menudifficulties" / "normal.png");
     label(300, 72, "HARD", 60, pal::laneRight).savePng(dir / "menudifficulties" / "hard.png");
     rooftop().savePng(dir / "menubackgrounds" / "menu_stage.png");
+    const struct {
+        const char* week;
+        const char* title;
+        const char* bg;
+        uint32_t top, bottom, blocks;
+    } weeks[] = {
+        {"week2", "LANTERN HOUSE", "spooky", 0x15122A, 0x4A3A6A, 0x0C0A18},
+        {"week3", "NEON CIRCUIT", "philly", 0x101838, 0x7A3AA0, 0x181030},
+        {"week4", "SUNSET CRUISE", "limo", 0xFF8A5C, 0xFFD26A, 0x8A3A5A},
+        {"week5", "WINTER MARKET", "mall", 0x2A4A8A, 0xA8D8F0, 0x1A2A5A},
+        {"week6", "PIXEL RECESS", "school", 0x6AB8F0, 0xFFD0E0, 0x7A5A8A},
+        {"week7", "DESERT PARADE", "tank", 0xE8A860, 0xF8E0A8, 0x7A5A3A},
+        {"test", "TEST", nullptr, 0, 0, 0},
+    };
+    for (const auto& w : weeks) {
+        label(400, 90, w.title, 60, pal::white).savePng(dir / "storymenu" / (std::string(w.week) + ".png"));
+        if (w.bg)
+            rooftop(w.top, w.bottom, w.blocks).savePng(dir / "menubackgrounds" / (std::string("menu_") + w.bg + ".png"));
+    }
 }
 
 } // namespace content

@@ -1,6 +1,6 @@
 // MenuFixture: the gameplay fixture's headless game in a scratch run folder that hard-links the
-// build's built-in assets and manifests, so a test can add its own week files and mods beside
-// them; the menus' statics start at their start values and player 1 has controls. Helpers press
+// build's built-in assets and manifests, with only the tutorial and the first week in the week
+// list, so a test can add its own week files and mods beside them; the menus' statics start at their start values and player 1 has controls. Helpers press
 // keys for one frame, show a screen at once and run frames until a given screen is current.
 #pragma once
 
@@ -37,6 +37,12 @@ protected:
             std::filesystem::copy(std::filesystem::path(VELDOR_RUN_DIR) / folder, folder,
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::create_hard_links);
+        // The menus are tested over the built-in tutorial and first week; the tests add their own.
+        for (const auto& entry : std::filesystem::directory_iterator("assets/weeks")) {
+            const std::string name = entry.path().filename().string();
+            if (name != "tutorial.json" && name != "week1.json") std::filesystem::remove(entry.path());
+        }
+        ScratchRunDir::write("assets/weeks/weekList.txt", "tutorial\nweek1\n");
         ScratchRunDir::makeFolder("mods");
         GameplayFixture::SetUp();
         resetMenus();

@@ -29,6 +29,9 @@ public:
     // Writes [bytes] to [path] (relative to the scratch folder), making its folders.
     static void write(const std::filesystem::path& path, std::string_view bytes) {
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+        // A new file, never the old one rewritten: a hard-linked copy must not change its original.
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
         std::ofstream(path, std::ios::binary) << bytes;
     }
     static void makeFolder(const std::filesystem::path& path) { std::filesystem::create_directories(path); }
