@@ -68,6 +68,12 @@
 #include "source/ResetScoreSubState.h"
 #include "source/SongMetadata.h"
 #include "source/StoryMenuState.h"
+#include "source/CustomSubstate.h"
+#include "source/DebugLuaText.h"
+#include "source/ModchartSprite.h"
+#include "source/ModchartText.h"
+#include "source/TunekoLua.h"
+#include "source/options/OptionsClasses.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -136,8 +142,6 @@ void registerGameClasses() {
     rt::registerClass<HScript>();
     rt::registerClass<GameOverSubstate>();
     rt::registerClass<LoadingState>();
-    // ATLAS-PLAYER end
-    // MENUS: title road menus (main, story, free play), their overlays and sprites, the award registry and pop-up
     rt::registerClass<Achievements>();
     rt::registerClass<AchievementObject>();
     rt::registerClass<SongMetadata>();
@@ -149,5 +153,10 @@ void registerGameClasses() {
     rt::registerClass<MainMenuState>();
     rt::registerClass<StoryMenuState>();
     rt::registerClass<FreeplayState>();
-    // MENUS end
+    rt::registerClass<TunekoLua>();
+    rt::registerClass<DebugLuaText>();
+    rt::registerClass<CustomSubstate>();
+    rt::registerClass<ModchartText>();
+    rt::registerClass<ModchartSprite>();
+    registerOptionsClasses();
 }

@@ -17,6 +17,7 @@
 #include "source/StrumNote.h"
 #include "source/TankmenBG.h"
 #include "source/WiggleEffect.h"
+#include "source/flixel/addons/display/FlxRuntimeShader.h"
 
 // [SECTION] statics (their start values are set by reset(), at start-up and by tests)
 std::int32_t PlayState::STRUM_X;
@@ -404,5 +405,9 @@ void PlayState::reflect(rt::ClassBuilder<PlayState>& c) {
         .method("addTextToDebug", &PlayState::addTextToDebug)
         .method("moveCameraSection", &PlayState::moveCameraSection)
         .method("snapCamFollowToPos", &PlayState::snapCamFollowToPos)
-        .method("RecalculateRating", &PlayState::RecalculateRating, rt::defaults(false));
+        .method("RecalculateRating", &PlayState::RecalculateRating, rt::defaults(false))
+        .method("getLuaObject", &PlayState::getLuaObject, rt::defaults(true))
+        .method("initLuaShader", &PlayState::initLuaShader, rt::defaults(120))
+        .method("createRuntimeShader", &PlayState::createRuntimeShader)
+        .staticMethod("cancelMusicFadeTween", &PlayState::cancelMusicFadeTween);
 }

@@ -53,6 +53,10 @@ class TankmenBG;
 class PhillyGlowGradient;
 class PhillyGlowParticle;
 class WiggleEffect;
+class TunekoLua;
+namespace flixel::addons::display {
+class FlxRuntimeShader;
+}
 namespace openfl {
 class Stage;
 }
@@ -423,7 +427,35 @@ class PlayState : public MusicBeatState {
     void tweenCamIn();
     void snapCamFollowToPos(double x, double y);
 
+    // [SECTION] script hosting (PlayStateScripts.cpp; callOnLuas, setOnLuas and addTextToDebug
+    // above live there too)
+    // The script sprite of [tag], else (with [text]) the script text, else the variable, when
+    // it is a sprite; else null.
+    flixel::FlxSpriteRef getLuaObject(const std::string& tag, bool text = true);
+    // Reads the sources of the shader [name] from the mods' shaders/ folders into
+    // runtimeShaders; false with shaders off or without a file.
+    bool initLuaShader(const std::string& name, std::int32_t glslVersion = 120);
+    // A runtime shader from the sources of [name] (the default code without them).
+    std::shared_ptr<flixel::addons::display::FlxRuntimeShader> createRuntimeShader(const std::string& name);
+    // Cancels and clears the fade of the engine's music track.
+    static void cancelMusicFadeTween();
+    // Makes the script at [path] (it runs and receives onCreate) and appends it to luaArray.
+    std::shared_ptr<TunekoLua> loadLuaScript(const std::string& path);
+    // The creation's script steps: global and stage scripts; note-type and event scripts; the
+    // song's scripts.
+    void loadGlobalAndStageScripts();
+    void loadNoteTypeAndEventScripts();
+    void loadSongScripts();
+    // Takes [script] out of luaArray: no more hooks; it is stopped with the screen.
+    void takeOutLuaScript(const std::shared_ptr<TunekoLua>& script);
+    // onDestroy then stop for every script, the shared snippet runner dropped.
+    void destroyScripts();
+
 private:
+    // Every ".lua" file of [sub] under the script folders, a file name once.
+    void loadScriptFolders(const std::string& sub);
+    // Scripts taken out of luaArray during play, stopped when the screen goes.
+    std::vector<std::shared_ptr<TunekoLua>> removedLuaScripts;
     // The song path name of the chart's song.
     std::string songPathName() const;
     void insertBefore(const flixel::FlxBasicRef& object, const flixel::FlxBasicRef& group);

@@ -183,6 +183,7 @@ void PlayState::create() {
     add(luaDebugGroup);
 
     // Global and stage scripts load here once the script object exists; luaArray stays empty.
+    loadGlobalAndStageScripts();
 
     std::string gfVersion = textOf(SONG, "gfVersion");
     if (gfVersion.empty()) {
@@ -265,8 +266,10 @@ void PlayState::create() {
     startingSong = true;
 
     // Note-type and event scripts load here once the script object exists; the maps then go.
+    loadNoteTypeAndEventScripts();
     noteTypeMap = nullptr;
     eventPushedMap = nullptr;
+    loadSongScripts();
 
     if (isStoryMode && !seenCutscene) {
         const std::string introSong = Paths::formatToSongPath(curSong);
@@ -320,10 +323,6 @@ void PlayState::startCharacterPos(const std::shared_ptr<Character>& character, b
     const auto position = pairOf(rt::toValue(character->positionArray));
     character->x += position[0];
     character->y += position[1];
-}
-
-void PlayState::startCharacterLua(const std::string&) {
-    // Character scripts load here once the script object exists.
 }
 
 void PlayState::addCharacterToList(const std::string& newCharacter, std::int32_t type) {

@@ -289,6 +289,7 @@ void PlayState::stopListeningToKeys() {
 }
 
 void PlayState::destroy() {
+    destroyScripts();
     stopListeningToKeys();
     releaseStatics();
     flixel::FlxAnimationController::globalSpeed = 1;

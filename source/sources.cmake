@@ -134,3 +134,17 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/MainMenuState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoryMenuState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FreeplayState.cpp)
+# Lua scripts on the gameplay screen: the script object, its globals and host functions, field
+# resolution, the message lines, the script overlay, texts and sprites, and the screen's hosting
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLua.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaGlobals.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaCallbacks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaCallbacksBasic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaCallbacksScripts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldResolution.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DebugLuaText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CustomSubstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModchartText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModchartSprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateScripts.cpp)

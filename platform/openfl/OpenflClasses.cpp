@@ -3,6 +3,7 @@
 #include "platform/openfl/Lib.h"
 #include "platform/openfl/display/Application.h"
 #include "platform/openfl/display/Bitmap.h"
+#include "platform/openfl/display/BlendMode.h"
 #include "platform/openfl/display/BitmapData.h"
 #include "platform/openfl/display/FPS.h"
 #include "platform/openfl/display/FrameLabel.h"
@@ -40,6 +41,7 @@ void registerOpenflClasses() {
     static bool done = false;
     if (done) return;
     done = true;
+    registerBlendMode();
     rt::registerClass<Event>();
     rt::registerClass<KeyboardEvent>();
     rt::registerClass<TextEvent>();

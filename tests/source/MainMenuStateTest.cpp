@@ -84,14 +84,13 @@ TEST_F(MainMenuStateTest, AcceptOpensTheRowsScreen) {
     }
 }
 
-TEST_F(MainMenuStateTest, BackLeadsToTheTitleAndOptionsWaitsForItsScreen) {
+TEST_F(MainMenuStateTest, BackLeadsToTheTitleAndOptionsLeadsToTheHub) {
     MainMenuState::curSelected = 2;
     auto menu = open<MainMenuState>();
     testsupport::LogCapture log;
     press({ENTER});
-    step(120);
-    EXPECT_EQ(screenName(), "MainMenuState");  // the options hub is not in this build
-    EXPECT_EQ(log.count("the options hub"), 1);
+    EXPECT_TRUE(stepUntilScreen("options.OptionsState", 120));
+    EXPECT_EQ(log.count("the options hub"), 0);
 
     open<MainMenuState>();
     TitleState::initialized = true;

@@ -16,3 +16,5 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DisplayRaster.cpp)
 # the renderers' source of bitmap pixels and shader bindings
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayRenderSource.cpp)
+# blend modes by name
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BlendMode.cpp)

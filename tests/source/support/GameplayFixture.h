@@ -12,6 +12,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/lime/utils/Assets.h"
+#include "platform/lime/utils/ManifestRules.h"
 #include "source/Conductor.h"
 #include "source/ManifestResources.h"
 #include "source/Paths.h"
@@ -31,7 +32,7 @@ protected:
         // The built-in libraries of the run folder, as the start-up registers them.
         lime::Assets::reset();
         ManifestResources::init(rt::Value());
-        for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
+        for (std::string_view library : lime::manifest::kLibraries) lime::Assets::loadLibrary(library);
     }
     void TearDown() override {
         flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());
@@ -84,8 +85,11 @@ protected:
     // Starts a gameplay screen on [chart] at once and runs its first frame; the screen.
     std::shared_ptr<PlayState> play(const rt::MapRef& chart) {
         PlayState::SONG = chart;
-        // The asset folder the loading step selects for the built-in stage.
-        Paths::setCurrentLevel("shared");
+        // The asset folder the loading step selects: the stage's, else "shared".
+        StageData::loadDirectory(chart);
+        const auto& folder = StageData::forceNextDirectory;
+        Paths::setCurrentLevel(folder && !folder->empty() ? *folder : "shared");
+        StageData::forceNextDirectory.reset();
         auto screen = std::make_shared<PlayState>();
         showAtOnce(screen);
         return screen;

@@ -1,0 +1,130 @@
+// Script hosting cost on a live gameplay screen from the run folder's built-in content:
+// - one frame's onUpdate through PlayState.callOnLuas over 20 scripts whose onUpdate is empty,
+//   against a bare lua_getglobal + lua_pcall loop over the same 20 states;
+// - getProperty and setProperty called from Lua on dotted paths and a `variables` entry,
+//   against an empty host function called the same way.
+// Prints the cost per call and the ratios. Run by hand from build/run:
+//   ../bench/bench_scripts [iterations, default 20000]
+#include <fmt/format.h>
+#include <lua.hpp>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/addons/transition/FlxTransitionableState.h"
+#include "platform/flixel/system/GameHost.h"
+#include "platform/lime/utils/Assets.h"
+#include "platform/llua/LuaHelper.h"
+#include "source/GameClasses.h"
+#include "source/ManifestResources.h"
+#include "source/Paths.h"
+#include "source/PlayState.h"
+#include "source/TunekoLua.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double nsSince(Clock::time_point t0, int calls) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / calls;
+}
+
+rt::MapRef smallChart() {
+    auto section = std::make_shared<rt::ValueMap>();
+    section->set("sectionNotes", rt::Value::array({}));
+    section->set("mustHitSection", true);
+    section->set("sectionBeats", 4);
+    auto song = std::make_shared<rt::ValueMap>();
+    song->set("song", "tutorial");
+    song->set("bpm", 100);
+    song->set("speed", 1);
+    song->set("needsVoices", true);
+    song->set("notes", rt::Value::array({section}));
+    song->set("events", rt::Value::array({}));
+    song->set("player1", "bf");
+    song->set("player2", "dad");
+    song->set("gfVersion", "gf");
+    song->set("stage", "stage");
+    return song;
+}
+
+const char* kScript = R"(
+function onUpdate(elapsed) end
+function getLoop(n, path) for i = 1, n do getProperty(path) end end
+function setLoop(n, path) for i = 1, n do setProperty(path, 1) end end
+function emptyLoop(n) for i = 1, n do emptyHost('x') end end
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+    platform::registerClasses();
+    registerGameClasses();
+    flixel::GameHost host;
+    ManifestResources::init(rt::Value());
+    for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
+    Paths::setCurrentLevel("shared");
+    PlayState::SONG = smallChart();
+    flixel::FlxTransitionableState::skipNextTransOut = true;
+    flixel::FlxG::switchState(std::make_shared<PlayState>());
+    host.step();
+    auto screen = PlayState::instance;
+    if (!screen) return 1;
+
+    const std::string folder = "mods/bench-scripts-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::vector<TunekoLuaRef> scripts;
+    for (int i = 0; i < 20; ++i) {
+        const std::string path = folder + "/s" + std::to_string(i) + ".lua";
+        std::ofstream(path) << kScript;
+        scripts.push_back(screen->loadLuaScript(path));
+    }
+    std::filesystem::remove_all(folder);
+
+    // Hook dispatch.
+    const rt::Array args{rt::Value(0.016)};
+    auto t0 = Clock::now();
+    for (int i = 0; i < iterations; ++i) screen->callOnLuas("onUpdate", args);
+    const double dispatch = nsSince(t0, iterations);
+    t0 = Clock::now();
+    for (int i = 0; i < iterations; ++i)
+        for (const auto& s : scripts) {
+            lua_State* L = s->lua;
+            lua_getglobal(L, "onUpdate");
+            lua_pushnumber(L, 0.016);
+            lua_pcall(L, 1, 1, 0);
+            lua_pop(L, 1);
+        }
+    const double bare = nsSince(t0, iterations);
+    fmt::print("onUpdate over 20 scripts: callOnLuas {:.0f} ns per frame, bare loop {:.0f} ns, ratio {:.2f}\n",
+               dispatch, bare, dispatch / bare);
+
+    // Property access from Lua.
+    lua_State* L = scripts[0]->lua;
+    llua::Lua_helper::add_callback(L, "emptyHost", [](lua_State*, std::span<const rt::Value>) { return rt::Value(); });
+    screen->variables->set("benchVar", 1);
+    auto loop = [&](const char* function, const char* path) {
+        const auto begin = Clock::now();
+        scripts[0]->call(function, path ? rt::Array{rt::Value(iterations), rt::Value(path)} : rt::Array{rt::Value(iterations)});
+        return nsSince(begin, iterations);
+    };
+    const double empty = loop("emptyLoop", nullptr);
+    fmt::print("empty host function: {:.0f} ns per call\n", empty);
+    for (const char* path : {"boyfriend.scale.x", "strumLineNotes.members[2].x", "benchVar"}) {
+        const double get = loop("getLoop", path);
+        const double set = loop("setLoop", path);
+        fmt::print("{}: getProperty {:.0f} ns ({:.2f}x empty), setProperty {:.0f} ns ({:.2f}x empty)\n", path, get,
+                   get / empty, set, set / empty);
+    }
+    return 0;
+}

@@ -1,0 +1,130 @@
+// TunekoLua: one loaded Lua script of the gameplay screen. It owns one interpreter state opened
+// through the script hosts' sandbox, runs the script file once when it is made, then publishes
+// the script globals and the host functions into that state and calls the script's onCreate.
+// The screen calls its hooks by name (call), writes its globals (set) and closes it (stop).
+// Depends on platform/llua, the class registry and the gameplay screen (PlayState.instance).
+//
+// The class is split over several sources:
+//   TunekoLua.cpp               fields, construction, call/set/getBool/stop/luaTrace, by-name block
+//   TunekoLuaGlobals.cpp        the globals every script sees from onCreate on
+//   TunekoLuaCallbacks.cpp      the host-function registry: names, signatures, argument conversion
+//   TunekoLuaCallbacksBasic.cpp the small host functions given in full
+//   TunekoLuaCallbacksScripts.cpp script management, the custom overlay and Haxe-syntax code
+//   FieldResolution.cpp         objects and fields by tag and dotted path; property host functions
+// Game-loop thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/DrawCommands.h"
+#include "platform/flixel/FlxCamera.h"
+#include "platform/flixel/text/FlxText.h"
+#include "runtime/reflect/ClassDecl.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+struct lua_State;
+class HScript;
+namespace flixel::addons::display {
+class FlxRuntimeShader;
+}
+
+class TunekoLua : public rt::Object {
+    RT_CLASS(TunekoLua, "TunekoLua")
+
+    // Loads the script at [script] (the path as the caller resolved it); the object exists also
+    // when the load failed (then without state, with an empty scriptName).
+    explicit TunekoLua(const std::string& script);
+    ~TunekoLua() override;
+
+    // [SECTION] fields
+    // The script's interpreter state; null after a failed load and after stop.
+    lua_State* lua = nullptr;
+    flixel::FlxCameraRef camTarget;
+    // The path that was loaded; empty when the load failed.
+    std::string scriptName;
+    // Set by the script's own close: hooks are no longer run, the state stays open.
+    bool closed = false;
+    // The hook most recently asked for through call.
+    std::string lastCalledFunction;
+
+    // [SECTION] statics
+    // Hook results: go on, skip the game's default action, end the pass over the scripts.
+    static rt::Value Function_Stop;
+    static rt::Value Function_Continue;
+    static rt::Value Function_StopLua;
+    // The Haxe-syntax runner shared by every script; made at the first good load, dropped when
+    // the gameplay screen goes.
+    static std::shared_ptr<HScript> hscript;
+
+    // [SECTION] the script object's own operations
+    // Calls the global function [func] with [args]; its first result, or Function_Continue for a
+    // closed or stopped script, a missing hook, an error or a result without a game form.
+    rt::Value call(const std::string& func, const rt::Array& args = {});
+    // Sets the global [variable] to [data]; nothing without a state.
+    void set(const std::string& variable, const rt::Value& data);
+    // True when the global [variable] is the boolean true or the text "true".
+    bool getBool(const std::string& variable);
+    // Closes the state; later calls give Function_Continue and sets do nothing.
+    void stop();
+    // Shows [text] in [color] (0xAARRGGBB) as a debug line and logs it: only while luaDebugMode
+    // is on unless [ignoreCheck]; a [deprecated] note also needs luaDeprecatedWarnings.
+    void luaTrace(const std::string& text, bool ignoreCheck = false, bool deprecated = false,
+                  std::int32_t color = static_cast<std::int32_t>(0xFFFFFFFF));
+    // The error a failed protected call with [status] left on the stack (popped).
+    std::string getErrorMessage(std::int32_t status);
+    // The name of a Lua type code.
+    static std::string typeToString(std::int32_t type);
+    // Makes the shared Haxe-syntax runner when there is none yet.
+    void initHaxeModule();
+    // Cancels, destroys and forgets the tween or timer of the screen under [tag].
+    void cancelTween(const std::string& tag);
+    void cancelTimer(const std::string& tag);
+    // The runtime shader of the object named by the dotted path [object], or null.
+    std::shared_ptr<flixel::addons::display::FlxRuntimeShader> getShader(const std::string& object);
+
+    // [SECTION] objects and fields by name (FieldResolution.cpp)
+    // The object scripts address as the game: the gameplay screen, or the game-over overlay
+    // while the player is dead.
+    static rt::Value getInstance();
+    // The script text of tag [name], else the screen's field [name], when it is a text; else null.
+    static std::shared_ptr<flixel::FlxText> getTextObject(const std::string& name);
+    // True when [value] is of one of the classes of [types], tested in order.
+    static bool isOfTypes(const rt::Value& value, const rt::Array& types);
+    // The script object of tag [name] (sprite, text when [checkForTextsToo], variable), else
+    // the current instance's field [name].
+    static rt::Value getObjectDirectly(const std::string& name, bool checkForTextsToo = true);
+    // Walks [parts] from getObjectDirectly of the first; the last part is left for the caller
+    // when [getProperty].
+    static rt::Value getPropertyLoopThingWhatever(const std::vector<std::string>& parts, bool checkForTextsToo = true,
+                                                  bool getProperty = true);
+    // One step ("name" or "name[i][j]") read from [instance]; the screen's variables win.
+    static rt::Value getVarInArray(const rt::Value& instance, const std::string& variable);
+    // One step written on [instance]: true, or the container that took an item.
+    static rt::Value setVarInArray(const rt::Value& instance, const std::string& variable, const rt::Value& value);
+    // Dotted fields of a group's member (maps read by key at the end; no brackets, no variables).
+    rt::Value getGroupStuff(const rt::Value& leArray, const std::string& variable);
+    void setGroupStuff(const rt::Value& leArray, const std::string& variable, const rt::Value& value);
+    // The screen's camera named [cam] ("hud", "camhud", "other", "camother"; anything else the
+    // game camera).
+    flixel::FlxCameraRef cameraFromString(const std::string& cam);
+    // The blend mode named [blend] (any case, trimmed); anything else is normal.
+    backend::BlendMode blendModeFromString(const std::string& blend);
+
+    // [SECTION] host functions (TunekoLuaCallbacks.cpp)
+    // The names of the host functions in registration order.
+    static const std::vector<std::string>& hostFunctionNames();
+
+private:
+    void publishGlobals();
+    void registerHostFunctions();
+    // Closes the state once the outermost running hook has returned, when stop came during it.
+    void finishPendingStop();
+    int callDepth_ = 0;
+    bool stopPending_ = false;
+};
+
+using TunekoLuaRef = std::shared_ptr<TunekoLua>;
