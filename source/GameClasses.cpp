@@ -74,6 +74,8 @@
 #include "source/ModchartText.h"
 #include "source/TunekoLua.h"
 #include "source/options/OptionsClasses.h"
+#include "source/ModMetadata.h"
+#include "source/ModsMenuState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -159,4 +161,6 @@ void registerGameClasses() {
     rt::registerClass<ModchartText>();
     rt::registerClass<ModchartSprite>();
     registerOptionsClasses();
+    rt::registerClass<ModMetadata>();
+    rt::registerClass<ModsMenuState>();
 }
