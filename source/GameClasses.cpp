@@ -76,6 +76,7 @@
 #include "source/options/OptionsClasses.h"
 #include "source/ModMetadata.h"
 #include "source/ModsMenuState.h"
+#include "source/CreditsState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -163,4 +164,5 @@ void registerGameClasses() {
     registerOptionsClasses();
     rt::registerClass<ModMetadata>();
     rt::registerClass<ModsMenuState>();
+    rt::registerClass<CreditsState>();
 }

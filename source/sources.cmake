@@ -151,4 +151,5 @@ target_sources(game PRIVATE
 # The other menus: the mods manager with the mod metadata, the credits roll and the awards screen
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ModMetadata.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ModsMenuState.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ModsMenuState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CreditsState.cpp)
