@@ -77,6 +77,8 @@
 #include "source/ModMetadata.h"
 #include "source/ModsMenuState.h"
 #include "source/CreditsState.h"
+#include "source/AttachedAchievement.h"
+#include "source/AchievementsMenuState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -165,4 +167,6 @@ void registerGameClasses() {
     rt::registerClass<ModMetadata>();
     rt::registerClass<ModsMenuState>();
     rt::registerClass<CreditsState>();
+    rt::registerClass<AttachedAchievement>();
+    rt::registerClass<AchievementsMenuState>();
 }

@@ -152,4 +152,6 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ModMetadata.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModsMenuState.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CreditsState.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/CreditsState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AttachedAchievement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementsMenuState.cpp)
