@@ -3,8 +3,9 @@
 #include <array>
 #include <map>
 
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 #include "platform/openfl/display/BitmapData.h"
+#include "platform/openfl/display/DisplayRenderSource.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
 
@@ -58,6 +59,7 @@ backend::ShaderHandle Shader::handle() const {
         auto self = std::const_pointer_cast<Shader>(std::static_pointer_cast<const Shader>(shared_from_this()));
         liveShaders()[handle_] = self;
         registered_ = true;
+        installDisplayRenderSource();
         std::erase_if(liveShaders(), [](const auto& e) { return e.second.expired(); });
     }
     return handle_;

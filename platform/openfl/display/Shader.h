@@ -1,6 +1,6 @@
 // Shader (openfl.display): a GLSL program given as text, its parameters and inputs by name, and
 // its program on the render context. GLSL 1.20 sources are written against the standard header
-// (see platform/backend/sdl/ShaderTexts.h): "#pragma header" / "#pragma body" take the standard
+// (see platform/backend/ShaderTexts.h): "#pragma header" / "#pragma body" take the standard
 // declarations and statements, "#pragma precision" / "#pragma version" are filled when the
 // program is built.
 //
