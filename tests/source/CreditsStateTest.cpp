@@ -130,4 +130,22 @@ TEST_F(CreditsStateTest, BoundedSearch) {
     EXPECT_EQ(menu->curSelected, 4);  // down on the last entry wraps to the first
 }
 
+// Holding a direction repeats ten times a second after half a second, SHIFT three rows a time.
+TEST_F(CreditsStateTest, HoldRepeats) {
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += (i ? "\n" : "") + std::string("e") + std::to_string(i) + "::lead";
+    credits("m", lines);
+    for (const auto& [shift, want] : {std::pair{false, 4}, std::pair{true, 12}}) {
+        auto menu = open<CreditsState>();
+        ASSERT_EQ(menu->curSelected, 0);
+        if (shift) keyDown(SHIFT);
+        keyDown(DOWN);
+        step(45);  // 0.75 s: the press and three repeats
+        keyUp(DOWN);
+        if (shift) keyUp(SHIFT);
+        step();
+        EXPECT_EQ(menu->curSelected, want) << shift;
+    }
+}
+
 }  // namespace

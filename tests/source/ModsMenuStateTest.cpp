@@ -225,4 +225,14 @@ TEST_F(ModsMenuStateTest, EmptyList) {
     EXPECT_EQ(readList(), "");
 }
 
+// The three screens the main menu does not list open by their names.
+TEST_F(ModsMenuStateTest, OtherMenusOpenByName) {
+    for (const char* name : {"ModsMenuState", "CreditsState", "AchievementsMenuState"}) {
+        auto made = rt::createInstance(name, {});
+        ASSERT_TRUE(made.ok()) << name;
+        showAtOnce(made.value.asObjectOf<flixel::FlxState>());
+        EXPECT_EQ(screenName(), name);
+    }
+}
+
 }  // namespace
