@@ -1,3 +1,9 @@
+// Index:
+// [SECTION] The mod list: merging and writing modsList.txt
+// [SECTION] Building the screen
+// [SECTION] Selection, buttons, placement and saving
+// [SECTION] The selector box
+// [SECTION] Leaving and input
 #include "source/ModsMenuState.h"
 
 #include <algorithm>
@@ -50,6 +56,8 @@ void ModsMenuState::playScroll(double volume) {
         flixel::FlxG::sound->play(rt::Value(std::static_pointer_cast<rt::Object>(sound)), volume);
 }
 
+// [SECTION] The mod list: merging and writing modsList.txt
+
 void ModsMenuState::addToModsList(const Entry& entry) {
     for (const Entry& e : modsList)
         if (e.folder == entry.folder) return;
@@ -71,6 +79,8 @@ void ModsMenuState::buildList() {
     for (const std::string& folder : Paths::getModDirectories())
         if (!Paths::listHas(Paths::ignoreModFolders, folder)) addToModsList({folder, true});
 }
+
+// [SECTION] Building the screen
 
 void ModsMenuState::create() {
     using flixel::FlxG;
@@ -212,6 +222,8 @@ void ModsMenuState::create() {
     MusicBeatState::create();
 }
 
+// [SECTION] Selection, buttons, placement and saving
+
 void ModsMenuState::afterButton() {
     updateButtonToggle();
     playScroll(0.6);
@@ -316,6 +328,8 @@ void ModsMenuState::moveMod(std::int32_t change, bool skipResetCheck) {
     if (!skipResetCheck && doRestart) needaReset = true;
 }
 
+// [SECTION] The selector box
+
 void ModsMenuState::makeSelectorGraphic() {
     selector->makeGraphic(1100, 450, static_cast<std::int32_t>(0xFF000000), true);
     auto bitmap = selector->getPixels();
@@ -345,6 +359,8 @@ void ModsMenuState::drawCircleCornerOnSelector(bool flipX, bool flipY) {
 void ModsMenuState::setAllLabelsOffset(const flixel::FlxButtonRef& button, double x, double y) {
     if (button) button->setAllLabelOffsets(x, y);
 }
+
+// [SECTION] Leaving and input
 
 void ModsMenuState::leave() {
     using flixel::FlxG;

@@ -213,6 +213,25 @@ TEST_F(ModsMenuStateTest, RowsIconsAndSelection) {
     EXPECT_EQ(static_cast<std::uint32_t>(menu->bg->color.get()), 0xFF665AFFu);
 }
 
+// The selector: a black 1100 × 450 box with curved corners mirrored from the top-left one and a
+// transparent line across it.
+TEST_F(ModsMenuStateTest, SelectorGraphic) {
+    auto menu = open<ModsMenuState>();
+    auto bitmap = menu->selector->getPixels();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width(), 1100);
+    EXPECT_EQ(bitmap->height(), 450);
+    const struct {
+        int x, y;
+        bool opaque;
+    } cases[] = {{0, 0, false},    {1, 8, true},     {0, 8, false},     {8, 1, true},   {7, 1, false},
+                 {11, 0, true},    {1098, 8, true},  {1099, 8, false},  {1091, 1, true}, {1092, 1, false},
+                 {1, 441, true},   {1, 442, false},  {1098, 441, true}, {0, 449, false}, {500, 189, true},
+                 {500, 190, false}, {500, 194, false}, {500, 195, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(bitmap->getPixel32(c.x, c.y), c.opaque ? 0xFF000000u : 0u) << c.x << "," << c.y;
+}
+
 // No mods: the message shows, the buttons and the selector hide, the arrows move nothing.
 TEST_F(ModsMenuStateTest, EmptyList) {
     auto menu = open<ModsMenuState>();
