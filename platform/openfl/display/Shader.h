@@ -105,6 +105,10 @@ class Shader : public rt::Object {
 protected:
     // `data` without the initialisation its reads trigger (for initGL overrides).
     ShaderData& rawData() { return data_; }
+    // Takes the program of the final texts [vertex] and [fragment] from the context's cache, or
+    // builds and caches it, then finds the location of every input and parameter in it (for
+    // initGL and its overrides).
+    void linkProgram(const std::string& vertex, const std::string& fragment);
 
 private:
     ShaderData data_;
