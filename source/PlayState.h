@@ -358,6 +358,15 @@ class PlayState : public MusicBeatState {
     void stageBeatHit();
     void stageUpdate(double elapsed);
 
+    // [SECTION] intros and cut-scenes (PlayStateIntros.cpp, PlayStateTank.cpp)
+    // The school's intro, opening [box] (a text-list dialogue box, or null) when it is done.
+    void schoolIntro(const rt::Value& box);
+    // Plays videos/<name>.mp4, then the countdown (or the end again once the song has ended).
+    void startVideo(const std::string& name);
+    // Opens the JSON dialogue box of [dialogueFile] with the music track [song] (null: none).
+    void startDialogue(const rt::Value& dialogueFile, const rt::Value& song = rt::Value());
+    void tankIntro();
+
     // [SECTION] awards during play (PlayStateAwards.cpp)
     // The first of [names] earned just now (then unlocked), else "".
     std::string checkForAchievement(const std::vector<std::string>& names);
@@ -512,6 +521,8 @@ private:
     void changeCharacterEvent(std::int32_t kind, const std::string& name);
     void updateLimo(double elapsed);
     static const std::vector<std::string>& endSongAwards();
+    void endIntro();
+    void senpaiSequence(const flixel::FlxBasicRef& box, const flixel::FlxSpriteRef& red, const flixel::FlxSpriteRef& senpai);
     // The objects openSubState held while paused.
     void setPausedActivity(bool active);
     bool laneBlocked(std::int32_t lane) const;

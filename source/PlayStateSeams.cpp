@@ -1,12 +1,4 @@
 // What later parts of the game fill in on the gameplay screen, kept here as their smallest form
-// so the screen plays a song on its own: no story intros or dialogue. Each one moves to its own
-// file when its part lands.
+// so the screen plays a song on its own. Nothing is waiting here now: the chart events, the
+// intros and the dialogue callbacks have their own files.
 #include "source/PlayState.h"
-
-#include "runtime/log/Log.h"
-#include "runtime/reflect/Reflect.h"
-
-bool PlayState::startStoryIntro(const std::string&) { return false; }
-void PlayState::startNextDialogue() {}
-void PlayState::skipDialogue() {}
-

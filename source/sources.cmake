@@ -148,8 +148,10 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ModchartText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModchartSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateScripts.cpp)
-# Chart events, stage behaviours and awards on the gameplay screen
+# Chart events, stage behaviours, awards and intros on the gameplay screen
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateEvents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateStageBehaviours.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlayStateAwards.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateAwards.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateIntros.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateTank.cpp)
