@@ -74,6 +74,11 @@
 #include "source/ModchartText.h"
 #include "source/TunekoLua.h"
 #include "source/options/OptionsClasses.h"
+#include "source/ModMetadata.h"
+#include "source/ModsMenuState.h"
+#include "source/CreditsState.h"
+#include "source/AttachedAchievement.h"
+#include "source/AchievementsMenuState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -159,4 +164,9 @@ void registerGameClasses() {
     rt::registerClass<ModchartText>();
     rt::registerClass<ModchartSprite>();
     registerOptionsClasses();
+    rt::registerClass<ModMetadata>();
+    rt::registerClass<ModsMenuState>();
+    rt::registerClass<CreditsState>();
+    rt::registerClass<AttachedAchievement>();
+    rt::registerClass<AchievementsMenuState>();
 }
