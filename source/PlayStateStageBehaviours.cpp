@@ -112,8 +112,8 @@ void PlayState::lightningStrikeShit() {
     if (!ClientPrefs::lowQuality && halloweenBG) halloweenBG->animation->play("halloweem bg lightning strike");
     lightningStrikeBeat = curBeat;
     lightningOffset = random.randInt(8, 24);
-    if (boyfriend && boyfriend->animOffsets->has("scared")) boyfriend->playAnim("scared", true);
-    if (gf && gf->animOffsets->has("scared")) gf->playAnim("scared", true);
+    if (boyfriend && boyfriend->animation->exists("scared")) boyfriend->playAnim("scared", true);
+    if (gf && gf->animation->exists("scared")) gf->playAnim("scared", true);
     if (ClientPrefs::camZooms) {
         auto cam = flixel::FlxG::camera();
         cam->zoom += 0.015;

@@ -104,6 +104,11 @@ TEST_F(PlayStateEventsTest, ValuesAndSelectorsAreReadAsTheEventsSay) {
     screen->set_playbackRate(1);
     screen->songSpeedTween->cancel();
 
+    screen->triggerEventNote("Set Property", "cameraSpeed", "2.5");
+    EXPECT_DOUBLE_EQ(screen->cameraSpeed, 2.5);
+    screen->triggerEventNote("Set Property", "boyfriend.alpha", "0.5");
+    EXPECT_DOUBLE_EQ(screen->boyfriend->alpha, 0.5);
+
     screen->triggerEventNote("Screen Shake", "0.5", "0.5, 0.01");
     step();
     EXPECT_EQ(screen->camGame->shakeOffsetX(), 0) << "a duration alone does nothing";
