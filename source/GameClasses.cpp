@@ -37,6 +37,7 @@
 #include "source/Note.h"
 #include "source/NoteSplash.h"
 #include "source/OutdatedState.h"
+#include "source/PauseSubState.h"
 #include "source/Paths.h"
 #include "source/PhillyGlow.h"
 #include "source/PlayState.h"
@@ -159,4 +160,5 @@ void registerGameClasses() {
     rt::registerClass<ModchartText>();
     rt::registerClass<ModchartSprite>();
     registerOptionsClasses();
+    rt::registerClass<PauseSubState>();
 }

@@ -148,3 +148,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ModchartText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModchartSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateScripts.cpp)
+# Dialogue, cut-scenes, pause and loading: the boxes and portraits, the cut-scene driver, the
+# pause overlay and the multi-callback
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/PauseSubState.cpp)
