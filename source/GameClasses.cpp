@@ -18,6 +18,7 @@
 #include "source/Control.h"
 #include "source/Controls.h"
 #include "source/CoolUtil.h"
+#include "source/CutsceneHandler.h"
 #include "source/CustomFadeTransition.h"
 #include "source/Device.h"
 #include "source/DiscordClient.h"
@@ -161,4 +162,5 @@ void registerGameClasses() {
     rt::registerClass<ModchartSprite>();
     registerOptionsClasses();
     rt::registerClass<PauseSubState>();
+    rt::registerClass<CutsceneHandler>();
 }

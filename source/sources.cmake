@@ -151,4 +151,5 @@ target_sources(game PRIVATE
 # Dialogue, cut-scenes, pause and loading: the boxes and portraits, the cut-scene driver, the
 # pause overlay and the multi-callback
 target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/PauseSubState.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/PauseSubState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CutsceneHandler.cpp)
