@@ -19,6 +19,8 @@
 #include "source/Controls.h"
 #include "source/CoolUtil.h"
 #include "source/CutsceneHandler.h"
+#include "source/DialogueBoxVexor.h"
+#include "source/DialogueCharacter.h"
 #include "source/CustomFadeTransition.h"
 #include "source/Device.h"
 #include "source/DiscordClient.h"
@@ -163,4 +165,6 @@ void registerGameClasses() {
     registerOptionsClasses();
     rt::registerClass<PauseSubState>();
     rt::registerClass<CutsceneHandler>();
+    rt::registerClass<DialogueCharacter>();
+    rt::registerClass<DialogueBoxVexor>();
 }

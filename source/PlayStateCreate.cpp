@@ -7,6 +7,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/tweens/FlxEase.h"
+#include "platform/openfl/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
 #include "platform/flixel/math/FlxRect.h"
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
@@ -19,6 +20,7 @@
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/CoolUtil.h"
+#include "source/DialogueBoxVexor.h"
 #include "source/CustomFadeTransition.h"
 #include "source/DiscordClient.h"
 #include "source/HealthIcon.h"
@@ -230,7 +232,10 @@ void PlayState::create() {
 
     stageAfterCharacters();
 
-    // Dialogue files: the JSON one (read by the dialogue box once it exists) and the text list.
+    // Dialogue files: the JSON one (from the asset libraries only) and the text list.
+    const std::string dialogueJsonPath = Paths::json(songPath + "/dialogue");
+    if (rt::fs::isFile(dialogueJsonPath) || openfl::Assets::exists(dialogueJsonPath))
+        dialogueJson = rt::Value(DialogueBoxVexor::parseDialogue(dialogueJsonPath));
     const std::string dialogueText = Paths::txt(songPath + "/" + songPath + "Dialogue");
     if (rt::fs::isFile(dialogueText)) dialogue = CoolUtil::coolTextFile(dialogueText);
     // The text-list dialogue box is made here once it exists; doof stays null until then.

@@ -152,4 +152,6 @@ target_sources(game PRIVATE
 # pause overlay and the multi-callback
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PauseSubState.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CutsceneHandler.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/CutsceneHandler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueCharacter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxVexor.cpp)
