@@ -19,6 +19,7 @@
 #include "source/Controls.h"
 #include "source/CoolUtil.h"
 #include "source/CutsceneHandler.h"
+#include "source/DialogueBox.h"
 #include "source/DialogueBoxVexor.h"
 #include "source/DialogueCharacter.h"
 #include "source/CustomFadeTransition.h"
@@ -167,4 +168,5 @@ void registerGameClasses() {
     rt::registerClass<CutsceneHandler>();
     rt::registerClass<DialogueCharacter>();
     rt::registerClass<DialogueBoxVexor>();
+    rt::registerClass<DialogueBox>();
 }
