@@ -38,6 +38,7 @@
 #include "source/ManifestResources.h"
 #include "source/MusicBeatState.h"
 #include "source/MusicBeatSubstate.h"
+#include "source/MultiCallback.h"
 #include "source/Note.h"
 #include "source/NoteSplash.h"
 #include "source/OutdatedState.h"
@@ -169,4 +170,5 @@ void registerGameClasses() {
     rt::registerClass<DialogueCharacter>();
     rt::registerClass<DialogueBoxVexor>();
     rt::registerClass<DialogueBox>();
+    rt::registerClass<MultiCallback>();
 }

@@ -155,4 +155,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CutsceneHandler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogueCharacter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxVexor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DialogueBox.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MultiCallback.cpp)
