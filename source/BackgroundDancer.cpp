@@ -1,25 +1,14 @@
 #include "source/BackgroundDancer.h"
 
-#include <numeric>
-
 #include "runtime/reflect/ClassBuilder.h"
 #include "source/ClientPrefs.h"
+#include "source/CoolUtil.h"
 #include "source/Paths.h"
-
-namespace {
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> out(static_cast<std::size_t>(to - from + 1));
-    std::iota(out.begin(), out.end(), from);
-    return out;
-}
-
-}  // namespace
 
 BackgroundDancer::BackgroundDancer(double x, double y) : FlxSprite(x, y) {
     frames = Paths::getSparrowAtlas("limo/limoDancer");
-    animation->addByIndices("danceLeft", "bg dancer sketch PINK", range(0, 14), "", 24, false);
-    animation->addByIndices("danceRight", "bg dancer sketch PINK", range(15, 29), "", 24, false);
+    animation->addByIndices("danceLeft", "bg dancer sketch PINK", CoolUtil::numberArray(15), "", 24, false);
+    animation->addByIndices("danceRight", "bg dancer sketch PINK", CoolUtil::numberArray(30, 15), "", 24, false);
     animation->play("danceLeft");
     antialiasing = ClientPrefs::globalAntialiasing;
 }

@@ -1,19 +1,8 @@
 #include "source/BackgroundGirls.h"
 
-#include <numeric>
-
 #include "runtime/reflect/ClassBuilder.h"
+#include "source/CoolUtil.h"
 #include "source/Paths.h"
-
-namespace {
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> out(static_cast<std::size_t>(to - from + 1));
-    std::iota(out.begin(), out.end(), from);
-    return out;
-}
-
-}  // namespace
 
 BackgroundGirls::BackgroundGirls(double x, double y) : FlxSprite(x, y) {
     // The crowd keeps the engine's antialiasing default (it is pixel art).
@@ -26,8 +15,8 @@ void BackgroundGirls::swapDanceType() {
     isPissed = !isPissed;
     // Frame 14 belongs to neither half.
     const char* prefix = isPissed ? "BG fangirls dissuaded" : "BG girls group";
-    animation->addByIndices("danceLeft", prefix, range(0, 13), "", 24, false);
-    animation->addByIndices("danceRight", prefix, range(15, 29), "", 24, false);
+    animation->addByIndices("danceLeft", prefix, CoolUtil::numberArray(14), "", 24, false);
+    animation->addByIndices("danceRight", prefix, CoolUtil::numberArray(30, 15), "", 24, false);
     dance();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/PlatformClasses.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/flixel/ui/filebrowser/InGameFileBrowser.h"
 #include "platform/lime/system/CommandLine.h"
 #include "runtime/log/CrashHandler.h"
 #include "source/ApplicationMain.h"
@@ -19,6 +20,7 @@ int processMain(std::span<const std::string_view> args) {
     return runTopLevel([args] {
         platform::registerClasses();
         registerGameClasses();
+        flixel::InGameFileBrowser::install();
         auto parsed = lime::parseCommandLine(args);
         if (!parsed.ok()) {
             fmt::print(stderr, "{}\n", parsed.error());

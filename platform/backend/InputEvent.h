@@ -1,5 +1,5 @@
-// InputEvent: one event from a window or an input replay, in the engine's own codes (keys are
-// FlxKey codes, gamepad buttons FlxGamepadInputID values).
+// InputEvent: one event from a window or an input replay. Keys and gamepad inputs carry the
+// codes of InputCodes.h.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // ShaderBinding: what a renderer needs of a runtime shader for one draw: the program to draw
 // with and the values to upload (uniform and attribute parameters, extra sampler inputs). The
-// shader objects of the display layer fill it (openfl::Shader::bindingFor); the renderers apply
+// shader objects of the display layer fill it (through RenderSource.h); the renderers apply
 // it, and the headless renderer records it.
 #pragma once
 

@@ -14,8 +14,8 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::unique_ptr<WindowDevice> openWindowDevice(const lime::EngineOptions& options,
-                                               const lime::WindowAttributes& attributes, std::string& error) {
+std::unique_ptr<WindowDevice> openWindowDevice(const DeviceOptions& options, const WindowSettings& settings,
+                                               std::string& error) {
     InputReplay replay;
     if (!options.inputReplay.empty()) {
         auto loaded = loadInputReplay(options.inputReplay);
@@ -25,16 +25,16 @@ std::unique_ptr<WindowDevice> openWindowDevice(const lime::EngineOptions& option
         }
         replay = std::move(loaded).value();
     }
-    if (options.video == lime::VideoBackend::Window) {
+    if (options.video == VideoBackend::Window) {
         if (!hasDisplay()) {
             error = "WINDOW: no display to open a window on ($DISPLAY is not set); use --headless to run without one";
             return nullptr;
         }
-        return SdlWindowDevice::open(attributes, options.screenshots, std::move(replay), error);
+        return SdlWindowDevice::open(settings, options.screenshots, std::move(replay), error);
     }
     if (!options.screenshots.empty()) RT_LOG("WINDOW: screenshots need a window; none are written without one");
-    int w = attributes.width > 0 ? attributes.width : 1280;
-    int h = attributes.height > 0 ? attributes.height : 720;
+    int w = settings.width > 0 ? settings.width : 1280;
+    int h = settings.height > 0 ? settings.height : 720;
     return std::make_unique<HeadlessWindow>(w, h, std::move(replay));
 }
 

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "platform/backend/WindowDevice.h"
-#include "platform/lime/app/EngineOptions.h"
-#include "platform/lime/ui/WindowAttributes.h"
+#include "platform/backend/DeviceOptions.h"
+#include "platform/backend/WindowSettings.h"
 
 namespace backend {
 
 // True when the environment names a display ($DISPLAY or $WAYLAND_DISPLAY).
 bool hasDisplay();
 
-// Opens the device for [attributes] as [options] ask (video backend, input replay). Null, with
+// Opens the device for [settings] as [options] ask (video backend, input replay). Null, with
 // [error] set, when it cannot (an input replay that does not parse, among others).
-std::unique_ptr<WindowDevice> openWindowDevice(const lime::EngineOptions& options,
-                                               const lime::WindowAttributes& attributes, std::string& error);
+std::unique_ptr<WindowDevice> openWindowDevice(const DeviceOptions& options, const WindowSettings& settings,
+                                               std::string& error);
 
 }  // namespace backend

@@ -1,5 +1,6 @@
-// WindowDevice: the window and its event source. The headless device has no window: it reports
-// a fixed size and delivers the events of an input replay on their frames.
+// WindowDevice: the window and its event source, and the desktop services that come with a
+// window (clipboard, message boxes). The headless device has no window: it reports a fixed size,
+// delivers the events of an input replay on their frames and offers no desktop.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@
 namespace backend {
 
 class Renderer;
+
+enum class MessageBoxIcon { Error, Information };
 
 class WindowDevice {
 public:
@@ -29,6 +32,15 @@ public:
     // Shows or hides the pointer over the window (the system cursor).
     virtual void setCursorVisible(bool visible) = 0;
     virtual bool isCursorVisible() const = 0;
+
+    // True when the device reaches the desktop's clipboard and message boxes; the calls below
+    // do nothing without it.
+    virtual bool hasDesktop() const { return false; }
+    // The desktop clipboard's text (UTF-8); empty when it holds none.
+    virtual std::string clipboardText() { return {}; }
+    virtual void setClipboardText(const std::string&) {}
+    // Shows a modal box with [message] under [title] and one OK button; returns once it is closed.
+    virtual void showMessageBox(MessageBoxIcon, const std::string&, const std::string&) {}
 };
 
 }  // namespace backend

@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "platform/dialogs/InGameFileBrowser.h"
 #include "platform/dialogs/NativeFileDialog.h"
 #include "platform/dialogs/Process.h"
 #include "platform/dialogs/SaveFolderDialog.h"
-#include "platform/lime/app/Application.h"
+#include "platform/dialogs/WindowedRun.h"
 
 namespace dialogs {
 
@@ -15,6 +14,7 @@ namespace {
 
 std::mutex gMutex;
 std::shared_ptr<FileDialogBackend> gForced;
+std::shared_ptr<FileDialogBackend> gInGame;
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -23,16 +23,14 @@ bool hasDisplay() {
 }
 
 std::shared_ptr<FileDialogBackend> automatic() {
-    auto* app = lime::Application::current();
-    bool headless = !app || app->options.video == lime::VideoBackend::None;
-    if (headless) return std::make_shared<SaveFolderDialog>();
+    if (!isWindowedRun()) return std::make_shared<SaveFolderDialog>();
     if (hasDisplay()) {
         if (findProgram("zenity")) return std::make_shared<NativeFileDialog>(DialogHelper::Zenity);
         if (findProgram("kdialog")) return std::make_shared<NativeFileDialog>(DialogHelper::KDialog);
     }
-    // One browser for the whole run, so a new dialog can close the panel of the last one.
-    static const auto browser = std::make_shared<InGameFileBrowser>();
-    return browser;
+    std::lock_guard lock(gMutex);
+    if (gInGame) return gInGame;
+    return std::make_shared<SaveFolderDialog>();
 }
 
 }  // namespace
@@ -48,6 +46,11 @@ std::shared_ptr<FileDialogBackend> FileDialogs::current() {
 void FileDialogs::setBackend(std::shared_ptr<FileDialogBackend> backend) {
     std::lock_guard lock(gMutex);
     gForced = std::move(backend);
+}
+
+void FileDialogs::setInGameBackend(std::shared_ptr<FileDialogBackend> backend) {
+    std::lock_guard lock(gMutex);
+    gInGame = std::move(backend);
 }
 
 }  // namespace dialogs

@@ -1,7 +1,7 @@
 #include "platform/dialogs/UrlOpener.h"
 
 #include "platform/dialogs/Process.h"
-#include "platform/lime/app/Application.h"
+#include "platform/dialogs/WindowedRun.h"
 #include "runtime/log/Log.h"
 
 namespace dialogs {
@@ -16,8 +16,7 @@ std::shared_ptr<UrlOpener> UrlOpener::current() {
         std::lock_guard lock(gMutex);
         if (gForced) return gForced;
     }
-    auto* app = lime::Application::current();
-    if (!app || app->options.video == lime::VideoBackend::None) return recording();
+    if (!isWindowedRun()) return recording();
     static auto system = std::make_shared<SystemUrlOpener>();
     return system;
 }

@@ -6,8 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/flixel/input/gamepad/FlxGamepadInputID.h"
-#include "platform/flixel/input/keyboard/FlxKey.h"
+#include "platform/backend/InputCodes.h"
 
 namespace backend {
 
@@ -45,7 +44,7 @@ struct ReplayState {
 };
 
 std::string parseKey(std::string_view name, int& code) {
-    code = flixel::FlxKey::fromString(name);
+    code = keyCodes().code(name, -1);
     if (code < 0) return fmt::format("unknown key '{}'", name);
     return {};
 }
@@ -106,8 +105,8 @@ std::string parseEvent(std::string_view kind, std::string_view rest, int frame, 
     } else if (kind == "pad-down" || kind == "pad-up") {
         if (!(error = expect(2, kind == "pad-down" ? "pad-down ID BUTTON" : "pad-up ID BUTTON")).empty()) return error;
         if (!(error = parsePad(w[0], e.device)).empty()) return error;
-        e.code = flixel::FlxGamepadInputID::fromString(w[1]);
-        if (e.code < 0 || e.code >= flixel::FlxGamepadInputID::COUNT)
+        e.code = gamepadCodes().code(w[1], -1);
+        if (e.code < 0 || e.code >= GamepadCode::COUNT)
             return fmt::format("unknown gamepad button '{}'", w[1]);
         e.kind = kind == "pad-down" ? InputEventKind::GamepadDown : InputEventKind::GamepadUp;
     } else if (kind == "pad-axis") {

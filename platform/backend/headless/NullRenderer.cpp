@@ -1,10 +1,11 @@
 #include "platform/backend/headless/NullRenderer.h"
 
-#include "platform/openfl/display/Shader.h"
+#include "platform/backend/RenderSource.h"
 
 namespace backend {
 
 void NullRenderer::render(const FrameCommands& frame) {
+    RenderSource* source = renderSource();
     stats_ = {};
     shaded_.clear();
     for (std::size_t ci = 0; ci < frame.cameras.size(); ++ci) {
@@ -20,7 +21,7 @@ void NullRenderer::render(const FrameCommands& frame) {
                 ++stats_.drawCalls;
                 if (q.shader) {
                     ShadedDraw d{ci, q.shader, false, {}};
-                    openfl::Shader::bindingFor(q.shader, d.binding);
+                    if (source) source->shaderBinding(q.shader, d.binding);
                     shaded_.push_back(std::move(d));
                 }
             }
@@ -29,7 +30,7 @@ void NullRenderer::render(const FrameCommands& frame) {
         stats_.drawCalls += static_cast<std::int64_t>(cam.overlays.size());
         for (ShaderHandle f : cam.filters) {
             ShadedDraw d{ci, f, true, {}};
-            if (!f || !openfl::Shader::bindingFor(f, d.binding) || !d.binding.program) continue;
+            if (!f || !source || !source->shaderBinding(f, d.binding) || !d.binding.program) continue;
             ++stats_.drawCalls;
             shaded_.push_back(std::move(d));
         }

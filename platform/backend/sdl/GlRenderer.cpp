@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/backend/sdl/ShaderTexts.h"
-#include "platform/openfl/display/Shader.h"
+#include "platform/backend/ShaderTexts.h"
+#include "platform/backend/RenderSource.h"
 #include "runtime/log/Log.h"
 
 namespace backend {
@@ -65,7 +65,7 @@ GlProgram& GlRenderer::programFor(ShaderHandle shader, const ShaderBinding** bin
     auto it = bindings_.find(shader);
     if (it == bindings_.end()) {
         ShaderBinding b;
-        openfl::Shader::bindingFor(shader, b);
+        if (RenderSource* source = renderSource()) source->shaderBinding(shader, b);
         it = bindings_.emplace(shader, std::move(b)).first;
     }
     auto p = programs_.find(it->second.program);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/openfl/display/BitmapData.h"
 
 namespace backend {
 
@@ -30,10 +29,10 @@ void GlTextureCache::premultiply(const std::uint32_t* argb, std::size_t count, s
     }
 }
 
-void GlTextureCache::upload(Entry& e, const openfl::BitmapData& bitmap) {
-    const auto& pixels = bitmap.pixelData();
-    std::vector<std::uint8_t> rgba(pixels.size() * 4);
-    premultiply(pixels.data(), pixels.size(), rgba.data());
+void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
+    std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+    std::vector<std::uint8_t> rgba(count * 4);
+    premultiply(pixels.argb, count, rgba.data());
     if (!e.id) {
         glGenTextures(1, &e.id);
         glBindTexture(GL_TEXTURE_2D, e.id);
@@ -44,24 +43,23 @@ void GlTextureCache::upload(Entry& e, const openfl::BitmapData& bitmap) {
         glBindTexture(GL_TEXTURE_2D, e.id);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (e.width == bitmap.width() && e.height == bitmap.height() && e.version != 0) {
+    if (e.width == pixels.width && e.height == pixels.height && e.version != 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      rgba.data());
     }
-    e.width = bitmap.width();
-    e.height = bitmap.height();
-    e.version = bitmap.version();
+    e.width = pixels.width;
+    e.height = pixels.height;
+    e.version = pixels.version;
 }
 
 GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64_t frame) {
     auto it = entries_.find(handle);
     if (it != entries_.end() && it->second.checkedFrame == frame) return it->second.id ? &it->second : nullptr;
-    std::shared_ptr<openfl::BitmapData> bitmap;
-    if (it != entries_.end()) bitmap = it->second.bitmap.lock();
-    if (!bitmap) bitmap = openfl::BitmapData::fromTextureHandle(handle);
-    if (!bitmap || bitmap->isDisposed() || bitmap->width() <= 0 || bitmap->height() <= 0) {
+    RenderSource* source = renderSource();
+    TexturePixels pixels;
+    if (!source || !source->texturePixels(handle, pixels)) {
         if (it != entries_.end()) {
             if (it->second.id) glDeleteTextures(1, &it->second.id);
             entries_.erase(it);
@@ -70,9 +68,8 @@ GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64
     }
     Entry& e = entries_[handle];
     e.checkedFrame = frame;
-    if (e.bitmap.expired()) e.bitmap = bitmap;
-    if (!e.id || e.version != bitmap->version() || e.width != bitmap->width() || e.height != bitmap->height())
-        upload(e, *bitmap);
+    if (!e.id || e.version != pixels.version || e.width != pixels.width || e.height != pixels.height)
+        upload(e, pixels);
     return &e;
 }
 
@@ -86,9 +83,9 @@ void GlTextureCache::setSmooth(Entry& e, bool smooth) {
 }
 
 void GlTextureCache::sweep() {
+    RenderSource* source = renderSource();
     for (auto it = entries_.begin(); it != entries_.end();) {
-        auto bitmap = it->second.bitmap.lock();
-        if (!bitmap || bitmap->isDisposed()) {
+        if (!source || !source->hasTexture(it->first)) {
             if (it->second.id) glDeleteTextures(1, &it->second.id);
             it = entries_.erase(it);
         } else {

@@ -1,6 +1,7 @@
-// GlTextureCache: the GL textures of bitmaps, by the handle draw commands carry. A bitmap is
-// uploaded on first use and again when its version changes (at most once per frame), as
-// premultiplied RGBA, and its texture is freed once the bitmap is disposed or gone.
+// GlTextureCache: the GL textures of pictures, by the handle draw commands carry. A picture (read
+// through the render source) is uploaded on first use and again when its version changes (at
+// most once per frame), as premultiplied RGBA, and its texture is freed once the picture is
+// disposed or gone.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -10,10 +11,7 @@
 #include <unordered_map>
 
 #include "platform/backend/DrawCommands.h"
-
-namespace openfl {
-class BitmapData;
-}
+#include "platform/backend/RenderSource.h"
 
 namespace backend {
 
@@ -26,7 +24,6 @@ public:
         std::uint64_t version = 0;
         std::uint64_t checkedFrame = 0;
         int smooth = -1;
-        std::weak_ptr<openfl::BitmapData> bitmap;
     };
 
     GlTextureCache() = default;
@@ -35,11 +32,11 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     // The texture of [handle] for frame [frame], uploaded or refreshed as needed; null when no
-    // live, non-empty bitmap has that handle.
+    // live, non-empty picture has that handle.
     Entry* acquire(TextureHandle handle, std::uint64_t frame);
     // Sets [entry]'s filter: linear when [smooth], else nearest (binds the texture).
     static void setSmooth(Entry& entry, bool smooth);
-    // Frees the textures whose bitmap was disposed or destroyed.
+    // Frees the textures whose picture was disposed or is gone.
     void sweep();
     void clear();
     std::size_t size() const { return entries_.size(); }
@@ -48,7 +45,7 @@ public:
     static void premultiply(const std::uint32_t* argb, std::size_t count, std::uint8_t* rgba);
 
 private:
-    static void upload(Entry& entry, const openfl::BitmapData& bitmap);
+    static void upload(Entry& entry, const TexturePixels& pixels);
 
     std::unordered_map<TextureHandle, Entry> entries_;
 };

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "platform/flixel/input/gamepad/FlxGamepadInputID.h"
+#include "platform/backend/InputCodes.h"
 
 namespace backend {
 
-int flxKeyFromSdl(std::int32_t k) {
-    // Letters and digits: SDL uses the lower-case ASCII code, the engine the upper-case one.
+int keyCodeFromSdl(std::int32_t k) {
+    // Letters and digits: SDL uses the lower-case ASCII code, key codes the upper-case one.
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
@@ -79,23 +79,23 @@ int mouseButtonFromSdl(int button) {
 }
 
 int gamepadButtonFromSdl(int button) {
-    using flixel::FlxGamepadInputID;
+    using G = GamepadCode;
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return FlxGamepadInputID::A;
-        case SDL_CONTROLLER_BUTTON_B: return FlxGamepadInputID::B;
-        case SDL_CONTROLLER_BUTTON_X: return FlxGamepadInputID::X;
-        case SDL_CONTROLLER_BUTTON_Y: return FlxGamepadInputID::Y;
-        case SDL_CONTROLLER_BUTTON_BACK: return FlxGamepadInputID::BACK;
-        case SDL_CONTROLLER_BUTTON_GUIDE: return FlxGamepadInputID::GUIDE;
-        case SDL_CONTROLLER_BUTTON_START: return FlxGamepadInputID::START;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return FlxGamepadInputID::LEFT_STICK_CLICK;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return FlxGamepadInputID::RIGHT_STICK_CLICK;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return FlxGamepadInputID::LEFT_SHOULDER;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return FlxGamepadInputID::RIGHT_SHOULDER;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return FlxGamepadInputID::DPAD_UP;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return FlxGamepadInputID::DPAD_DOWN;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return FlxGamepadInputID::DPAD_LEFT;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return FlxGamepadInputID::DPAD_RIGHT;
+        case SDL_CONTROLLER_BUTTON_A: return G::A;
+        case SDL_CONTROLLER_BUTTON_B: return G::B;
+        case SDL_CONTROLLER_BUTTON_X: return G::X;
+        case SDL_CONTROLLER_BUTTON_Y: return G::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return G::BACK;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return G::GUIDE;
+        case SDL_CONTROLLER_BUTTON_START: return G::START;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return G::LEFT_STICK_CLICK;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return G::RIGHT_STICK_CLICK;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return G::LEFT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return G::RIGHT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return G::DPAD_UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return G::DPAD_DOWN;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return G::DPAD_LEFT;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return G::DPAD_RIGHT;
         default: return -1;
     }
 }
@@ -116,7 +116,7 @@ void translateSdlEvent(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             ev.kind = e.type == SDL_KEYDOWN ? InputEventKind::KeyDown : InputEventKind::KeyUp;
-            ev.code = flxKeyFromSdl(e.key.keysym.sym);
+            ev.code = keyCodeFromSdl(e.key.keysym.sym);
             ev.repeat = e.key.repeat != 0;
             if (ev.code < 0) return;
             break;

@@ -9,8 +9,6 @@
 #include <fmt/format.h>
 
 #include "platform/backend/sdl/SdlEvents.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/lime/system/Clipboard.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
 
@@ -43,7 +41,7 @@ void keepLoadedLibrariesForLeakCheck() {
 #endif
 }
 
-void setContextAttributes(const lime::RenderContextAttributes& c, bool full) {
+void setContextAttributes(const RenderContextAttributes& c, bool full) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -60,7 +58,7 @@ void setContextAttributes(const lime::RenderContextAttributes& c, bool full) {
     }
 }
 
-Uint32 windowFlags(const lime::WindowAttributes& a) {
+Uint32 windowFlags(const WindowSettings& a) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (a.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (a.borderless) flags |= SDL_WINDOW_BORDERLESS;
@@ -83,8 +81,8 @@ std::string glString(GLenum name) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindowDevice> SdlWindowDevice::open(const lime::WindowAttributes& attributes,
-                                                       std::vector<lime::ScreenshotRequest> screenshots,
+std::unique_ptr<SdlWindowDevice> SdlWindowDevice::open(const WindowSettings& attributes,
+                                                       std::vector<ScreenshotRequest> screenshots,
                                                        InputReplay replay, std::string& error) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = fmt::format("WINDOW: cannot start SDL video: {}", SDL_GetError());
@@ -130,31 +128,11 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::open(const lime::WindowAttribu
     }
     d->screenshots_ = std::move(screenshots);
     d->replay_ = std::move(replay);
-    lime::Clipboard::setBackend(
-        [] {
-            char* text = SDL_GetClipboardText();
-            std::string out = text ? text : "";
-            SDL_free(text);
-            return out;
-        },
-        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-    SDL_Window* window = d->window_;
-    dialogs::MessageBox::setPresenter(
-        [window](dialogs::MessageBoxKind kind, std::string_view title, std::string_view message) {
-            Uint32 flags = kind == dialogs::MessageBoxKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-            std::string t(title), m(message);
-            if (SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), window) != 0)
-                RT_LOG("MESSAGE BOX: [{}] {} (no box: {})", t, m, SDL_GetError());
-        });
     RT_LOG("WINDOW: {}x{}, {}", w, h, d->glDescription_);
     return d;
 }
 
 SdlWindowDevice::~SdlWindowDevice() {
-    if (window_) {
-        lime::Clipboard::setBackend(nullptr, nullptr);
-        dialogs::MessageBox::setPresenter(nullptr);
-    }
     for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
     controllers_.clear();
     if (context_) SDL_GL_MakeCurrent(window_, context_);
@@ -265,6 +243,23 @@ void SdlWindowDevice::setCursorVisible(bool visible) {
     if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// [SECTION] Desktop
+
+std::string SdlWindowDevice::clipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void SdlWindowDevice::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void SdlWindowDevice::showMessageBox(MessageBoxIcon icon, const std::string& title, const std::string& message) {
+    Uint32 flags = icon == MessageBoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), message.c_str(), window_) != 0)
+        RT_LOG("MESSAGE BOX: [{}] {} (no box: {})", title, message, SDL_GetError());
 }
 
 }  // namespace backend

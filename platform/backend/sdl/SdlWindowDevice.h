@@ -1,8 +1,8 @@
 // SdlWindowDevice: the desktop window. An SDL2 window with an OpenGL 2.1 compatibility context
 // (libepoxy), drawn by a GlRenderer; SDL's events become engine input events (plus those of an
-// input replay, on their frames); game controllers are opened as they connect. While it is open
-// it also serves the clipboard and the native message box. Screenshots requested for a frame
-// are written when that frame is presented.
+// input replay, on their frames); game controllers are opened as they connect. It also serves
+// the desktop's clipboard and native message box. Screenshots requested for a frame are
+// written when that frame is presented.
 #pragma once
 
 #include <map>
@@ -13,8 +13,8 @@
 #include "platform/backend/WindowDevice.h"
 #include "platform/backend/headless/InputReplay.h"
 #include "platform/backend/sdl/GlRenderer.h"
-#include "platform/lime/app/EngineOptions.h"
-#include "platform/lime/ui/WindowAttributes.h"
+#include "platform/backend/DeviceOptions.h"
+#include "platform/backend/WindowSettings.h"
 
 struct SDL_Window;
 struct _SDL_GameController;
@@ -23,10 +23,10 @@ namespace backend {
 
 class SdlWindowDevice : public WindowDevice {
 public:
-    // Opens the window for [attributes]; null with [error] (one line) when SDL, the window, a GL
+    // Opens the window for [settings]; null with [error] (one line) when SDL, the window, a GL
     // 2.1 context with GLSL 1.20 and framebuffer objects, or the renderer cannot be had.
-    static std::unique_ptr<SdlWindowDevice> open(const lime::WindowAttributes& attributes,
-                                                 std::vector<lime::ScreenshotRequest> screenshots, InputReplay replay,
+    static std::unique_ptr<SdlWindowDevice> open(const WindowSettings& settings,
+                                                 std::vector<ScreenshotRequest> screenshots, InputReplay replay,
                                                  std::string& error);
     ~SdlWindowDevice() override;
 
@@ -41,6 +41,11 @@ public:
     // The system cursor, shown or hidden through SDL (only on a change).
     void setCursorVisible(bool visible) override;
     bool isCursorVisible() const override { return cursorVisible_; }
+    bool hasDesktop() const override { return true; }
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
+    // The native box, over the window; logged when SDL cannot show it.
+    void showMessageBox(MessageBoxIcon icon, const std::string& title, const std::string& message) override;
     GlRenderer& glRenderer() { return *renderer_; }
 
     // Writes the last game surface to [file] as PNG; false (with a log line) on failure.
@@ -55,7 +60,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
-    std::vector<lime::ScreenshotRequest> screenshots_;
+    std::vector<ScreenshotRequest> screenshots_;
     InputReplay replay_;
     std::size_t nextReplay_ = 0;
     int frame_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/backend/Renderer.h"
 #include "platform/backend/WindowBackend.h"
+#include "platform/dialogs/WindowedRun.h"
 #include "platform/lime/app/MainThreadQueue.h"
 #include "platform/lime/utils/Preloader.h"
 #include "runtime/log/Log.h"
@@ -17,6 +18,7 @@ Application* gCurrent = nullptr;
 Application::Application(EngineOptions opts) : options(std::move(opts)), preloader(std::make_shared<Preloader>()) {
     previous_ = gCurrent;
     gCurrent = this;
+    dialogs::setWindowedRunQuery([] { return gCurrent && gCurrent->options.video != VideoBackend::None; });
 }
 
 Application::~Application() {

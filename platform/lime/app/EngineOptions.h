@@ -1,6 +1,7 @@
 // EngineOptions: how one run of the engine is set up. The command line fills it for people and
 // scripts (lime/system/CommandLine), tests fill it directly. Video, audio and clock are chosen
-// separately, so a window can run on a stepped clock for repeatable screenshots.
+// separately, so a window can run on a stepped clock for repeatable screenshots. The device
+// choices (video, audio, clock, input replay, screenshots) are the backend's own record.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/DeviceOptions.h"
+
 namespace lime {
 
-enum class VideoBackend { Window, None };
-enum class AudioBackend { OpenAL, Silent, Stepped };
-enum class ClockMode { Real, Stepped };
+using VideoBackend = backend::VideoBackend;
+using AudioBackend = backend::AudioBackend;
+using ClockMode = backend::ClockMode;
+using ScreenshotRequest = backend::ScreenshotRequest;
 
 // A local date and time that replaces the system clock's (for repeatable date-dependent content).
 struct LocalDateTime {
@@ -24,16 +28,7 @@ struct LocalDateTime {
     int minute = 0;  // 0..59
 };
 
-// One screenshot request: write the game surface of [frame] (1-based) to [file] as PNG.
-struct ScreenshotRequest {
-    int frame = 0;
-    std::string file;
-};
-
-struct EngineOptions {
-    VideoBackend video = VideoBackend::Window;
-    AudioBackend audio = AudioBackend::OpenAL;
-    ClockMode clock = ClockMode::Real;
+struct EngineOptions : backend::DeviceOptions {
     // Frames per second of the stepped clock; each frame then lasts exactly 1 / steppedFps s.
     int steppedFps = 60;
     // Root folder of the save slots; empty means the per-user data folder.
@@ -42,9 +37,6 @@ struct EngineOptions {
     std::optional<std::uint32_t> seed;
     // Fixed local date; none means the system clock.
     std::optional<LocalDateTime> date;
-    // Path of an input replay file (see backend/headless/InputReplay.h); empty means none.
-    std::string inputReplay;
-    std::vector<ScreenshotRequest> screenshots;
     // Number of frames after which the application exits with code 0; 0 means no limit.
     int frameLimit = 0;
     // Logs one line per screen switch and per overlay opened or closed.

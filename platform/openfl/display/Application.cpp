@@ -2,6 +2,7 @@
 
 #include "platform/openfl/Lib.h"
 #include "platform/openfl/display/Stage.h"
+#include "platform/openfl/events/FullScreenEvent.h"
 #include "platform/openfl/events/KeyboardEvent.h"
 #include "platform/openfl/events/TextEvent.h"
 
@@ -9,14 +10,21 @@ namespace openfl {
 
 Application::Application(lime::EngineOptions opts) : lime::Application(std::move(opts)) {}
 
-std::shared_ptr<Stage> Application::stage() const { return window() ? window()->stage : nullptr; }
+std::shared_ptr<Stage> Application::stage() const { return window() ? stage_ : nullptr; }
 
 void Application::onWindowCreated(lime::Window& window) {
     auto stage = std::make_shared<Stage>(window.width(), window.height(), window.attributes().context.background);
     stage->window = &window;
     stage->frameRate = window.attributes().frameRate;
     stage->initStage();
-    window.stage = stage;
+    stage_ = stage;
+    std::weak_ptr<Stage> weak = stage;
+    window.onFullscreenChange = [weak](bool on) {
+        auto s = weak.lock();
+        if (!s) return;
+        FullScreenEvent e(FullScreenEvent::FULL_SCREEN, false, false, on, true);
+        s->dispatchEvent(e);
+    };
     if (!Lib::current()) Lib::setCurrent(std::make_shared<Sprite>());
     stage->addChild(Lib::current());
 }

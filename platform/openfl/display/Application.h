@@ -29,6 +29,9 @@ protected:
     void onFrame(double deltaMs) override;
     void onRender(backend::FrameCommands& out) override;
     double targetFrameRate() const override;
+
+private:
+    std::shared_ptr<Stage> stage_;
 };
 
 }  // namespace openfl

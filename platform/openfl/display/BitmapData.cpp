@@ -11,6 +11,7 @@
 
 #include "platform/openfl/display/DisplayObject.h"
 #include "platform/openfl/display/DisplayRaster.h"
+#include "platform/openfl/display/DisplayRenderSource.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
@@ -191,6 +192,7 @@ backend::TextureHandle BitmapData::textureHandle() const {
             std::static_pointer_cast<const BitmapData>(shared_from_this()));
         liveBitmaps()[handle_] = self;
         registered_ = true;
+        installDisplayRenderSource();
         // Drop entries of bitmaps that are gone so the table stays small.
         std::erase_if(liveBitmaps(), [](const auto& e) { return e.second.expired(); });
     }

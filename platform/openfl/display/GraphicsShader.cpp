@@ -1,6 +1,6 @@
 #include "platform/openfl/display/GraphicsShader.h"
 
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/reflect/ClassBuilder.h"
 

@@ -3,8 +3,9 @@
 #include <array>
 #include <map>
 
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 #include "platform/openfl/display/BitmapData.h"
+#include "platform/openfl/display/DisplayRenderSource.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
 
@@ -58,6 +59,7 @@ backend::ShaderHandle Shader::handle() const {
         auto self = std::const_pointer_cast<Shader>(std::static_pointer_cast<const Shader>(shared_from_this()));
         liveShaders()[handle_] = self;
         registered_ = true;
+        installDisplayRenderSource();
         std::erase_if(liveShaders(), [](const auto& e) { return e.second.expired(); });
     }
     return handle_;
@@ -99,13 +101,16 @@ void Shader::initGL() {
         processGLData(fragment, "uniform");
     }
     if (!context || program) return;
-    std::string vertex = finalText(glVertexSource, true);
-    std::string fragment = finalText(glFragmentSource, false);
-    std::string key = vertex + fragment;
-    auto it = context->programs.find(key);
-    if (it != context->programs.end()) {
+    linkProgram(finalText(glVertexSource, true), finalText(glFragmentSource, false));
+}
+
+void Shader::linkProgram(const std::string& vertex, const std::string& fragment) {
+    const std::string key = vertex + fragment;
+    if (auto it = context->programs.find(key); it != context->programs.end()) {
         program = it->second;
     } else {
+        // A text that fails to build gives a program without a GL program: the engine logs the
+        // reason once and draws with its default program.
         program = createGLProgram(vertex, fragment);
         context->programs[key] = program;
     }

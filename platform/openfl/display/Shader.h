@@ -1,6 +1,6 @@
 // Shader (openfl.display): a GLSL program given as text, its parameters and inputs by name, and
 // its program on the render context. GLSL 1.20 sources are written against the standard header
-// (see platform/backend/sdl/ShaderTexts.h): "#pragma header" / "#pragma body" take the standard
+// (see platform/backend/ShaderTexts.h): "#pragma header" / "#pragma body" take the standard
 // declarations and statements, "#pragma precision" / "#pragma version" are filled when the
 // program is built.
 //
@@ -105,6 +105,10 @@ class Shader : public rt::Object {
 protected:
     // `data` without the initialisation its reads trigger (for initGL overrides).
     ShaderData& rawData() { return data_; }
+    // Takes the program of the final texts [vertex] and [fragment] from the context's cache, or
+    // builds and caches it, then finds the location of every input and parameter in it (for
+    // initGL and its overrides).
+    void linkProgram(const std::string& vertex, const std::string& fragment);
 
 private:
     ShaderData data_;

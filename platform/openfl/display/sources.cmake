@@ -14,5 +14,7 @@ target_sources(platform PRIVATE
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DisplayRaster.cpp)
+# the renderers' source of bitmap pixels and shader bindings
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayRenderSource.cpp)
 # blend modes by name
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BlendMode.cpp)

@@ -10,6 +10,7 @@
 
 #include "platform/backend/headless/NullRenderer.h"
 #include "platform/lime/system/Clipboard.h"
+#include "platform/lime/ui/Window.h"
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/fs/FileSystem.h"
 #include "tests/platform/window/WindowFixture.h"
@@ -246,8 +247,11 @@ TEST(SdlWindowDevice, ServesTheSystemClipboardWhileOpen) {
     {
         auto device = windowtest::openHiddenWindow();
         ASSERT_TRUE(device);
+        backend::SdlWindowDevice* sdl = device.get();
+        lime::Window window(lime::WindowAttributes{}, std::move(device));
         lime::Clipboard::setText("pasted \xC3\xA9 text");
         EXPECT_EQ(lime::Clipboard::getText(), "pasted \xC3\xA9 text");
+        EXPECT_EQ(sdl->clipboardText(), "pasted \xC3\xA9 text");
     }
     // Closed: back to the in-memory clipboard.
     lime::Clipboard::setText("memory");

@@ -30,8 +30,8 @@ TEST(SdlEvents, KeysMapToTheEngineKeyCodes) {
         {SDLK_KP_9, "NUMPADNINE"}, {SDLK_KP_PLUS, "NUMPADPLUS"}, {SDLK_KP_MULTIPLY, "NUMPADMULTIPLY"},
         {SDLK_PRINTSCREEN, "PRINTSCREEN"}, {SDLK_PAGEDOWN, "PAGEDOWN"}, {SDLK_HOME, "HOME"},
     };
-    for (const Case& c : cases) EXPECT_EQ(flxKeyFromSdl(c.sdl), FlxKey::fromString(c.name)) << c.name;
-    EXPECT_EQ(flxKeyFromSdl(SDLK_VOLUMEUP), FlxKey::NONE);
+    for (const Case& c : cases) EXPECT_EQ(keyCodeFromSdl(c.sdl), FlxKey::fromString(c.name)) << c.name;
+    EXPECT_EQ(keyCodeFromSdl(SDLK_VOLUMEUP), FlxKey::NONE);
 }
 
 TEST(SdlEvents, ControllerButtonsAndAxesMapToTheGamepadIds) {

@@ -12,6 +12,7 @@
 
 #include "platform/backend/WindowBackend.h"
 #include "platform/backend/sdl/SdlWindowDevice.h"
+#include "platform/lime/ui/WindowAttributes.h"
 
 namespace windowtest {
 

@@ -107,7 +107,7 @@ namespace flixel {
 void FlxGamepadButtonList::reflect(rt::ClassBuilder<FlxGamepadButtonList>& c) {
     c.base<rt::Object>().method("check", &FlxGamepadButtonList::check);
     for (const auto& e : G::entries()) {
-        int inputId = e.id;
+        int inputId = e.code;
         c.property(e.name, [inputId](FlxGamepadButtonList& l) { return l.check(inputId); });
     }
 }

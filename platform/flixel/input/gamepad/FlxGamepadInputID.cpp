@@ -1,38 +1,23 @@
 #include "platform/flixel/input/gamepad/FlxGamepadInputID.h"
 
+#include <vector>
+
 namespace flixel {
 
-namespace {
-using G = FlxGamepadInputID;
-constexpr G::Entry kIds[] = {
-    {"ANY", G::ANY}, {"NONE", G::NONE}, {"A", G::A}, {"B", G::B}, {"X", G::X}, {"Y", G::Y},
-    {"LEFT_SHOULDER", G::LEFT_SHOULDER}, {"RIGHT_SHOULDER", G::RIGHT_SHOULDER}, {"BACK", G::BACK},
-    {"START", G::START}, {"LEFT_STICK_CLICK", G::LEFT_STICK_CLICK}, {"RIGHT_STICK_CLICK", G::RIGHT_STICK_CLICK},
-    {"GUIDE", G::GUIDE}, {"DPAD_UP", G::DPAD_UP}, {"DPAD_DOWN", G::DPAD_DOWN}, {"DPAD_LEFT", G::DPAD_LEFT},
-    {"DPAD_RIGHT", G::DPAD_RIGHT}, {"LEFT_TRIGGER_BUTTON", G::LEFT_TRIGGER_BUTTON},
-    {"RIGHT_TRIGGER_BUTTON", G::RIGHT_TRIGGER_BUTTON}, {"LEFT_TRIGGER", G::LEFT_TRIGGER},
-    {"RIGHT_TRIGGER", G::RIGHT_TRIGGER}, {"LEFT_ANALOG_STICK", G::LEFT_ANALOG_STICK},
-    {"RIGHT_ANALOG_STICK", G::RIGHT_ANALOG_STICK}, {"LEFT_STICK_DIGITAL_UP", G::LEFT_STICK_DIGITAL_UP},
-    {"LEFT_STICK_DIGITAL_RIGHT", G::LEFT_STICK_DIGITAL_RIGHT}, {"LEFT_STICK_DIGITAL_DOWN", G::LEFT_STICK_DIGITAL_DOWN},
-    {"LEFT_STICK_DIGITAL_LEFT", G::LEFT_STICK_DIGITAL_LEFT}, {"RIGHT_STICK_DIGITAL_UP", G::RIGHT_STICK_DIGITAL_UP},
-    {"RIGHT_STICK_DIGITAL_RIGHT", G::RIGHT_STICK_DIGITAL_RIGHT},
-    {"RIGHT_STICK_DIGITAL_DOWN", G::RIGHT_STICK_DIGITAL_DOWN}, {"RIGHT_STICK_DIGITAL_LEFT", G::RIGHT_STICK_DIGITAL_LEFT},
-};
-}  // namespace
-
-std::span<const G::Entry> FlxGamepadInputID::entries() { return kIds; }
-
-int FlxGamepadInputID::fromString(std::string_view name) {
-    for (const auto& e : kIds)
-        if (e.name == name) return e.id;
-    return NONE;
+const backend::CodeNames& FlxGamepadInputID::table() {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> all{{"ANY", ANY}, {"NONE", NONE}};
+        auto inputs = backend::gamepadCodes().entries();
+        all.insert(all.end(), inputs.begin(), inputs.end());
+        return all;
+    }();
+    static const backend::CodeNames names{entries};
+    return names;
 }
 
-std::string_view FlxGamepadInputID::toString(int id) {
-    for (const auto& e : kIds)
-        if (e.id == id) return e.name;
-    return {};
-}
+int FlxGamepadInputID::fromString(std::string_view name) { return table().code(name, NONE); }
+
+std::string_view FlxGamepadInputID::toString(int id) { return table().name(id); }
 
 }  // namespace flixel
 
@@ -48,17 +33,17 @@ class FlxGamepadInputIDStatics {
 
 void FlxGamepadInputIDStatics::reflect(rt::ClassBuilder<FlxGamepadInputIDStatics>& c) {
     for (const auto& e : FlxGamepadInputID::entries()) {
-        int id = e.id;
+        int id = e.code;
         c.staticProperty(e.name, [id] { return id; });
     }
     c.staticProperty("fromStringMap", [] {
          auto m = rt::Value::map();
-         for (const auto& e : FlxGamepadInputID::entries()) m.asMap()->set(e.name, rt::Value(e.id));
+         for (const auto& e : FlxGamepadInputID::entries()) m.asMap()->set(e.name, rt::Value(e.code));
          return m;
      })
         .staticProperty("toStringMap", [] {
             auto m = rt::Value::map();
-            for (const auto& e : FlxGamepadInputID::entries()) m.asMap()->set(std::to_string(e.id), rt::Value(e.name));
+            for (const auto& e : FlxGamepadInputID::entries()) m.asMap()->set(std::to_string(e.code), rt::Value(e.name));
             return m;
         })
         .staticMethod("fromString", [](const std::string& s) { return FlxGamepadInputID::fromString(s); });

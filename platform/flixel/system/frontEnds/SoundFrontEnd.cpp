@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/AudioDevice.h"
-#include "platform/backend/al/AudioBackend.h"
+#include "platform/backend/AudioBackend.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxGame.h"
 #include "platform/flixel/input/keyboard/FlxKeyboard.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/ClassInfo.h"
@@ -107,22 +107,7 @@ void FlxRuntimeShader::initGL() {
     auto finish = [&](const std::string& text) {
         return backend::replaceAll(backend::replaceAll(text, PRAGMA_PRECISION, precision), PRAGMA_VERSION, version);
     };
-    const std::string vertex = finish(glVertexSource), fragment = finish(glFragmentSource);
-    const std::string key = vertex + fragment;
-    if (auto it = context->programs.find(key); it != context->programs.end()) {
-        program = it->second;
-    } else {
-        // A text that fails to build gives a program without a GL program: the engine logs the
-        // reason once and draws with its default program.
-        program = createGLProgram(vertex, fragment);
-        context->programs[key] = program;
-    }
-    glProgram = program ? program->glProgram() : 0;
-    if (!glProgram) return;
-    for (auto& in : *inputBitmapData) in->index = program->getUniformLocation(in->name);
-    for (auto* list : {&*paramBool, &*paramFloat, &*paramInt})
-        for (auto& p : *list)
-            p->index = p->isUniform ? program->getUniformLocation(p->name) : program->getAttributeLocation(p->name);
+    linkProgram(finish(glVertexSource), finish(glFragmentSource));
 }
 
 void FlxRuntimeShader::processGLData(const std::string& source, const std::string& storageType) {

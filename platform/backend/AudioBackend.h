@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "platform/backend/AudioDevice.h"
-#include "platform/lime/app/EngineOptions.h"
+#include "platform/backend/DeviceOptions.h"
 
 namespace backend {
 
 // An open device of kind [which] (the silent device when OpenAL cannot open).
-std::shared_ptr<AudioDevice> openAudioDevice(lime::AudioBackend which);
+std::shared_ptr<AudioDevice> openAudioDevice(AudioBackend which);
 
 }  // namespace backend

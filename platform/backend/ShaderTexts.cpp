@@ -1,6 +1,6 @@
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 
-#include "platform/backend/sdl/ShaderSources.inc"
+#include "platform/backend/ShaderSources.inc"
 
 namespace backend {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/dialogs/FolderListing.h"
-#include "platform/dialogs/InGameFileBrowser.h"
+#include "platform/flixel/ui/filebrowser/FolderListing.h"
+#include "platform/flixel/ui/filebrowser/InGameFileBrowser.h"
 #include "platform/openfl/events/IOErrorEvent.h"
 #include "platform/openfl/net/FileReference.h"
 #include "runtime/fs/FileSystem.h"
@@ -16,7 +16,7 @@
 namespace {
 
 namespace fsys = std::filesystem;
-using dialogs::FileBrowserPanel;
+using flixel::FileBrowserPanel;
 using Strings = std::vector<std::string>;
 
 constexpr int kEnter = 13, kEscape = 27, kControl = 17, kA = 65;
@@ -38,7 +38,7 @@ protected:
         for (const char* f : {"song.json", "Chart.JSON", "notes.txt"}) touch(dir_ / f);
         home_ = fsys::current_path();
         fsys::current_path(dir_);  // the browser starts in the working directory
-        browser_ = std::make_shared<dialogs::InGameFileBrowser>();
+        browser_ = std::make_shared<flixel::InGameFileBrowser>();
         dialogs::FileDialogs::setBackend(browser_);
     }
     void TearDown() override {
@@ -75,7 +75,7 @@ protected:
 
     uitest::Harness h_;
     fsys::path dir_, home_;
-    std::shared_ptr<dialogs::InGameFileBrowser> browser_;
+    std::shared_ptr<flixel::InGameFileBrowser> browser_;
     std::shared_ptr<openfl::FileReference> ref_;
     Strings events_;
 };
@@ -89,15 +89,15 @@ TEST(FolderListing, FiltersAndTypedNames) {
         bool matches;
     } cases[] = {{"week1.json", true}, {"WEEK1.JSON", true}, {".json", true},    {"week1.jsonx", false},
                  {"notes1.txt", true}, {"notes.txt", false}, {"notes12.txt", false}, {"json", false}};
-    for (const auto& c : cases) EXPECT_EQ(dialogs::matchesFilters(c.name, json), c.matches) << c.name;
-    EXPECT_TRUE(dialogs::matchesFilters("anything", {}));
-    EXPECT_TRUE(dialogs::matchesFilters("anything", {{"empty", {}}}));
+    for (const auto& c : cases) EXPECT_EQ(flixel::matchesFilters(c.name, json), c.matches) << c.name;
+    EXPECT_TRUE(flixel::matchesFilters("anything", {}));
+    EXPECT_TRUE(flixel::matchesFilters("anything", {{"empty", {}}}));
 
     for (const char* bad : {"", ".", "..", "a/b.json", "a\\b.json", "/abs"})
-        EXPECT_TRUE(dialogs::fileNameProblem(bad).has_value()) << bad;
-    for (const char* good : {"dad.json", "..hidden", "a b.json"}) EXPECT_FALSE(dialogs::fileNameProblem(good)) << good;
+        EXPECT_TRUE(flixel::fileNameProblem(bad).has_value()) << bad;
+    for (const char* good : {"dad.json", "..hidden", "a b.json"}) EXPECT_FALSE(flixel::fileNameProblem(good)) << good;
     // The root has no parent entry.
-    auto root = dialogs::listFolder("/", {});
+    auto root = flixel::listFolder("/", {});
     ASSERT_FALSE(root.empty());
     EXPECT_NE(root.front().name, "..");
 }

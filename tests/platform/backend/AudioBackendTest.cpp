@@ -1,6 +1,6 @@
 // The OpenAL device opens where there is a sound card or server; where there is none (as on
 // CI) the run gets the silent real-time device after exactly one log line.
-#include "platform/backend/al/AudioBackend.h"
+#include "platform/backend/AudioBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ void collect(std::string_view line, void* user) { static_cast<std::vector<std::s
 TEST(AudioBackend, OpenAlOpensOrFallsBackToSilentWithOneLine) {
     std::vector<std::string> lines;
     rt::log::setSink(&collect, &lines);
-    auto device = backend::openAudioDevice(lime::AudioBackend::OpenAL);
+    auto device = backend::openAudioDevice(backend::AudioBackend::OpenAL);
     rt::log::setSink(nullptr, nullptr);
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(device->isOpen());
@@ -31,6 +31,6 @@ TEST(AudioBackend, OpenAlOpensOrFallsBackToSilentWithOneLine) {
 }
 
 TEST(AudioBackend, HeadlessKindsAreTheirDevices) {
-    EXPECT_EQ(backend::openAudioDevice(lime::AudioBackend::Stepped)->name(), "stepped");
-    EXPECT_EQ(backend::openAudioDevice(lime::AudioBackend::Silent)->name(), "silent");
+    EXPECT_EQ(backend::openAudioDevice(backend::AudioBackend::Stepped)->name(), "stepped");
+    EXPECT_EQ(backend::openAudioDevice(backend::AudioBackend::Silent)->name(), "silent");
 }

@@ -1,10 +1,10 @@
-#include "platform/dialogs/FolderListing.h"
+#include "platform/flixel/ui/filebrowser/FolderListing.h"
 
 #include <filesystem>
 
 #include "runtime/fs/FileSystem.h"
 
-namespace dialogs {
+namespace flixel {
 
 namespace {
 
@@ -33,7 +33,7 @@ bool glob(const std::string& pattern, const std::string& name) {
 
 }  // namespace
 
-bool matchesFilters(const std::string& name, const std::vector<FileFilterSpec>& filters) {
+bool matchesFilters(const std::string& name, const std::vector<dialogs::FileFilterSpec>& filters) {
     bool any = false;
     for (const auto& f : filters)
         for (const auto& pattern : f.patterns) {
@@ -43,7 +43,8 @@ bool matchesFilters(const std::string& name, const std::vector<FileFilterSpec>& 
     return !any;
 }
 
-std::vector<FolderEntry> listFolder(const std::string& path, const std::vector<FileFilterSpec>& filters) {
+std::vector<FolderEntry> listFolder(const std::string& path,
+                                    const std::vector<dialogs::FileFilterSpec>& filters) {
     std::vector<FolderEntry> folders, files;
     std::filesystem::path here(path);
     if (here.has_relative_path()) folders.push_back({"..", true});
@@ -63,4 +64,4 @@ std::optional<std::string> fileNameProblem(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace dialogs
+}  // namespace flixel

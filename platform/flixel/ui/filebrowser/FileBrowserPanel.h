@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "platform/dialogs/FileDialogBackend.h"
-#include "platform/dialogs/FolderListing.h"
 #include "platform/flixel/addons/ui/FlxUIButton.h"
 #include "platform/flixel/addons/ui/FlxUIGroup.h"
 #include "platform/flixel/addons/ui/FlxUIInputText.h"
 #include "platform/flixel/addons/ui/FlxUIText.h"
+#include "platform/flixel/ui/filebrowser/FolderListing.h"
 
-namespace dialogs {
+namespace flixel {
 
-class FileBrowserPanel : public flixel::FlxUIGroup {
+class FileBrowserPanel : public FlxUIGroup {
 public:
     // Rows of the list shown at once.
     static constexpr int kRows = 12;
@@ -30,7 +30,8 @@ public:
     static constexpr int kListX = 10, kListTop = 48, kRowHeight = 16;
 
     // A panel for [request] starting in folder [folder]; [reply] gets the answer.
-    FileBrowserPanel(DialogRequest request, FileDialogBackend::Reply reply, std::string folder);
+    FileBrowserPanel(dialogs::DialogRequest request, dialogs::FileDialogBackend::Reply reply,
+                     std::string folder);
 
     // Builds the widgets on the top camera and starts taking input (call once, after
     // make_shared).
@@ -54,10 +55,10 @@ public:
     int scroll() const { return scroll_; }
     // The red line ("" when none).
     std::string errorText() const { return error_ ? error_->text.get() : std::string(); }
-    const flixel::FlxUITextRef& error() const { return error_; }
+    const FlxUITextRef& error() const { return error_; }
     // The file-name field (saves only, else null), the Save/Open and Cancel buttons.
-    flixel::FlxUIInputTextRef nameField;
-    flixel::FlxUIButtonRef okButton, cancelButton;
+    FlxUIInputTextRef nameField;
+    FlxUIButtonRef okButton, cancelButton;
 
     void update(double elapsed) override;
 
@@ -69,20 +70,20 @@ private:
     void followTopCamera();
     void handleMouse();
 
-    DialogRequest request_;
-    FileDialogBackend::Reply reply_;
+    dialogs::DialogRequest request_;
+    dialogs::FileDialogBackend::Reply reply_;
     std::string folder_;
     std::vector<FolderEntry> entries_;
     int scroll_ = 0;
     int selected_ = -1;  // index into entries_ of the selected file
     bool open_ = false;
     bool answered_ = false;  // an answer went out (a failed save keeps the panel open)
-    flixel::FlxUITextRef title_, folderText_, error_;
-    std::vector<flixel::FlxUITextRef> rows_;
-    flixel::FlxSpriteRef highlight_;
-    flixel::FlxCameraRef camera_;
+    FlxUITextRef title_, folderText_, error_;
+    std::vector<FlxUITextRef> rows_;
+    FlxSpriteRef highlight_;
+    FlxCameraRef camera_;
 };
 
 using FileBrowserPanelRef = std::shared_ptr<FileBrowserPanel>;
 
-}  // namespace dialogs
+}  // namespace flixel

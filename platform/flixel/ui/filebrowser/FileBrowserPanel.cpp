@@ -1,4 +1,4 @@
-#include "platform/dialogs/FileBrowserPanel.h"
+#include "platform/flixel/ui/filebrowser/FileBrowserPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "platform/lime/app/MainThreadQueue.h"
 #include "runtime/fs/FileSystem.h"
 
-namespace dialogs {
+namespace flixel {
 
 namespace {
 
@@ -45,23 +45,24 @@ std::string shortened(const std::string& text, bool keepEnd) {
     return text.substr(0, head) + "..." + text.substr(tail);
 }
 
-flixel::FlxUITextRef label(double x, double y, double width, const std::string& text, int size, std::int32_t color) {
-    auto t = std::make_shared<flixel::FlxUIText>(x, y, width, text, size);
+FlxUITextRef label(double x, double y, double width, const std::string& text, int size, std::int32_t color) {
+    auto t = std::make_shared<FlxUIText>(x, y, width, text, size);
     t->color = color;
     return t;
 }
 
 }  // namespace
 
-FileBrowserPanel::FileBrowserPanel(DialogRequest request, FileDialogBackend::Reply reply, std::string folder)
+FileBrowserPanel::FileBrowserPanel(dialogs::DialogRequest request, dialogs::FileDialogBackend::Reply reply,
+                                   std::string folder)
     : request_(std::move(request)), reply_(std::move(reply)),
       folder_(std::filesystem::path(std::move(folder)).lexically_normal().string()) {
     if (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
 }
 
 void FileBrowserPanel::open() {
-    const bool save = request_.kind == DialogRequest::Kind::Save;
-    auto back = std::make_shared<flixel::FlxSprite>();
+    const bool save = request_.kind == dialogs::DialogRequest::Kind::Save;
+    auto back = std::make_shared<FlxSprite>();
     back->makeGraphic(kWidth, kHeight, kPanelColor);
     add(back);
     std::string title = request_.title.empty() ? std::string(save ? "Save" : "Open") : request_.title;
@@ -69,7 +70,7 @@ void FileBrowserPanel::open() {
     add(title_);
     folderText_ = label(10, 28, kWidth - 20, "", 8, kDimColor);
     add(folderText_);
-    highlight_ = std::make_shared<flixel::FlxSprite>(kListX, kListTop);
+    highlight_ = std::make_shared<FlxSprite>(kListX, kListTop);
     highlight_->makeGraphic(kWidth - 2 * kListX, kRowHeight, kHighlightColor);
     highlight_->visible = false;
     add(highlight_);
@@ -80,7 +81,7 @@ void FileBrowserPanel::open() {
     const int fieldY = kListTop + kRows * kRowHeight + 10;
     if (save) {
         add(label(10, fieldY + 2, 70, "File name:", 8, kTextColor));
-        nameField = std::make_shared<flixel::FlxUIInputText>(80, fieldY, kWidth - 90, request_.suggestedName, 8);
+        nameField = std::make_shared<FlxUIInputText>(80, fieldY, kWidth - 90, request_.suggestedName, 8);
         nameField->broadcastToFlxUI = false;
         nameField->hasFocus = true;
         nameField->caretIndex = nameField->length();
@@ -89,10 +90,10 @@ void FileBrowserPanel::open() {
     error_ = label(10, fieldY + 22, kWidth - 20, "", 8, kErrorColor);
     add(error_);
     std::weak_ptr<FileBrowserPanel> weak = std::static_pointer_cast<FileBrowserPanel>(shared_from_this());
-    okButton = std::make_shared<flixel::FlxUIButton>(kWidth - 180, kHeight - 30, save ? "Save" : "Open", [weak] {
+    okButton = std::make_shared<FlxUIButton>(kWidth - 180, kHeight - 30, save ? "Save" : "Open", [weak] {
         if (auto p = weak.lock()) p->confirm();
     });
-    cancelButton = std::make_shared<flixel::FlxUIButton>(kWidth - 90, kHeight - 30, "Cancel", [weak] {
+    cancelButton = std::make_shared<FlxUIButton>(kWidth - 90, kHeight - 30, "Cancel", [weak] {
         if (auto p = weak.lock()) p->cancel();
     });
     for (auto& b : {okButton, cancelButton}) {
@@ -103,12 +104,12 @@ void FileBrowserPanel::open() {
     open_ = true;
     refresh();
     auto self = shared_from_this();
-    flixel::FlxG::plugins->add(std::static_pointer_cast<flixel::FlxBasic>(self));
-    flixel::FlxUI::forceFocus(true, std::static_pointer_cast<flixel::FlxBasic>(self));
+    FlxG::plugins->add(std::static_pointer_cast<FlxBasic>(self));
+    FlxUI::forceFocus(true, std::static_pointer_cast<FlxBasic>(self));
 }
 
 void FileBrowserPanel::followTopCamera() {
-    auto& cams = flixel::FlxG::cameras->list;
+    auto& cams = FlxG::cameras->list;
     if (cams.empty() || cams.back() == camera_) return;
     camera_ = cams.back();
     scrollFactor->set(0, 0);
@@ -201,8 +202,8 @@ void FileBrowserPanel::confirm() {
         return;
     }
     answered_ = true;
-    DialogAnswer outcome = reply_(DialogAnswer::chosen(path));
-    if (outcome.status == DialogAnswer::Status::Failed) {
+    dialogs::DialogAnswer outcome = reply_(dialogs::DialogAnswer::chosen(path));
+    if (outcome.status == dialogs::DialogAnswer::Status::Failed) {
         showError("Cannot save: " + outcome.error);
         return;
     }
@@ -213,22 +214,22 @@ void FileBrowserPanel::cancel() {
     if (!open_) return;
     if (!answered_) {
         answered_ = true;
-        reply_(DialogAnswer::cancelled());
+        reply_(dialogs::DialogAnswer::cancelled());
     }
     close();
 }
 
 void FileBrowserPanel::close() {
     open_ = false;
-    auto self = std::static_pointer_cast<flixel::FlxBasic>(shared_from_this());
-    flixel::FlxUI::forceFocus(false, self);
-    flixel::FlxG::plugins->remove(self);
+    auto self = std::static_pointer_cast<FlxBasic>(shared_from_this());
+    FlxUI::forceFocus(false, self);
+    FlxG::plugins->remove(self);
     // Destroyed next frame: this may run inside the panel's own update.
     lime::MainThreadQueue::post([self] { self->destroy(); });
 }
 
 void FileBrowserPanel::handleMouse() {
-    auto& mouse = *flixel::FlxG::mouse;
+    auto& mouse = *FlxG::mouse;
     auto m = mouse.getScreenPosition(camera_);
     const double left = x + kListX, top = y + kListTop;
     const bool overList = m->x >= left && m->x < left + kWidth - 2 * kListX && m->y >= top &&
@@ -244,17 +245,17 @@ void FileBrowserPanel::handleMouse() {
 void FileBrowserPanel::update(double elapsed) {
     if (!open_) return;
     followTopCamera();
-    flixel::FlxUIGroup::update(elapsed);
+    FlxUIGroup::update(elapsed);
     if (!open_ || isDestroyed()) return;
-    if (flixel::FlxG::keys->anyJustPressed({kEscape})) {
+    if (FlxG::keys->anyJustPressed({kEscape})) {
         cancel();
         return;
     }
-    if (flixel::FlxG::keys->anyJustPressed({kEnter})) {
+    if (FlxG::keys->anyJustPressed({kEnter})) {
         confirm();
         return;
     }
-    if (camera_ && flixel::FlxG::mouse && flixel::FlxG::mouse->enabled) handleMouse();
+    if (camera_ && FlxG::mouse && FlxG::mouse->enabled) handleMouse();
 }
 
-}  // namespace dialogs
+}  // namespace flixel

@@ -1,5 +1,5 @@
 // The standard shader texts and their marker expansion (no GPU needed).
-#include "platform/backend/sdl/ShaderTexts.h"
+#include "platform/backend/ShaderTexts.h"
 
 #include <gtest/gtest.h>
 

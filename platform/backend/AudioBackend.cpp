@@ -1,4 +1,4 @@
-#include "platform/backend/al/AudioBackend.h"
+#include "platform/backend/AudioBackend.h"
 
 #include "platform/backend/al/AlAudioDevice.h"
 #include "platform/backend/headless/SilentAudioDevice.h"
@@ -7,12 +7,12 @@
 
 namespace backend {
 
-std::shared_ptr<AudioDevice> openAudioDevice(lime::AudioBackend which) {
+std::shared_ptr<AudioDevice> openAudioDevice(AudioBackend which) {
     std::shared_ptr<AudioDevice> device;
     switch (which) {
-        case lime::AudioBackend::Stepped: device = std::make_shared<SteppedAudioDevice>(); break;
-        case lime::AudioBackend::Silent: device = std::make_shared<SilentAudioDevice>(); break;
-        case lime::AudioBackend::OpenAL: {
+        case AudioBackend::Stepped: device = std::make_shared<SteppedAudioDevice>(); break;
+        case AudioBackend::Silent: device = std::make_shared<SilentAudioDevice>(); break;
+        case AudioBackend::OpenAL: {
             auto al = std::make_shared<AlAudioDevice>();
             if (!al->openDevice()) {
                 // That line said why; nothing more is logged, the run simply has no sound.
