@@ -80,6 +80,11 @@
 #include "source/ModchartText.h"
 #include "source/TunekoLua.h"
 #include "source/options/OptionsClasses.h"
+#include "source/ModMetadata.h"
+#include "source/ModsMenuState.h"
+#include "source/CreditsState.h"
+#include "source/AttachedAchievement.h"
+#include "source/AchievementsMenuState.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -165,6 +170,11 @@ void registerGameClasses() {
     rt::registerClass<ModchartText>();
     rt::registerClass<ModchartSprite>();
     registerOptionsClasses();
+    rt::registerClass<ModMetadata>();
+    rt::registerClass<ModsMenuState>();
+    rt::registerClass<CreditsState>();
+    rt::registerClass<AttachedAchievement>();
+    rt::registerClass<AchievementsMenuState>();
     rt::registerClass<PauseSubState>();
     rt::registerClass<CutsceneHandler>();
     rt::registerClass<DialogueCharacter>();

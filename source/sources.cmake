@@ -148,6 +148,13 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ModchartText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModchartSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateScripts.cpp)
+# The other menus: the mods manager with the mod metadata, the credits roll and the awards screen
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ModMetadata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModsMenuState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CreditsState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AttachedAchievement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementsMenuState.cpp)
 # Dialogue, cut-scenes, pause and loading: the boxes and portraits, the cut-scene driver, the
 # pause overlay and the multi-callback
 target_sources(game PRIVATE

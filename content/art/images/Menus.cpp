@@ -1,6 +1,7 @@
 // Menu art: the menu backdrops (warm, desaturated for tinting, blue, and the light "engine"
 // backdrop that screens tint), the main menu's three rows with idle and selected looks, and the
 // check box with its checking and unchecking animations.
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/ArtJobs.h"
@@ -41,7 +42,9 @@ Image backdrop(int w, int h, const Rgb& top, const Rgb& bottom, const Rgb& band,
 Image menuWord(const std::string& text, bool selected, double pulse) {
     Canvas c(520, 150);
     cairo_t* cr = c.cr();
-    double size = selected ? 94 + 4 * pulse : 90;
+    // A long word is drawn smaller, so that its largest (pulsing) form and outline fit the frame.
+    const double fit = std::min(1.0, 460 / std::max(1.0, measureText(fonts::rounded, 98, text).w + 36));
+    double size = (selected ? 94 + 4 * pulse : 90) * fit;
     if (selected) {
         drawTextCentred(cr, fonts::rounded, size, text, 260, 75, pal::white.withAlpha(0.0), 14 + 4 * pulse,
                         pal::gold.withAlpha(0.45));
