@@ -198,4 +198,42 @@ TEST_F(PauseSubStateTest, ExitToMenuClearsTheRunAndPlaysTheMenuMusic) {
     PlayState::isStoryMode = false;
 }
 
+TEST_F(PauseSubStateTest, TheRowsNeverOfferedStillWorkWhenPresent) {
+    auto overlay = paused();
+    ASSERT_TRUE(overlay);
+    overlay->menuItemsOG->push_back(rt::Value("Change Difficulty"));
+    overlay->menuItemsOG->push_back(rt::Value("Toggle Practice Mode"));
+    overlay->regenMenu();
+
+    select(overlay, "Toggle Practice Mode");
+    press("ENTER");
+    EXPECT_TRUE(screen->practiceMode);
+    EXPECT_TRUE(overlay->practiceText->visible);
+    press("ENTER");
+    EXPECT_FALSE(screen->practiceMode);
+
+    select(overlay, "Change Difficulty");
+    press("ENTER");
+    EXPECT_EQ(overlay->menuItems, overlay->difficultyChoices);
+    EXPECT_EQ(rows(overlay).back(), "BACK");
+    select(overlay, "BACK");
+    press("ENTER");
+    EXPECT_EQ(overlay->menuItems, overlay->menuItemsOG);
+    EXPECT_EQ(rows(overlay).front(), "Resume");
+
+    overlay->menuItemsOG->push_back(rt::Value("Skip Time"));
+    overlay->regenMenu();
+    select(overlay, "Skip Time");
+    ASSERT_TRUE(overlay->skipTimeText);
+    EXPECT_TRUE(overlay->skipTimeText->visible);
+    const double from = overlay->curTime;
+    keyDown(flixel::FlxKey::fromString("RIGHT"));
+    step();
+    keyUp(flixel::FlxKey::fromString("RIGHT"));
+    EXPECT_DOUBLE_EQ(overlay->curTime, from + 1000);
+    press("ENTER");
+    EXPECT_FALSE(screen->subState) << "a skip forwards closes the overlay";
+    EXPECT_NEAR(Conductor::songPosition, from + 1000, 1);
+}
+
 }  // namespace
