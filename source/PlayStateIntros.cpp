@@ -168,10 +168,11 @@ void PlayState::startDialogue(const rt::Value& dialogueFile, const rt::Value& so
     inCutscene = true;
     precacheList->set("dialogue", "sound");
     precacheList->set("dialogueClose", "sound");
-    const rt::Value args[] = {dialogueFile, song};
+    const rt::Value args[] = {dialogueFile, song.isString() ? song : rt::Value("")};
     const rt::Value box = rt::createInstance(boxClass, std::span<const rt::Value>(args)).value;
     auto sprite = box.asObjectOf<flixel::FlxSprite>();
     if (!sprite) {
+        RT_LOG("The JSON dialogue box could not be made: the dialogue is skipped");
         endIntro();
         return;
     }

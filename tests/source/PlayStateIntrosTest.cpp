@@ -91,6 +91,27 @@ TEST_F(PlayStateIntrosTest, VideosAndDialoguesWithNothingToShowEndTheIntroAtOnce
     }
 }
 
+TEST_F(PlayStateIntrosTest, AJsonDialogueOpensOnceOnTheHudAndEndsInTheCountdown) {
+    auto screen = song("Tutorial", "stage");
+    screen->inCutscene = false;
+    screen->startedCountdown = false;
+    auto line = rt::Value::map();
+    line.asMap()->set("portrait", "bf");
+    line.asMap()->set("text", "Hi.");
+    auto record = rt::Value::map();
+    record.asMap()->set("dialogue", rt::Value::array({line}));
+    screen->startDialogue(record);
+    ASSERT_FALSE(screen->vexorDialogue.isNull());
+    const rt::Value first = screen->vexorDialogue;
+    EXPECT_TRUE(screen->inCutscene);
+    EXPECT_TRUE(screen->precacheList->has("dialogueClose"));
+    screen->startDialogue(record);
+    EXPECT_EQ(screen->vexorDialogue.asObject(), first.asObject()) << "a second box is ignored";
+    rt::callMethod(first, "finishThing", {});
+    EXPECT_TRUE(screen->vexorDialogue.isNull());
+    EXPECT_TRUE(screen->startedCountdown);
+}
+
 TEST_F(PlayStateIntrosTest, DialogueCallbacksTellTheScriptsTheLineCount) {
     install("events/dialogue.lua", "luascripts/dialogue.lua");
     auto screen = song("Tutorial", "stage");
