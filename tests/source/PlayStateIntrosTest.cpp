@@ -122,13 +122,29 @@ TEST_F(PlayStateIntrosTest, DialogueCallbacksTellTheScriptsTheLineCount) {
     EXPECT_EQ(ScriptProbe::log, "next 1;next 2;skip 2;");
 }
 
-TEST_F(PlayStateIntrosTest, StorySongsWhoseCutSceneIsMissingGoStraightToTheCountdown) {
-    for (const char* name : {"Ugh", "Guns", "Stress"}) {
+TEST_F(PlayStateIntrosTest, TankCutScenesHoldTheCountdownForTheirLength) {
+    struct Case {
+        const char* song;
+        int frames;  // the end time at 60 frames per second
+    } cases[] = {{"Ugh", 720}, {"Guns", 690}, {"Stress", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.song);
         PlayState::isStoryMode = true;
         PlayState::seenCutscene = false;
-        auto screen = song(name, "tank");
-        EXPECT_TRUE(screen->startedCountdown) << name;
-        EXPECT_TRUE(PlayState::seenCutscene);
+        auto screen = song(c.song, "tank");
+        if (c.frames == 0) {
+            EXPECT_TRUE(screen->startedCountdown);
+            continue;
+        }
+        EXPECT_FALSE(screen->startedCountdown);
+        EXPECT_FALSE(screen->camHUD->visible);
+        EXPECT_LT(screen->dadGroup->alpha, 0.001);
+        step(c.frames - 10);
+        EXPECT_FALSE(screen->startedCountdown);
+        step(20);
+        EXPECT_TRUE(screen->startedCountdown);
+        EXPECT_TRUE(screen->camHUD->visible);
+        EXPECT_DOUBLE_EQ(screen->dadGroup->alpha, 1);
     }
     PlayState::isStoryMode = false;
 }
