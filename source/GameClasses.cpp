@@ -18,6 +18,10 @@
 #include "source/Control.h"
 #include "source/Controls.h"
 #include "source/CoolUtil.h"
+#include "source/CutsceneHandler.h"
+#include "source/DialogueBox.h"
+#include "source/DialogueBoxVexor.h"
+#include "source/DialogueCharacter.h"
 #include "source/CustomFadeTransition.h"
 #include "source/Device.h"
 #include "source/DiscordClient.h"
@@ -34,9 +38,11 @@
 #include "source/ManifestResources.h"
 #include "source/MusicBeatState.h"
 #include "source/MusicBeatSubstate.h"
+#include "source/MultiCallback.h"
 #include "source/Note.h"
 #include "source/NoteSplash.h"
 #include "source/OutdatedState.h"
+#include "source/PauseSubState.h"
 #include "source/Paths.h"
 #include "source/PhillyGlow.h"
 #include "source/PlayState.h"
@@ -169,4 +175,10 @@ void registerGameClasses() {
     rt::registerClass<CreditsState>();
     rt::registerClass<AttachedAchievement>();
     rt::registerClass<AchievementsMenuState>();
+    rt::registerClass<PauseSubState>();
+    rt::registerClass<CutsceneHandler>();
+    rt::registerClass<DialogueCharacter>();
+    rt::registerClass<DialogueBoxVexor>();
+    rt::registerClass<DialogueBox>();
+    rt::registerClass<MultiCallback>();
 }

@@ -340,6 +340,39 @@ class PlayState : public MusicBeatState {
     // The running tankmen of the speaker character's stage.
     void prepareTankmenRun();
 
+    // [SECTION] chart events (PlayStateEvents.cpp)
+    // Runs the built-in action of [eventName], if any, then the scripts' "onEvent".
+    void triggerEventNote(const std::string& eventName, const std::string& value1, const std::string& value2);
+
+    // [SECTION] built-in stage behaviours (PlayStateStageBehaviours.cpp)
+    void lightningStrikeShit();
+    void trainStart();
+    void updateTrainPos();
+    void trainReset();
+    void fastCarDrive();
+    void resetFastCar();
+    void killHenchmen();
+    void resetLimoKill();
+    void moveTank(double elapsed = 0);
+    // The stage's own pieces on the beat (from beatHit) and on the frame (from update).
+    void stageBeatHit();
+    void stageUpdate(double elapsed);
+
+    // [SECTION] intros and cut-scenes (PlayStateIntros.cpp, PlayStateTank.cpp)
+    // The school's intro, opening [box] (a text-list dialogue box, or null) when it is done.
+    void schoolIntro(const rt::Value& box);
+    // Plays videos/<name>.mp4, then the countdown (or the end again once the song has ended).
+    void startVideo(const std::string& name);
+    // Opens the JSON dialogue box of [dialogueFile] with the music track [song] (null: none).
+    void startDialogue(const rt::Value& dialogueFile, const rt::Value& song = rt::Value());
+    void tankIntro();
+
+    // [SECTION] awards during play (PlayStateAwards.cpp)
+    // The first of [names] earned just now (then unlocked), else "".
+    std::string checkForAchievement(const std::vector<std::string>& names);
+    void startAchievement(const std::string& name);
+    void achievementEnd();
+
     // [SECTION] HUD (PlayStateHud.cpp)
     void createHudFirstPart();
     void createHudSecondPart();
@@ -480,6 +513,16 @@ private:
     void releaseStatics();
     // The tutorial's zoom tween to [zoom] unless one runs or the zoom is there.
     void tutorialZoom(double zoom);
+    // The props the two light events build when the chart is read, and their actions.
+    void buildSpotlight();
+    void buildPhillyGlow();
+    void spotlightEvent(std::int32_t mode);
+    void phillyGlowEvent(std::int32_t mode);
+    void changeCharacterEvent(std::int32_t kind, const std::string& name);
+    void updateLimo(double elapsed);
+    static const std::vector<std::string>& endSongAwards();
+    void endIntro();
+    void senpaiSequence(const flixel::FlxBasicRef& box, const flixel::FlxSpriteRef& red, const flixel::FlxSpriteRef& senpai);
     // The objects openSubState held while paused.
     void setPausedActivity(bool active);
     bool laneBlocked(std::int32_t lane) const;

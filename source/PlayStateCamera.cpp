@@ -78,6 +78,7 @@ void PlayState::beatHit() {
         gf->dance();
     if (boyfriend && onBeat(curBeat, boyfriend->danceEveryNumBeats) && mayDance(*boyfriend)) boyfriend->dance();
     if (dad && onBeat(curBeat, dad->danceEveryNumBeats) && mayDance(*dad)) dad->dance();
+    stageBeatHit();
 
     lastBeatHit = curBeat;
     setOnLuas("curBeat", curBeat);

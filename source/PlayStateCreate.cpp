@@ -7,6 +7,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/tweens/FlxEase.h"
+#include "platform/openfl/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
 #include "platform/flixel/math/FlxRect.h"
 #include "platform/flixel/system/frontEnds/CameraFrontEnd.h"
@@ -19,6 +20,8 @@
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/CoolUtil.h"
+#include "source/DialogueBox.h"
+#include "source/DialogueBoxVexor.h"
 #include "source/CustomFadeTransition.h"
 #include "source/DiscordClient.h"
 #include "source/HealthIcon.h"
@@ -230,10 +233,29 @@ void PlayState::create() {
 
     stageAfterCharacters();
 
-    // Dialogue files: the JSON one (read by the dialogue box once it exists) and the text list.
+    // Dialogue files: the JSON one (from the asset libraries only) and the text list.
+    const std::string dialogueJsonPath = Paths::json(songPath + "/dialogue");
+    if (rt::fs::isFile(dialogueJsonPath) || openfl::Assets::exists(dialogueJsonPath))
+        dialogueJson = rt::Value(DialogueBoxVexor::parseDialogue(dialogueJsonPath));
     const std::string dialogueText = Paths::txt(songPath + "/" + songPath + "Dialogue");
     if (rt::fs::isFile(dialogueText)) dialogue = CoolUtil::coolTextFile(dialogueText);
-    // The text-list dialogue box is made here once it exists; doof stays null until then.
+    // The text-list box is made for every song and shown only by the school intro. Its callbacks
+    // hold the screen weakly: a box that outlives its screen does nothing.
+    {
+        auto box = std::make_shared<DialogueBox>(false, dialogue);
+        box->scrollFactor->set(0, 0);
+        std::weak_ptr<PlayState> self = instance;
+        box->finishThing = [self] {
+            if (auto s = self.lock(); s && s == instance) s->startCountdown();
+        };
+        box->nextDialogueThing = [self] {
+            if (auto s = self.lock(); s && s == instance) s->startNextDialogue();
+        };
+        box->skipDialogueThing = [self] {
+            if (auto s = self.lock(); s && s == instance) s->skipDialogue();
+        };
+        doof = rt::Value(std::static_pointer_cast<rt::Object>(box));
+    }
 
     // A division by the previous song position, as the screen has always done; a position of 0
     // (a fresh run) or NaN would leave the clock infinite or NaN, so those take -5000 itself.

@@ -97,8 +97,12 @@ void PlayState::endSong() {
     deathCounter = 0;
     seenCutscene = false;
 
-    // The end-of-song awards come with the awards; none is on screen until then.
     if (!achievementObj.isNull()) return;
+    const std::string award = checkForAchievement(endSongAwards());
+    if (!award.empty()) {
+        startAchievement(award);
+        return;
+    }
 
     if (isStop(callOnLuas("onEndSong", {}, false)) || transitioning) return;
 

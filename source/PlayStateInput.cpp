@@ -161,7 +161,10 @@ void PlayState::keyShit() {
             }
         }
         const bool anyHeld = std::find(held.begin(), held.end(), true) != held.end();
-        // The award check for holding through a song comes with the awards.
+        if (anyHeld && !endingSong) {
+            const std::string award = checkForAchievement({"oversinging"});
+            if (!award.empty()) startAchievement(award);
+        }
         if (!anyHeld || endingSong) {
             const std::string anim = currentAnim(*boyfriend);
             const double pitch = FlxG::sound->music ? FlxG::sound->music->getPitch() : 1;

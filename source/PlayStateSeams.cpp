@@ -1,20 +1,4 @@
 // What later parts of the game fill in on the gameplay screen, kept here as their smallest form
-// so the screen plays a song on its own: chart events that never fire, no story intros or
-// dialogue. Each one moves to its own file when its part lands.
+// so the screen plays a song on its own. Nothing is waiting here now: the chart events, the
+// intros and the dialogue callbacks have their own files.
 #include "source/PlayState.h"
-
-#include "runtime/log/Log.h"
-#include "runtime/reflect/Reflect.h"
-
-double PlayState::eventNoteEarlyTrigger(const std::shared_ptr<EventNote>&) { return 0; }
-
-void PlayState::eventPushed(const std::shared_ptr<EventNote>& event) {
-    if (event && eventPushedMap && event->event.isString()) eventPushedMap->set(event->event.asString(), true);
-}
-
-void PlayState::checkEventNote() {}
-
-bool PlayState::startStoryIntro(const std::string&) { return false; }
-void PlayState::startNextDialogue() {}
-void PlayState::skipDialogue() {}
-

@@ -139,13 +139,13 @@ void PlayState::buildStage() {
             auto blood = prop("gore/stupidBlood", -400, -400, 0.4, 0.4, anims({"blood"}));
             blood->alpha = 0.01;
             grpLimoParticles->add(blood);
-            // The henchmen's reset comes with the stage behaviours.
             precache("dancerdeath");
         }
         limo = prop("limo/limoDrive", -120, 550, 1, 1, anims({"Limo stage"}), true);
         fastCar = prop("limo/fastCarLol", -300, 160, 1, 1);
         fastCar->active = true;
         limoKillingState = 0;
+        resetLimoKill();
     } else if (curStage == "mall") {
         auto walls = prop("christmas/bgWalls", -1000, -500, 0.2, 0.2);
         sizeBy(*walls, 0.8);
@@ -265,7 +265,7 @@ void PlayState::buildStage() {
         auto ground = prop("tankGround", -420, -150, 1, 1);
         sizeBy(*ground, 1.15);
         add(ground);
-        // The rolling tank's placement comes with the stage behaviours.
+        moveTank();
 
         foregroundSprites = std::make_shared<flixel::FlxTypedGroup<BGSprite>>();
         foregroundSprites->add(prop("tank0", -500, 650, 1.7, 1.5, anims({"fg"})));
@@ -280,8 +280,7 @@ void PlayState::buildStage() {
 // [SECTION] after the characters
 void PlayState::stageAfterCharacters() {
     if (curStage == "limo" && fastCar) {
-        // The car's reset comes with the stage behaviours; it is placed behind the background
-        // character here.
+        resetFastCar();
         addBehindGF(fastCar);
     }
     if (curStage == "schoolEvil" && dad) addBehindDad(std::make_shared<flixel::FlxTrail>(dad, rt::Value(), 4, 24, 0.3, 0.069));

@@ -43,7 +43,7 @@ void PlayState::update(double elapsed) {
     using flixel::FlxG;
     callOnLuas("onUpdate", {rt::Value(elapsed)});
 
-    // The built-in stage behaviours come with the stage part of the game.
+    stageUpdate(elapsed);
 
     if (!inCutscene) updateCameraFollow(elapsed);
 

@@ -155,6 +155,22 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CreditsState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AttachedAchievement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AchievementsMenuState.cpp)
+# Dialogue, cut-scenes, pause and loading: the boxes and portraits, the cut-scene driver, the
+# pause overlay and the multi-callback
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/PauseSubState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CutsceneHandler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueCharacter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxVexor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MultiCallback.cpp)
+# Chart events, stage behaviours, awards and intros on the gameplay screen
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateEvents.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateStageBehaviours.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateAwards.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateIntros.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateTank.cpp)
 # Lua host functions: script sprites, object display and the later areas
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaSprites.cpp

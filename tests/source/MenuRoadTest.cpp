@@ -2,6 +2,7 @@
 // songs in a row), and back to the menu each song leaves to when it ends.
 #include <gtest/gtest.h>
 
+#include "source/Achievements.h"
 #include "source/Highscore.h"
 #include "source/PlayState.h"
 #include "source/ScreenLink.h"
@@ -33,6 +34,8 @@ protected:
     void playToTheEnd() {
         auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
         ASSERT_TRUE(song);
+        // The awards an unplayed song earns at its end are held already, so no pop-up holds it.
+        for (const char* award : {"ur_bad", "hype", "two_keys"}) Achievements::unlockAchievement(award);
         framesUntil([&] { return !song->startingSong; }, 600);
         song->clearNotesBefore(song->songLength + 1000);
         song->setSongTime(song->songLength - 1000);

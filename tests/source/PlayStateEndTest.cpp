@@ -5,6 +5,7 @@
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxSave.h"
+#include "source/Achievements.h"
 #include "source/Boyfriend.h"
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
@@ -32,6 +33,8 @@ protected:
         GameplayFixture::TearDown();
     }
     std::shared_ptr<PlayState> started(const rt::MapRef& chart) {
+        // The awards an empty chart earns at its end are held already, so no pop-up holds it.
+        for (const char* award : {"ur_bad", "hype", "two_keys"}) Achievements::unlockAchievement(award);
         auto screen = play(chart);
         framesUntil([&] { return !screen->startingSong; });
         return screen;

@@ -40,6 +40,9 @@ class Assets {
         return lime::Assets::getLibrary(name);
     }
     static std::shared_ptr<lime::Future> loadLibrary(std::string_view name) { return lime::Assets::loadLibrary(name); }
+    // Loads the sound of asset [id] (kept in the cache when [useCache]); a future of the sound,
+    // failed with a message when the asset is unknown or does not decode.
+    static std::shared_ptr<lime::Future> loadSound(std::string_view id, bool useCache = true);
 };
 
 }  // namespace openfl

@@ -13,6 +13,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/lime/utils/ManifestRules.h"
+#include "source/Achievements.h"
 #include "source/Conductor.h"
 #include "source/ManifestResources.h"
 #include "source/Paths.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         BeatFixture::SetUp();
         PlayState::reset();
+        Achievements::reset();
         Paths::reset();
         StageData::reset();
         // The built-in libraries of the run folder, as the start-up registers them.
@@ -38,6 +40,7 @@ protected:
         flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());
         step();
         PlayState::reset();
+        Achievements::reset();
         lime::Assets::reset();
         BeatFixture::TearDown();
     }
