@@ -106,7 +106,7 @@ void addGameplayBodies(Bodies& b) {
 
     b["triggerEvent"] = [](Call& c) -> rt::Value {
         if (game()) {
-            const auto text = [&c](std::size_t i) { return c.isNull(i) ? rt::Value() : rt::Value(rt::toText(c.value(i))); };
+            const auto text = [&c](std::size_t i) { return rt::Value(c.isNull(i) ? std::string() : rt::toText(c.value(i))); };
             callOnScreen("triggerEventNote", {rt::Value(c.str(0)), text(1), text(2)});
         }
         return true;
