@@ -40,6 +40,7 @@ TEST_F(DialogueCharacterTest, TalkingAndIdleAnimationsCarryTheirOffsets) {
     EXPECT_TRUE(dad.animationIsLoop());
 
     // An expression without a talking prefix always idles; one without offsets logs and zeroes them.
+    dad.playAnim("talk");  // the random expression above may have been another one
     dad.dialogueAnimations->set("still", rt::Value(rt::json::parse(R"({"anim":"talk","idle_name":"x","idle_offsets":[3,4]})").value()));
     dad.playAnim("still");
     EXPECT_EQ(dad.animation->name(), "talk") << "an idle animation the atlas lacks plays nothing";
