@@ -20,11 +20,6 @@ protected:
         stage = std::make_shared<flixel::FlxState>();
         showAtOnce(stage);
     }
-    void press() {
-        keyDown(flixel::FlxKey::fromString("ENTER"));
-        step();
-        keyUp(flixel::FlxKey::fromString("ENTER"));
-    }
     std::shared_ptr<DialogueBox> opened(const std::string& song, std::vector<std::string> lines) {
         PlayState::SONG = makeChart({{}});
         PlayState::SONG->set("song", song);
@@ -88,25 +83,25 @@ TEST_F(DialogueBoxTest, EachSchoolSongHasItsBoxMusicAndPortraits) {
 
 TEST_F(DialogueBoxTest, AcceptSkipsTypingThenAdvancesAndTheLastLineFadesOut) {
     auto box = opened("senpai", {":dad:first line here", ":bf:second"});
-    press();
+    pressEnter();
     EXPECT_EQ(skips, 0) << "accept does nothing before the first line";
     framesUntil([&] { return box->dialogueStarted; }, 120);
     EXPECT_EQ(nexts, 1);
-    press();
+    pressEnter();
     EXPECT_EQ(skips, 1);
     step();
     EXPECT_TRUE(box->dialogueEnded);
     EXPECT_TRUE(box->handSelect->visible);
     EXPECT_EQ(box->dialogueList.size(), 2u) << "a skip does not advance";
-    press();
+    pressEnter();
     EXPECT_EQ(nexts, 2);
     EXPECT_EQ(box->curCharacter, "bf");
     EXPECT_TRUE(box->portraitRight->visible);
     EXPECT_FALSE(box->portraitLeft->visible);
     framesUntil([&] { return box->dialogueEnded; }, 120);
-    press();
+    pressEnter();
     EXPECT_TRUE(box->isEnding);
-    press();
+    pressEnter();
     EXPECT_EQ(finished, 0);
     framesUntil([&] { return finished > 0; }, 200);
     EXPECT_EQ(finished, 1);
@@ -119,7 +114,7 @@ TEST_F(DialogueBoxTest, AnotherSongGetsOnlyTheBackdrop) {
     EXPECT_EQ(box->length(), 1);
     EXPECT_FALSE(box->swagDialogue);
     step(3);
-    press();
+    pressEnter();
     EXPECT_EQ(nexts + skips + finished, 0);
 }
 

@@ -22,11 +22,6 @@ protected:
         stage = std::make_shared<flixel::FlxState>();
         showAtOnce(stage);
     }
-    void press() {
-        keyDown(flixel::FlxKey::fromString("ENTER"));
-        step();
-        keyUp(flixel::FlxKey::fromString("ENTER"));
-    }
     static rt::MapRef record(std::string_view json) { return rt::json::parse(json).value().asMap(); }
     // Two portraits, three lines: dad (left) talks, then bf (right) angry on three rows, then bf again.
     std::shared_ptr<DialogueBoxVexor> opened(std::string_view json = R"({"dialogue":[
@@ -75,16 +70,16 @@ TEST_F(DialogueBoxVexorTest, AcceptFinishesTypingThenAdvancesAndTheLastClosesThe
     auto box = opened();
     EXPECT_EQ(nexts, 0) << "no next-line call for the first line";
     EXPECT_DOUBLE_EQ(box->daText->y, 432);
-    press();  // the frame after creation ignores accept
+    pressEnter();  // the frame after creation ignores accept
     EXPECT_FALSE(box->daText->finishedText);
     EXPECT_EQ(skips, 0);
     step();
-    press();
+    pressEnter();
     EXPECT_TRUE(box->daText->finishedText);
     EXPECT_EQ(skips, 1);
     EXPECT_EQ(box->currentText, 1) << "completing a line does not advance";
     step();
-    press();
+    pressEnter();
     EXPECT_EQ(box->currentText, 2);
     EXPECT_EQ(nexts, 1);
     EXPECT_DOUBLE_EQ(box->daText->y, 408) << "three rows sit higher";
@@ -93,13 +88,13 @@ TEST_F(DialogueBoxVexorTest, AcceptFinishesTypingThenAdvancesAndTheLastClosesThe
     step();
     box->daText->finishText();
     step();
-    press();
+    pressEnter();
     EXPECT_EQ(box->currentText, 3) << "null entries and a line without a portrait are passed over";
     EXPECT_EQ(box->box->animation->name(), "normal") << "same speaker, new type: resting bubble at once";
     EXPECT_DOUBLE_EQ(box->daText->y, 432);
     box->daText->finishText();
     step();
-    press();
+    pressEnter();
     EXPECT_TRUE(box->dialogueEnded);
     EXPECT_FALSE(box->daText);
     EXPECT_EQ(finished, 0);

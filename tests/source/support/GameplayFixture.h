@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/flixel/FlxG.h"
+#include "platform/flixel/input/keyboard/FlxKey.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/lime/utils/ManifestRules.h"
@@ -83,6 +84,13 @@ protected:
         song->set("stage", "stage");
         song->set("validScore", true);
         return song;
+    }
+
+    // ENTER goes down for one frame; its release is queued for the next one.
+    void pressEnter() {
+        keyDown(flixel::FlxKey::fromString("ENTER"));
+        step();
+        keyUp(flixel::FlxKey::fromString("ENTER"));
     }
 
     // Starts a gameplay screen on [chart] at once and runs its first frame; the screen.
