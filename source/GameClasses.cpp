@@ -80,6 +80,7 @@
 #include "source/ModchartText.h"
 #include "source/TunekoLua.h"
 #include "source/options/OptionsClasses.h"
+#include "source/editors/EditorsClasses.h"
 #include "source/ModMetadata.h"
 #include "source/ModsMenuState.h"
 #include "source/CreditsState.h"
@@ -170,6 +171,7 @@ void registerGameClasses() {
     rt::registerClass<ModchartText>();
     rt::registerClass<ModchartSprite>();
     registerOptionsClasses();
+    registerEditorsClasses();
     rt::registerClass<ModMetadata>();
     rt::registerClass<ModsMenuState>();
     rt::registerClass<CreditsState>();

@@ -1,0 +1,8 @@
+#include "source/editors/EditorsClasses.h"
+
+void registerEditorsClasses() {
+    registerChartEditorClasses();
+    registerEditorHubClasses();
+    registerFileEditorClasses();
+    registerCharacterWeekEditorClasses();
+}
