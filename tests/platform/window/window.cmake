@@ -9,6 +9,7 @@ target_compile_definitions(window_tests PRIVATE
     VELDOR_FIXTURES="${VELDOR_FIXTURES}"
     VELDOR_RUN_DIR="${VELDOR_RUN_DIR}"
     VELDOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+veldor_test_build(window_tests platform)
 gtest_discover_tests(window_tests
     WORKING_DIRECTORY "${VELDOR_RUN_DIR}"
     DISCOVERY_TIMEOUT 60
