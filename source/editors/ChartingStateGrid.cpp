@@ -15,6 +15,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/text/FlxTextBorderStyle.h"
 #include "platform/flixel/util/FlxSave.h"
+#include "platform/openfl/display/BitmapData.h"
 #include "runtime/reflect/Reflect.h"
 #include "runtime/text/Strings.h"
 #include "source/Conductor.h"
@@ -53,9 +54,37 @@ void emptyGroup(flixel::FlxTypedGroup<T>& group) {
         if (m) m->destroy();
 }
 
+// A checkerboard of 9 columns, [height] pixels high, whose hit box is that height. The engine's
+// bitmaps are at most BitmapData::kMaxSide pixels a side, so a taller grid (the largest zooms)
+// draws its first part itself and the rest as [pieces] below it (y relative to the grid).
+flixel::FlxSpriteRef gridSprite(int height, std::vector<flixel::FlxSpriteRef>& pieces) {
+    const int cell = ChartingState::GRID_SIZE;
+    const int maxPiece = openfl::BitmapData::kMaxSide / (cell * 2) * (cell * 2);
+    const int first = std::min(height, maxPiece);
+    auto grid = flixel::FlxGridOverlay::create(cell, cell, cell * 9, first, true, kGridLight, kGridDark);
+    for (int y = first; y < height; y += maxPiece) {
+        auto piece = flixel::FlxGridOverlay::create(cell, cell, cell * 9, std::min(maxPiece, height - y), true,
+                                                    kGridLight, kGridDark);
+        piece->y = y;
+        pieces.push_back(piece);
+    }
+    grid->height = height;
+    return grid;
+}
+
 flixel::FlxSpriteRef solid(double x, double y, int width, int height, std::int32_t color) {
     auto s = std::make_shared<flixel::FlxSprite>(x, y);
-    s->makeGraphic(std::max(width, 1), std::max(height, 1), color);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    constexpr int kMax = openfl::BitmapData::kMaxSide;
+    if (width <= kMax && height <= kMax) {
+        s->makeGraphic(width, height, color);
+    } else {
+        // Larger than a bitmap may be: one pixel of the colour, stretched.
+        s->makeGraphic(1, 1, color);
+        s->setGraphicSize(width, height);
+        s->updateHitbox();
+    }
     return s;
 }
 
@@ -100,8 +129,8 @@ void ChartingState::reloadGridLayer() {
     emptyGroup(*gridLayer);
     const double z = zoomFactor();
     const double beats = getSectionBeats();
-    gridBG = flixel::FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 9,
-                                            static_cast<int>(GRID_SIZE * beats * 4 * z), true, kGridLight, kGridDark);
+    std::vector<flixel::FlxSpriteRef> gridPieces, nextPieces;
+    gridBG = gridSprite(static_cast<int>(GRID_SIZE * beats * 4 * z), gridPieces);
 
     if (savedTrue("chart_waveformInst") || savedTrue("chart_waveformVoices")) updateWaveform();
 
@@ -109,16 +138,19 @@ void ChartingState::reloadGridLayer() {
     double layerHeight = gridBG->height;
     if (hasNext) {
         const double nextBeats = getSectionBeats(rt::Value(curSec + 1));
-        nextGridBG = flixel::FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 9,
-                                                    static_cast<int>(GRID_SIZE * nextBeats * 4 * z), true, kGridLight,
-                                                    kGridDark);
+        nextGridBG = gridSprite(static_cast<int>(GRID_SIZE * nextBeats * 4 * z), nextPieces);
         layerHeight = gridBG->height + nextGridBG->height;
     } else {
         nextGridBG = solid(0, 0, 1, 1, 0x00000000);
     }
     nextGridBG->y = gridBG->height.get();
     gridLayer->add(nextGridBG);
+    for (auto& piece : nextPieces) {
+        piece->y = piece->y + nextGridBG->y;
+        gridLayer->add(piece);
+    }
     gridLayer->add(gridBG);
+    for (auto& piece : gridPieces) gridLayer->add(piece);
 
     if (hasNext) {
         auto cover = solid(0, gridBG->height, GRID_SIZE * 9, static_cast<int>(nextGridBG->height), 0xFF000000);
