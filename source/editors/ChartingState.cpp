@@ -33,6 +33,17 @@ std::int32_t ChartingState::quantization = 16;
 std::int32_t ChartingState::curQuant = 3;
 rt::Value ChartingState::lastSong = rt::Value("");
 
+void ChartingState::reset() {
+    GRID_SIZE = 40;
+    noteTypeList = std::make_shared<rt::Array>(
+        rt::Array{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
+    curSec = 0;
+    vortex = false;
+    quantization = 16;
+    curQuant = 3;
+    lastSong = rt::Value("");
+}
+
 namespace {
 
 // A saved preference of the main save slot read as a flag; absent reads as false.

@@ -74,6 +74,8 @@ class ChartingState : public MusicBeatState {
     static std::int32_t curQuant;
     // currentSongName of the last editor opened.
     static rt::Value lastSong;
+    // Puts the statics back to their start values (tests).
+    static void reset();
 
     // [SECTION] members
     std::map<std::int32_t, std::string> noteTypeIntMap;
@@ -181,6 +183,13 @@ class ChartingState : public MusicBeatState {
 
     // [SECTION] frame loop and keys
     void update(double elapsed) override;
+    // The key table; false when the frame ends here (the way to the editor hub).
+    bool editorKeys(double elapsed);
+    // [ and ] step the playback rate (held with SHIFT), ALT resets it; 0.5 to 3.
+    void updatePlaybackRate();
+    // Passed notes dim, light their receptor and play one hit sound per direction; the selected
+    // entry pulses.
+    void hitFeedback(double elapsed);
 
     // [SECTION] note and event editing
     // Adds a note or event: defaults from the mouse cursor, each given argument replaces one.
@@ -208,6 +217,12 @@ class ChartingState : public MusicBeatState {
     std::int32_t laneOf(const Note& note) const;
     // The shown section's record; null when there is none.
     rt::MapRef shownSection() const;
+    // True when [entry] is one of the chart's event entries or section notes.
+    bool holdsEntry(const rt::ArrayRef& entry) const;
+    // Drops the selection when its entry has left the chart (its list was emptied or replaced),
+    // so that no edit goes to a list the chart no longer holds. Anything that writes through
+    // curSelectedNote calls it first.
+    void dropStaleSelection();
 
     // ---- tabs, files and waveform ----------------------------------------------------------
     // Built and kept by the tab, file and waveform sources; extended there as they need.
