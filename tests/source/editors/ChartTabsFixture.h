@@ -37,14 +37,7 @@ protected:
         MenuFixture::TearDown();
         resetEditor();
     }
-    static void resetEditor() {
-        using editors::ChartingState;
-        ChartingState::curSec = 0;
-        ChartingState::vortex = false;
-        ChartingState::quantization = 16;
-        ChartingState::curQuant = 3;
-        ChartingState::lastSong = rt::Value("");
-    }
+    static void resetEditor() { editors::ChartingState::reset(); }
 
     // A note [time, lane, sustain, type].
     static rt::Array note(double time, int lane, double sustain = 0, const char* type = "") {
