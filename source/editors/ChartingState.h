@@ -339,6 +339,8 @@ private:
     void offerFile(const std::string& data, const std::string& suggestedName);
     // Takes the three outcome listeners off _file and lets it go.
     void endSave();
+    // Shows and logs why a save failed ([event]: the dialog's error event or its text).
+    void reportSaveError(const rt::Value& event);
     int saveListeners_[3] = {0, 0, 0};
     // Counts the messages shown, so only the latest one's timer hides the text.
     int fileMessageSerial_ = 0;

@@ -86,6 +86,24 @@ TEST_F(ChartingStateFilesTest, SaveLevelThroughTheDialog) {
     }
 }
 
+// A second save while the first dialog is still open: the first one's failure is still told,
+// and the second one's answer is the one that ends the save.
+TEST_F(ChartingStateFilesTest, ASecondSaveReplacesTheFirstDialog) {
+    auto editor = openEditor(makeChart({{{note(0, 1)}}}));
+    const std::string path = out("second.json");
+    dialog_->fail("first dialog closed");
+    dialog_->choose(path);
+    testsupport::LogCapture log;
+    click(*editor, "Song", "Save");
+    click(*editor, "Song", "Save");
+    answer();
+    EXPECT_FALSE(editor->_file);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GE(log.count("first dialog closed"), 1);
+    ASSERT_TRUE(editor->fileMessageTxt);
+    EXPECT_NE(editor->fileMessageTxt->text.get().find("first dialog closed"), std::string::npos);
+}
+
 TEST_F(ChartingStateFilesTest, SaveEventsOffersOnlyTheEvents) {
     struct Case {
         rt::Array events;
