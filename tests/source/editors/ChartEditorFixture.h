@@ -44,6 +44,8 @@ protected:
     // of the section the editor will show, as the editor's song loading leaves it.
     std::shared_ptr<Editor> open(const rt::MapRef& chart) {
         PlayState::SONG = chart;
+        // The asset folder every way into the editor selects.
+        Paths::setCurrentLevel("shared");
         if (chart && chart->get("song").toString() == "tutorial") {
             const auto count = static_cast<std::int32_t>(sections(chart).size());
             std::int32_t shown = rt::Value("tutorial") == Editor::lastSong ? std::min(Editor::curSec, count - 1) : 0;
