@@ -94,6 +94,13 @@ protected:
         for (int c : codes) keyUp(c);
         step();
     }
+    // Queues a mouse wheel movement of [steps] for the next frame.
+    void wheel(double steps) {
+        backend::InputEvent e;
+        e.kind = backend::InputEventKind::MouseWheel;
+        e.value = steps;
+        host_->window()->queue(e);
+    }
     // Moves the mouse to world position ([x], [y]) under the current camera, for the next frame.
     void moveTo(double x, double y) {
         auto cam = flixel::FlxG::camera();
