@@ -303,6 +303,46 @@ class ChartingState : public MusicBeatState {
     void updateWaveform();
     rt::ArrayRef waveformData(const rt::Value& buffer, const rt::Value& bytes, double time, double endTime,
                               double multiply = 1, rt::ArrayRef array = nullptr, rt::Value steps = {});
+
+    // Section tab: the boxes choosing what Paste and Clear act on, the copy distance, and the
+    // operations of its buttons on the shown section.
+    std::shared_ptr<flixel::FlxUICheckBox> check_notesSec;
+    std::shared_ptr<flixel::FlxUICheckBox> check_eventsSec;
+    std::shared_ptr<flixel::FlxUINumericStepper> stepperCopy;
+    void copySection();
+    void pasteSection();
+    void clearSection();
+    void swapSection();
+    void copyLastSection();
+    void duetNotes();
+
+    // Note group and Events tab: the drop-down choices and the event buttons.
+    void chooseNoteType(const std::string& id);
+    void chooseEvent(const std::string& id);
+    void removeSelectedEvent();
+    void addEventToSelected();
+
+    // Song tab: the names its character and stage drop-downs offer, and its confirmation prompt
+    // (skipped with ignoreWarnings) before [action].
+    std::vector<std::string> characterList;
+    std::vector<std::string> stageList;
+    void confirmThen(std::function<void()> action);
+
+    // Files: a message shown under the tab menu and logged (failed saves and loads).
+    flixel::FlxTextRef fileMessageTxt;
+    void showFileMessage(const std::string& message);
+    // Drops the selection when its entry is no longer in the chart.
+    void dropStaleSelection();
+    bool isInChart(const rt::ArrayRef& entry) const;
+
+private:
+    // Offers [data] through a new save dialog under [suggestedName]; nothing when empty.
+    void offerFile(const std::string& data, const std::string& suggestedName);
+    // Takes the three outcome listeners off _file and lets it go.
+    void endSave();
+    int saveListeners_[3] = {0, 0, 0};
+    // Counts the messages shown, so only the latest one's timer hides the text.
+    int fileMessageSerial_ = 0;
 };
 
 }  // namespace editors
