@@ -331,9 +331,6 @@ class ChartingState : public MusicBeatState {
     // Files: a message shown under the tab menu and logged (failed saves and loads).
     flixel::FlxTextRef fileMessageTxt;
     void showFileMessage(const std::string& message);
-    // Drops the selection when its entry is no longer in the chart.
-    void dropStaleSelection();
-    bool isInChart(const rt::ArrayRef& entry) const;
 
 private:
     // Offers [data] through a new save dialog under [suggestedName]; nothing when empty.

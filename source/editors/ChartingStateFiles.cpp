@@ -222,29 +222,6 @@ void ChartingState::clearEvents() {
     updateGrid();
 }
 
-bool ChartingState::isInChart(const rt::ArrayRef& entry) const {
-    if (!entry || !_song) return false;
-    const auto holds = [&](const rt::Value& list) {
-        if (!list.isArray()) return false;
-        for (const rt::Value& e : *list.asArray())
-            if (e.isArray() && e.asArray() == entry) return true;
-        return false;
-    };
-    if (holds(_song->get("events"))) return true;
-    const rt::Value notes = _song->get("notes");
-    if (!notes.isArray()) return false;
-    for (const rt::Value& section : *notes.asArray())
-        if (section.isMap() && holds(section.asMap()->get("sectionNotes"))) return true;
-    return false;
-}
-
-void ChartingState::dropStaleSelection() {
-    if (!curSelectedNote || isInChart(curSelectedNote)) return;
-    // Edits of an entry that left the chart would go nowhere that is saved.
-    curSelectedNote = nullptr;
-    changeEventSelected();
-}
-
 // [SECTION] the song's tracks
 
 void ChartingState::loadSong() {
