@@ -78,6 +78,8 @@ TEST_F(ChartingStateEditingTest, AClickInTheEventColumnAddsAndSelectsAnEvent) {
     EXPECT_EQ(*(*entry[1].asArray())[0].asArray(), (rt::Array{"", "", ""}));
     EXPECT_EQ(editor->curSelectedNote, events[0].asArray());
     EXPECT_EQ(editor->curEventSelected, 0);
+    ASSERT_TRUE(editor->selectedEventText);
+    EXPECT_EQ(editor->selectedEventText->text.get(), "Selected Event: 1 / 1");
 }
 
 TEST_F(ChartingStateEditingTest, CtrlClickSelectsAndAltClickGivesTheCurrentType) {
@@ -96,6 +98,29 @@ TEST_F(ChartingStateEditingTest, CtrlClickSelectsAndAltClickGivesTheCurrentType)
     EXPECT_EQ(editor->curSelectedNote, first);
     EXPECT_EQ((*first)[3], rt::Value("Hurt Note"));
     EXPECT_EQ(notesOf(chart_, 0).size(), 2u);
+}
+
+TEST_F(ChartingStateEditingTest, AltClickOnAnEventMarkerWritesTheTypeIntoItsEntry) {
+    auto c = emptyChart(4, 120);
+    eventsOf(c).push_back(rt::Value::array({500.0, rt::Value::array({rt::Value::array({"A", "1", "2"})})}));
+    auto editor = openOn(0, c);
+    editor->currentType = 2;
+    clickAt(laneX(-1), 165, {key::ALT});
+    const rt::Array& entry = *eventsOf(chart_)[0].asArray();
+    ASSERT_EQ(entry.size(), 4u);
+    EXPECT_TRUE(entry[2].isNull());
+    EXPECT_EQ(entry[3], rt::Value("Hey!"));
+    // Its events are still what the grid draws.
+    EXPECT_TRUE(editor->curRenderedNotes->length() == 1 && editor->curRenderedNotes->members[0]->noteData == -1);
+}
+
+TEST_F(ChartingStateEditingTest, UndoLeavesTheChartAsItIs) {
+    auto editor = openOn(0);
+    editor->addNote(rt::Value(0.0), rt::Value(1), rt::Value(0));
+    editor->undos->push_back(rt::Value(1));
+    press({key::CONTROL, key::Z});
+    EXPECT_TRUE(editor->undos->empty());
+    EXPECT_EQ(notesOf(chart_, 0).size(), 1u);
 }
 
 TEST_F(ChartingStateEditingTest, EAndQChangeTheSelectedSustainByOneStepNeverBelowZero) {

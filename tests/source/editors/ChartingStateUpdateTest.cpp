@@ -2,6 +2,8 @@
 // auto-scroll, hit sounds and the ways out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/flixel/addons/ui/FlxUICheckBox.h"
 #include "platform/flixel/addons/ui/FlxUIInputText.h"
 #include "platform/flixel/addons/ui/FlxUINumericStepper.h"
@@ -260,6 +262,90 @@ TEST_F(ChartingStateUpdateTest, EscapeAndBackspaceLeaveOnlyForScreensInTheBuild)
             EXPECT_TRUE(PlayState::chartingMode);
         }
     }
+}
+
+TEST_F(ChartingStateUpdateTest, AClickEditsTheGridWhileAFieldHasTheFocus) {
+    auto editor = openChart();
+    auto field = std::make_shared<flixel::FlxUIInputText>(0, 0, 100, "");
+    editor->blockPressWhileTypingOn.push_back(field);
+    field->hasFocus = true;
+    moveTo(40 * 3 + 20, 5);
+    step();
+    backend::InputEvent down;
+    down.kind = backend::InputEventKind::MouseDown;
+    down.button = 0;
+    host_->window()->queue(down);
+    step();
+    EXPECT_EQ(notesOf(chart_, 0).size(), 1u);
+}
+
+TEST_F(ChartingStateUpdateTest, TheSongNameAndTempoAreRewrittenFromTheTabEveryFrame) {
+    auto editor = openChart();
+    chart_->set("song", "renamed elsewhere");
+    chart_->set("bpm", 90);
+    step();
+    EXPECT_EQ(chart_->get("song").toString(), editor->UI_songTitle ? editor->UI_songTitle->text.get() : "renamed elsewhere");
+    EXPECT_DOUBLE_EQ(chart_->get("bpm").toFloat(), 120);
+}
+
+TEST_F(ChartingStateUpdateTest, TheStatusTextShowsSecondsAndTheSection) {
+    auto editor = openChart(8);
+    editor->changeSection(6);
+    flixel::FlxG::sound->music->setTime(12500);
+    step();
+    const std::string length = rt::toText(rt::Value(std::round(flixel::FlxG::sound->music->getLength() / 10) / 100));
+    EXPECT_EQ(editor->bpmTxt->text.get(), "12.5 / " + length + "\nSection: 6");
+}
+
+TEST_F(ChartingStateUpdateTest, TheMetronomeTicksOnItsOwnBeats) {
+    auto editor = openChart();
+    editor->metronome = std::make_shared<flixel::FlxUICheckBox>();
+    editor->metronome->checked = true;
+    editor->metronomeStepper = std::make_shared<flixel::FlxUINumericStepper>(0, 0, 1, 60, 1, 1500, 1);
+    editor->metronomeOffsetStepper = std::make_shared<flixel::FlxUINumericStepper>(0, 0, 1, 0, 0, 1000, 1);
+    editor->metronomeStepper->value = 60;  // one tick a second
+    auto ticks = [] {
+        int n = 0;
+        const auto sound = Paths::sound("Metronome_Tick");
+        for (const auto& s : flixel::FlxG::sound->list->members)
+            if (s && s->exists && s->getSound() == sound) ++n;
+        return n;
+    };
+    flixel::FlxG::sound->music->setTime(900);
+    step();
+    const int before = ticks();
+    flixel::FlxG::sound->music->setTime(1100);
+    step();
+    EXPECT_EQ(ticks(), before + 1);
+    flixel::FlxG::sound->music->setTime(1500);
+    step();
+    EXPECT_EQ(ticks(), before + 1);
+}
+
+TEST_F(ChartingStateUpdateTest, VortexDigitsPlaceNotesAndDownStretchesTheHeldOne) {
+    bindMainSave();
+    flixel::FlxG::save->data->set("chart_vortex", true);
+    auto editor = openChart();
+    ASSERT_TRUE(Editor::vortex);
+    // Digit 3 places a note of lane 2 at the strum line and, held, stretches it as DOWN moves on.
+    keyDown(key::ONE + 2);
+    step();
+    ASSERT_EQ(notesOf(chart_, 0).size(), 1u);
+    for (int i = 0; i < 2; ++i) {
+        keyDown(key::DOWN);
+        step();
+        keyUp(key::DOWN);
+        step(10);
+    }
+    keyUp(key::ONE + 2);
+    step();
+    // Two snaps of a quarter beat (125 ms at 16ths); the hold ends one step before the target.
+    EXPECT_NEAR(musicTime(), 250, 1e-6);
+    EXPECT_DOUBLE_EQ((*notesOf(chart_, 0)[0].asArray())[2].toFloat(), 125);
+    // Pressed again while the note touches the strum line, the digit takes it away.
+    editor->changeSection(0);
+    press({key::ONE + 2});
+    EXPECT_TRUE(notesOf(chart_, 0).empty());
 }
 
 }  // namespace
