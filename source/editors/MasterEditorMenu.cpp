@@ -1,5 +1,8 @@
 #include "source/editors/MasterEditorMenu.h"
 
+#include <cctype>
+#include <span>
+
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxSprite.h"
@@ -115,7 +118,8 @@ void MasterEditorMenu::update(double elapsed) {
     auto input = controls();
     if (input && input->UI_UP_P()) changeSelection(-1);
     if (input && input->UI_DOWN_P()) changeSelection(1);
-    if (input && input->BACK()) switchState(ScreenLink::make("MainMenuState"));
+    if (input && input->BACK())
+        if (auto menu = ScreenLink::make("MainMenuState")) switchState(menu);
     if (input && input->ACCEPT() && curSelected >= 0 && static_cast<std::size_t>(curSelected) < options.size() &&
         openEditor(options[static_cast<std::size_t>(curSelected)])) {
         if (FlxG::sound && FlxG::sound->music) FlxG::sound->music->setVolume(0);

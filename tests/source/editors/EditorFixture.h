@@ -16,6 +16,7 @@
 #include "source/Conductor.h"
 #include "source/MusicBeatState.h"
 #include "source/Note.h"
+#include "source/Paths.h"
 #include "source/PlayState.h"
 #include "source/editors/EditorPlayState.h"
 #include "tests/source/support/MenuFixture.h"
@@ -75,6 +76,8 @@ protected:
     // A test play of [chart] from [startPos] ms, shown at once; its first frame has run.
     std::shared_ptr<editors::EditorPlayState> testPlay(const rt::MapRef& chart, double startPos = 0) {
         PlayState::SONG = chart;
+        // The asset folder the loading step selects on the way in.
+        Paths::setCurrentLevel("shared");
         Conductor::changeBPM(chart->get("bpm").toFloat());
         auto screen = std::make_shared<editors::EditorPlayState>(startPos);
         showAtOnce(screen);
