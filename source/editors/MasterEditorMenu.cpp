@@ -73,6 +73,7 @@ void MasterEditorMenu::create() {
     if (auto g = Paths::image("engine")) bg->loadGraphic(rt::Value(g));
     bg->scrollFactor->set(0, 0);
     bg->color = static_cast<std::int32_t>(0xFF353535);
+    bg->antialiasing = ClientPrefs::globalAntialiasing;
     add(bg);
 
     grpTexts = std::make_shared<flixel::FlxTypedGroup<Alphabet>>();

@@ -134,7 +134,17 @@ TEST_F(EditorPlayStateTest, TheLeadInRunsOneSilentBeatBeforeTheTracksStartAtTheS
     EXPECT_FALSE(music->getPlaying());
     EXPECT_EQ(screen->notes->length(), 1) << "the first note is on its way during the lead-in";
 
-    framesUntil([&] { return !screen->startingSong; });
+    // The lead-in crosses steps; the paused instrumental is not taken for a drift to resync to.
+    int silentFrames = 0;
+    while (screen->startingSong && silentFrames < 100) {
+        step();
+        if (screen->startingSong) {
+            EXPECT_FALSE(music->getPlaying()) << "frame " << silentFrames;
+            EXPECT_GE(Conductor::songPosition, 2400 - 600);
+        }
+        ++silentFrames;
+    }
+    EXPECT_GT(screen->curStep, 12);
     EXPECT_TRUE(music->getPlaying());
     EXPECT_DOUBLE_EQ(music->getVolume(), 1);
     EXPECT_GE(music->getTime(), 2400);
