@@ -1,6 +1,9 @@
 // Test play's set-up and note flow: the layout, the receptors, the chart turned into notes from
 // the start time, the note-type scripts, the lead-in clock, spawning, the note pass (scrolling,
 // sustain clipping, the opponent's hits, passed notes), the resync, leaving and clean-up.
+//
+// Index: construction and layout · chart to notes · each frame · the song · key listeners
+// and clean-up · by name.
 #include "source/editors/EditorPlayState.h"
 
 #include <algorithm>
