@@ -126,16 +126,12 @@ TEST_F(PlayStateIntrosTest, TankCutScenesHoldTheCountdownForTheirLength) {
     struct Case {
         const char* song;
         int frames;  // the end time at 60 frames per second
-    } cases[] = {{"Ugh", 720}, {"Guns", 690}, {"Stress", 0}};
+    } cases[] = {{"Ugh", 720}, {"Guns", 690}, {"Stress", 2130}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.song);
         PlayState::isStoryMode = true;
         PlayState::seenCutscene = false;
         auto screen = song(c.song, "tank");
-        if (c.frames == 0) {
-            EXPECT_TRUE(screen->startedCountdown);
-            continue;
-        }
         EXPECT_FALSE(screen->startedCountdown);
         EXPECT_FALSE(screen->camHUD->visible);
         EXPECT_LT(screen->dadGroup->alpha, 0.001);
