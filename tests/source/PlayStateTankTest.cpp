@@ -214,6 +214,21 @@ TEST_F(PlayStateTankTest, StressInLowQualityShowsTheWaitingTurnInsteadOfTheGunpo
     });
 }
 
+TEST_F(PlayStateTankTest, AnotherSongGetsOnlyTheCommonSetUpAndFinishesOnTheFirstCountedFrame) {
+    auto chart = makeChart({{}});
+    chart->set("stage", "tank");
+    auto screen = play(chart);
+    screen->startedCountdown = false;
+    screen->tankIntro();  // as a script may call it
+    EXPECT_FALSE(screen->camHUD->visible);
+    EXPECT_LT(screen->dadGroup->alpha, 0.001);
+    step(2);  // the driver counts from its second update
+    EXPECT_TRUE(screen->startedCountdown);
+    EXPECT_TRUE(screen->camHUD->visible);
+    EXPECT_EQ(screen->dadGroup->alpha, 1);
+    for (const auto& member : screen->members) EXPECT_FALSE(std::dynamic_pointer_cast<CutsceneHandler>(member));
+}
+
 TEST_F(PlayStateTankTest, WithoutABackgroundCharacterTheScenesStillEndInTheCountdown) {
     struct Case {
         const char* song;
