@@ -55,6 +55,12 @@ flixel::FlxStateRef makeEditor(const char* className, const char* row, std::span
         return nullptr;
     }
     auto made = rt::createInstance(className, args);
+    // An editor whose one parameter is an optional record (the week editor's week) may
+    // register it without a default: no record is then passed as null.
+    if (!made.ok() && args.empty()) {
+        const rt::Value none[] = {rt::Value()};
+        made = rt::createInstance(className, none);
+    }
     auto screen = made.ok() ? made.value.asObjectOf<flixel::FlxState>() : nullptr;
     RT_FAIL_IF(!screen, nullptr, "EDITORS: cannot make the {} ({})", row, className);
     return screen;
