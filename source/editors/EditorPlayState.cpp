@@ -281,9 +281,12 @@ void EditorPlayState::generateSong(const std::string&) {
                 head->scrollFactor->set(0, 0);
                 unspawnNotes.push_back(head);
 
+                // As many pieces as the gameplay screen makes at most, so a wild length from a
+                // chart file cannot exhaust the game.
                 const double pieces = step > 0 ? std::floor(sustain / step) : 0;
                 if (pieces >= 1) {
-                    for (std::int32_t k = 0; k <= static_cast<std::int32_t>(pieces); ++k) {
+                    const auto count = static_cast<std::int32_t>(std::min(pieces, 1.0e5));
+                    for (std::int32_t k = 0; k <= count; ++k) {
                         auto piece = std::make_shared<Note>(time + step * k + step / rounded, lane, lastNote(), true);
                         piece->mustPress = side;
                         piece->noteType = type;
