@@ -2,4 +2,10 @@
 // menu-character editors.
 #include "source/editors/EditorsClasses.h"
 
-void registerFileEditorClasses() {}
+#include "runtime/reflect/ClassBuilder.h"
+#include "source/editors/MenuCharacterEditorState.h"
+
+void registerFileEditorClasses() {
+    using namespace editors;
+    rt::registerClass<MenuCharacterEditorState>();
+}

@@ -72,12 +72,13 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    // Presses [key] for one frame (its release is queued for the next).
+    // Presses [key] for one frame and releases it in the next.
     void tap(const char* key) {
         const int code = flixel::FlxKey::fromString(key);
         keyDown(code);
         step();
         keyUp(code);
+        step();
     }
 
     std::filesystem::path dir_;
