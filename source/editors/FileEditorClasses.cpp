@@ -3,9 +3,11 @@
 #include "source/editors/EditorsClasses.h"
 
 #include "runtime/reflect/ClassBuilder.h"
+#include "source/editors/DialogueEditorState.h"
 #include "source/editors/MenuCharacterEditorState.h"
 
 void registerFileEditorClasses() {
     using namespace editors;
+    rt::registerClass<DialogueEditorState>();
     rt::registerClass<MenuCharacterEditorState>();
 }
