@@ -1,3 +1,5 @@
+// Index: [SECTION] Screen, [SECTION] Tabs, [SECTION] Preview, [SECTION] Events,
+// [SECTION] Frame update, [SECTION] Files.
 #include "source/editors/DialogueCharacterEditorState.h"
 
 #include <algorithm>

@@ -4,9 +4,6 @@
 // expression's offsets on the "Animations" tab, where WASD and the arrow keys move them. The
 // "Character" tab edits image, position, scale and antialiasing, and the "Character Type" box
 // picks the portrait's side. The record is loaded and saved as JSON through the file dialogs.
-//
-// Index: [SECTION] Screen, [SECTION] Tabs, [SECTION] Preview, [SECTION] Events,
-// [SECTION] Frame update, [SECTION] Files.
 #pragma once
 
 #include <cstdint>

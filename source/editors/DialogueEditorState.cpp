@@ -1,3 +1,4 @@
+// Index: [SECTION] Screen, [SECTION] Lines and preview, [SECTION] Events and keys, [SECTION] Files.
 #include "source/editors/DialogueEditorState.h"
 
 #include <algorithm>

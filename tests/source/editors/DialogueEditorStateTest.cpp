@@ -5,6 +5,7 @@
 #include "platform/flixel/addons/ui/FlxUI.h"
 #include "runtime/json/Json.h"
 #include "tests/source/editors/FileEditorFixture.h"
+#include "tests/source/support/ScratchRunDir.h"
 
 namespace {
 
@@ -145,6 +146,20 @@ TEST_F(DialogueEditorStateTest, WhileTypingOnlyEnterActs) {
     EXPECT_FALSE(editor_->characterInputText->hasFocus);
     tap("ESCAPE");
     EXPECT_TRUE(editor_->transitioning);
+}
+
+TEST_F(DialogueEditorStateTest, APortraitFileThatDoesNotParseKeepsThePortraitShown) {
+    const std::string assets = std::filesystem::current_path().string() + "/assets/";
+    testsupport::ScratchRunDir run("dialogue-editor");
+    run.copy(assets + "images/dialogue/bf.json", "assets/images/dialogue/bf.json");
+    run.write("mods/images/dialogue/broken.json", "{\"image\": ");
+    const rt::MapRef shown = editor_->character->jsonFile;
+    editor_->characterInputText->text = "broken";
+    editor_->getEvent(flixel::FlxUI::CHANGE_INPUT_TEXT, rt::Value(editor_->characterInputText), rt::Value());
+    EXPECT_EQ(editor_->character->jsonFile, shown);
+    EXPECT_EQ(log_->count("Problem loading the portrait \"broken\""), 1);
+    EXPECT_TRUE(editor_->files->note->visible);
+    EXPECT_EQ((*lines())[0].asMap()->get("portrait").asString(), "broken") << "the line keeps the typed name";
 }
 
 }  // namespace
