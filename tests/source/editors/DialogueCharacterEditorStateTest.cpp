@@ -54,6 +54,11 @@ TEST_F(DialogueCharacterEditorStateTest, OpensOnTheDefaultPortraitAndSavesItUnde
     EXPECT_EQ(editor_->curSelectedAnim, "talk");
     EXPECT_TRUE(editor_->rightCheckbox->checked);
     EXPECT_EQ(editor_->ghostLoop->jsonFile, record()) << "the ghosts share the record";
+    const std::pair<const char*, const char*> scroll[] = {{"W", "worried (3 / 3)"}, {"S", "talk (1 / 3)"}, {"S", "happy (2 / 3)"}};
+    for (const auto& [key, shown] : scroll) {
+        press({key});
+        EXPECT_EQ(editor_->animText->text.get(), std::string("Animation: ") + shown + " - Press W or S to scroll");
+    }
     EXPECT_EQ(saved() + "\n", rt::fs::readText("assets/images/dialogue/bf.json").value())
         << "the built-in file, which ends with a line break";
     EXPECT_EQ(dialog_->requests().at(0).suggestedName, "bf.json");

@@ -23,18 +23,18 @@
 
 namespace testsupport {
 
-class HubStandIn : public MusicBeatState {
-    RT_CLASS(HubStandIn, "editors.MasterEditorMenu")
-    HubStandIn() = default;
+class EditorHubStandIn : public MusicBeatState {
+    RT_CLASS(EditorHubStandIn, "editors.MasterEditorMenu")
+    EditorHubStandIn() = default;
 };
 
-inline void HubStandIn::reflect(rt::ClassBuilder<HubStandIn>& c) { c.base<MusicBeatState>().constructor<>(); }
+inline void EditorHubStandIn::reflect(rt::ClassBuilder<EditorHubStandIn>& c) { c.base<MusicBeatState>().constructor<>(); }
 
 class FileEditorFixture : public GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        if (!rt::resolveClass("editors.MasterEditorMenu")) rt::registerClass<HubStandIn>();
+        if (!rt::resolveClass("editors.MasterEditorMenu")) rt::registerClass<EditorHubStandIn>();
         Paths::setCurrentLevel("shared");
         dir_ = std::filesystem::temp_directory_path() / ("veldor-editor-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
