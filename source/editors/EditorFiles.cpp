@@ -94,8 +94,8 @@ void EditorFiles::endLoad(openfl::Event& event, const Accept& accept, const Adop
         RT_LOG("Problem loading file");
         return;
     }
-    // A file without a known path, or whose reading gives no text, is dropped as the editors
-    // always did: nothing was read, so nothing is wrong with the editor's record.
+    // A file without a known path, or whose reading gives no text, is dropped without a word:
+    // nothing was read, so the editor's record stays as it is.
     const std::string& path = chosen->path();
     auto text = path.empty() ? std::optional<std::string>() : readAll(path);
     if (text) {
