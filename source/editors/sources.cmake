@@ -16,7 +16,12 @@ target_sources(game PRIVATE
 
 # The shared editor conventions, the dialogue, portrait and menu-character editors
 target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/FileEditorClasses.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/FileEditorClasses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorRecords.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuCharacterEditorState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueEditorState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogueCharacterEditorState.cpp)
 
 # The character and week editors
 target_sources(game PRIVATE
