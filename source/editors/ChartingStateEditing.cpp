@@ -313,6 +313,7 @@ void ChartingState::dropStaleSelection() {
     if (curSelectedNote && !holdsEntry(curSelectedNote)) {
         curSelectedNote = nullptr;
         curEventSelected = 0;
+        if (selectedEventText) selectedEventText->text = "Selected Event: None";
     }
 }
 

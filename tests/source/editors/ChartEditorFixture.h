@@ -44,6 +44,8 @@ protected:
     // of the section the editor will show, as the editor's song loading leaves it.
     std::shared_ptr<Editor> open(const rt::MapRef& chart) {
         PlayState::SONG = chart;
+        // The asset folder every way into the editor selects.
+        Paths::setCurrentLevel("shared");
         if (chart && chart->get("song").toString() == "tutorial") {
             const auto count = static_cast<std::int32_t>(sections(chart).size());
             std::int32_t shown = rt::Value("tutorial") == Editor::lastSong ? std::min(Editor::curSec, count - 1) : 0;
@@ -91,6 +93,13 @@ protected:
         step();
         for (int c : codes) keyUp(c);
         step();
+    }
+    // Queues a mouse wheel movement of [steps] for the next frame.
+    void wheel(double steps) {
+        backend::InputEvent e;
+        e.kind = backend::InputEventKind::MouseWheel;
+        e.value = steps;
+        host_->window()->queue(e);
     }
     // Moves the mouse to world position ([x], [y]) under the current camera, for the next frame.
     void moveTo(double x, double y) {
