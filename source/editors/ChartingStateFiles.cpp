@@ -223,21 +223,15 @@ void ChartingState::clearSong() {
     if (notes.isArray())
         for (const rt::Value& section : *notes.asArray())
             if (section.isMap()) section.asMap()->set("sectionNotes", rt::Value::array());
-    dropClearedSelection();
+    dropStaleSelection();
     updateGrid();
 }
 
 void ChartingState::clearEvents() {
     if (!_song) return;
     _song->set("events", rt::Value::array());
-    dropClearedSelection();
-    updateGrid();
-}
-
-void ChartingState::dropClearedSelection() {
-    const bool had = curSelectedNote != nullptr;
     dropStaleSelection();
-    if (had && !curSelectedNote) changeEventSelected();
+    updateGrid();
 }
 
 // [SECTION] the song's tracks
