@@ -256,6 +256,25 @@ TEST_F(ChartingStateFilesTest, ReloadAudioFreesTheOldVocals) {
     EXPECT_FALSE(flixel::FlxG::sound->music->getPlaying()) << "the tracks wait at the section start";
 }
 
+// When the instrumental ends, the editor goes back to section 0 with the music paused at 0, and
+// the vocals play on alone from their start.
+TEST_F(ChartingStateFilesTest, TheInstrumentalsEndGoesBackToTheFirstSection) {
+    auto editor = openEditor(makeChart({{}, {}, {}}));
+    auto& music = flixel::FlxG::sound->music;
+    ASSERT_GT(music->getLength(), 1000);
+    music->setTime(music->getLength() - 100);
+    music->play();
+    editor->vocals->setTime(music->getTime());
+    editor->vocals->play();
+    framesUntil([&] { return !music->getPlaying(); }, 60);
+    step();
+    EXPECT_FALSE(music->getPlaying());
+    EXPECT_EQ(music->getTime(), 0);
+    EXPECT_EQ(ChartingState::curSec, 0);
+    EXPECT_TRUE(editor->vocals->getPlaying());
+    EXPECT_LT(editor->vocals->getTime(), 200);
+}
+
 // A song folder without an instrumental opens the editor without playback and says so once.
 TEST_F(ChartingStateFilesTest, SongWithoutInstrumentalOpensSilent) {
     testsupport::LogCapture log;
