@@ -1,12 +1,12 @@
-// Chart editor cost: a generated chart of 10,000 notes (625 sections of four beats, 16 notes
-// each across both sides, every fourth note held, an event per section, a tempo change every
-// 50 sections) opened in the chart editor headless on the stepped clock at 60 frames per second
-// from the run folder's built-in content. Prints the mean and 99th-percentile frame cost while
-// the song plays with hit sounds for both sides and the metronome on (the editor moves from
-// section to section as it plays, and jumps a section every second); the mean and worst cost of
-// one section change with the grid rebuilt; of the chart's JSON text as a save writes it; and,
-// with the instrumental waveform preference on, of one waveform redraw.
-// Run by hand from build/run: ../bench/bench_chart_editor [seconds of play, default 30].
+// Chart editor costs on a generated chart of 10,000 notes (both sides, sustains, an event every
+// other section, a tempo change every eight sections) over the built-in song "tutorial", headless
+// on the stepped clock at 60 frames per second from the run folder's built-in content. Prints
+// the mean and 99th-percentile cost of a frame while the chart plays back with hit sounds for
+// both sides and the metronome on (the editor moving from section to section as it plays); the
+// cost of one section change with its grid rebuilt; of a save of the chart (events sorted, the
+// tab-indented JSON text, the dialog answered at once); and, with both waveform preferences on,
+// of one waveform redraw.
+// Run by hand from build/run: ../bench/bench_chart_editor [seconds of playback, default 60].
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,19 +14,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/PlatformClasses.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/ScriptedFileDialog.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
-#include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/system/GameHost.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxSave.h"
+#include "platform/lime/app/MainThreadQueue.h"
+#include "platform/openfl/display/BitmapData.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/json/Json.h"
 #include "source/GameClasses.h"
-#include "source/Conductor.h"
 #include "source/ManifestResources.h"
 #include "source/Paths.h"
 #include "source/PlayState.h"
@@ -34,33 +38,43 @@
 
 namespace {
 
+constexpr int kNotes = 10000;
+constexpr int kNotesPerSection = 32;
+
 rt::MapRef bigChart() {
-    const int sections = 625;
-    double bpm = 150, time = 0;
+    const int sections = kNotes / kNotesPerSection + 1;
     auto notes = std::make_shared<rt::Array>();
     auto events = std::make_shared<rt::Array>();
+    double bpm = 150, start = 0;
+    int placed = 0;
     for (int s = 0; s < sections; ++s) {
-        auto section = std::make_shared<rt::ValueMap>();
-        if (s > 0 && s % 50 == 0) {
-            bpm = bpm == 150 ? 180 : 150;
-            section->set("changeBPM", true);
-            section->set("bpm", bpm);
-        }
+        const bool change = s > 0 && s % 8 == 0;
+        if (change) bpm = bpm == 150 ? 180 : 150;
         const double step = 60000 / bpm / 4;
         auto list = std::make_shared<rt::Array>();
-        for (int i = 0; i < 16; ++i)
-            list->push_back(rt::Value::array({time + i * step, (i * 3 + s) % 8, i % 4 == 0 ? step * 4 : 0.0}));
-        events->push_back(rt::Value::array({time, rt::Value::array({rt::Value::array({"Hey!", "BF", "0.6"})})}));
+        for (int i = 0; i < kNotesPerSection && placed < kNotes; ++i, ++placed) {
+            const double time = start + (i / 2) * step;
+            const int lane = (i * 3 + s) % 8;
+            list->push_back(rt::Value::array({time, lane, i % 6 == 0 ? step * 2 : 0.0, i % 10 == 0 ? "Hurt Note" : ""}));
+        }
+        auto section = std::make_shared<rt::ValueMap>();
         section->set("sectionNotes", list);
+        section->set("sectionBeats", 4.0);
         section->set("mustHitSection", s % 2 == 0);
-        section->set("sectionBeats", 4);
+        section->set("gfSection", false);
+        section->set("bpm", bpm);
+        section->set("changeBPM", change);
         notes->push_back(section);
-        time += 16 * step;
+        if (s % 2 == 0)
+            events->push_back(rt::Value::array({start + step * 3, rt::Value::array({rt::Value::array({"Hey!", "BF", "0.6"})})}));
+        start += 16 * step;
     }
+    // Out of order, as a chart being edited has them: the save sorts them.
+    std::shuffle(events->begin(), events->end(), std::mt19937(7));
     auto song = std::make_shared<rt::ValueMap>();
     song->set("song", "tutorial");
     song->set("bpm", 150.0);
-    song->set("speed", 2.5);
+    song->set("speed", 2.0);
     song->set("needsVoices", true);
     song->set("notes", notes);
     song->set("events", events);
@@ -85,8 +99,8 @@ Figures figures(std::vector<double> v) {
 }
 
 template <class F>
-double msOf(F&& f) {
-    auto t0 = std::chrono::steady_clock::now();
+double timeMs(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -94,92 +108,92 @@ double msOf(F&& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     platform::registerClasses();
     registerGameClasses();
-    // The editor's preferences live in a save slot of a scratch folder.
-    const auto saves = std::filesystem::temp_directory_path() / "veldor-chart-editor-bench";
-    lime::EngineOptions options = lime::EngineOptions::headless();
-    options.saveRoot = saves.string();
+    const auto saveRoot = std::filesystem::temp_directory_path() / ("veldor-bench-chart-" + std::to_string(::getpid()));
+    auto options = lime::EngineOptions::headless();
+    options.saveRoot = saveRoot.string();
     flixel::GameHost host(options);
-    flixel::FlxG::save = std::make_shared<flixel::FlxSave>();
-    flixel::FlxG::save->bind("tuneko");
-    auto& prefs = *flixel::FlxG::save->data;
-    prefs.set("chart_playSoundBf", true);
-    prefs.set("chart_playSoundDad", true);
-    prefs.set("chart_metronome", true);
-    prefs.set("chart_waveformInst", false);
     ManifestResources::init(rt::Value());
     for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
     Paths::setCurrentLevel("shared");
+    flixel::FlxG::save = std::make_shared<flixel::FlxSave>();
+    flixel::FlxG::save->bind("tuneko");
+    auto& prefs = *flixel::FlxG::save->data;
+    for (const char* key : {"chart_playSoundBf", "chart_playSoundDad", "chart_metronome"}) prefs.set(key, true);
+    auto dialog = std::make_shared<dialogs::ScriptedFileDialog>();
+    dialogs::FileDialogs::setBackend(dialog);
 
-    PlayState::SONG = bigChart();
-    std::shared_ptr<editors::ChartingState> editor;
-    const double openMs = msOf([&] {
-        editor = std::make_shared<editors::ChartingState>();
+    auto chart = bigChart();
+    PlayState::SONG = chart;
+    auto editor = std::make_shared<editors::ChartingState>();
+    double openMs = timeMs([&] {
         flixel::FlxTransitionableState::skipNextTransOut = true;
         flixel::FlxG::switchState(editor);
         host.step();
     });
-    fmt::print("editor opened on 10,000 notes in {:.1f} ms\n", openMs);
+    fmt::print("chart: {} notes in {} sections, {} events; editor opened in {:.1f} ms\n", kNotes,
+               chart->get("notes").asArray()->size(), chart->get("events").asArray()->size(), openMs);
 
-    // Playback with hit sounds and the metronome, and a section jump every second.
-    auto& music = flixel::FlxG::sound->music;
-    if (music) music->play();
+    // Playback from the start: the music and vocals play, the editor scrolls through the sections.
+    editor->changeSection(0);
+    flixel::FlxG::sound->music->play();
+    if (editor->vocals) editor->vocals->play();
     std::vector<double> frames;
     const int count = seconds * 60;
     frames.reserve(static_cast<std::size_t>(count));
-    for (int f = 0; f < count; ++f) {
-        if (f % 60 == 59 && music) {
-            editor->changeSection(editors::ChartingState::curSec + 1);
-            music->play();
-        }
-        frames.push_back(msOf([&] { host.step(); }));
-    }
+    const int firstSection = editors::ChartingState::curSec;
+    for (int f = 0; f < count; ++f) frames.push_back(timeMs([&] { host.step(); }));
     const Figures frame = figures(frames);
-    int hitSounds = 0;
-    const auto hit = Paths::sound("hitsound");
-    for (const auto& s : flixel::FlxG::sound->list->members)
-        if (s && s->getSound() == hit) ++hitSounds;
-    fmt::print("playback: {} frames at 60 fps: mean {:.3f} ms, p99 {:.3f} ms, worst {:.3f} ms; song at {:.0f} ms "
-               "of {:.0f}, section {}, {} hit sounds still listed\n",
-               count, frame.mean, frame.p99, frame.worst, music ? music->getTime() : 0.0,
-               music ? music->getLength() : 0.0, editors::ChartingState::curSec, hitSounds);
-    if (music) music->pause();
+    fmt::print("playback with hit sounds and metronome: {} frames: mean {:.3f} ms, p99 {:.3f} ms, worst {:.3f} ms; "
+               "sections {} to {}, {} quads\n",
+               count, frame.mean, frame.p99, frame.worst, firstSection, editors::ChartingState::curSec,
+               host.stats().quads);
+    flixel::FlxG::sound->music->pause();
 
-    // One section change each, across the chart (the grid rebuilt and the notes redrawn).
+    // Section changes with the grid rebuilt, over the whole chart.
     std::vector<double> changes;
-    for (int s = 0; s < 600; s += 7) changes.push_back(msOf([&] { editor->changeSection(s); }));
+    const int sections = static_cast<int>(chart->get("notes").asArray()->size());
+    for (int s = 0; s < sections; s += 3) changes.push_back(timeMs([&] { editor->changeSection(s); }));
     const Figures change = figures(changes);
-    fmt::print("section change: {} changes: mean {:.3f} ms, worst {:.3f} ms\n", changes.size(), change.mean,
-               change.worst);
+    fmt::print("section change: {} changes: mean {:.3f} ms, p99 {:.3f} ms, worst {:.3f} ms\n", changes.size(),
+               change.mean, change.p99, change.worst);
 
-    // The text a save writes.
-    std::vector<double> texts;
+    // Saves of the chart: events sorted and the JSON text made; the dialog is cancelled at once.
+    std::vector<double> saves;
     std::size_t bytes = 0;
-    for (int i = 0; i < 10; ++i)
-        texts.push_back(msOf([&] {
-            auto wrapped = std::make_shared<rt::ValueMap>();
-            wrapped->set("song", rt::Value(editor->_song));
-            bytes = rt::json::stringify(rt::Value(wrapped), "\t").size();
-        }));
-    const Figures text = figures(texts);
-    fmt::print("chart JSON text: {} bytes: mean {:.2f} ms, worst {:.2f} ms\n", bytes, text.mean, text.worst);
+    for (int i = 0; i < 10; ++i) {
+        dialog->cancel();
+        saves.push_back(timeMs([&] { editor->saveLevel(); }));
+        lime::MainThreadQueue::drain();
+    }
+    bytes = rt::json::stringify(rt::Value(chart), "\t").size();
+    const Figures save = figures(saves);
+    fmt::print("save (JSON text of {} bytes): {} saves: mean {:.2f} ms, worst {:.2f} ms\n", bytes, saves.size(), save.mean,
+               save.worst);
 
-    // Waveform redraws with the instrumental preference on.
+    // Waveform redraws with both tracks asked for.
     prefs.set("chart_waveformInst", true);
+    prefs.set("chart_waveformVoices", true);
+    editor->changeSection(0);
     std::vector<double> redraws;
-    for (int i = 0; i < 20; ++i) {
-        editor->changeSection(i, true);
-        redraws.push_back(msOf([&] { editor->updateWaveform(); }));
+    for (int s = 0; s < 30; ++s) {
+        editors::ChartingState::curSec = s;
+        redraws.push_back(timeMs([&] { editor->updateWaveform(); }));
     }
     const Figures wave = figures(redraws);
-    fmt::print("waveform redraw: {} redraws: mean {:.3f} ms, worst {:.3f} ms\n", redraws.size(), wave.mean,
-               wave.worst);
+    // Rows of the last picture that show something, as a check that it drew.
+    int drawn = 0;
+    if (auto pixels = editor->waveformSprite->getPixels())
+        for (int y = 0; y < pixels->height(); ++y) drawn += pixels->getPixel32(pixels->width() / 2, y) != 0 ? 1 : 0;
+    fmt::print("waveform redraw (instrumental and vocals): {} redraws: mean {:.3f} ms, p99 {:.3f} ms, worst {:.3f} ms "
+               "(first, with the decoding, {:.1f} ms); {} rows drawn\n",
+               redraws.size(), wave.mean, wave.p99, wave.worst, redraws.front(), drawn);
 
-    flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());
-    host.step();
-    std::error_code ignored;
-    std::filesystem::remove_all(saves, ignored);
+    dialogs::FileDialogs::setBackend(nullptr);
+    flixel::FlxG::save->destroy();
+    std::error_code ec;
+    std::filesystem::remove_all(saveRoot, ec);
     return 0;
 }

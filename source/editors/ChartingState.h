@@ -331,6 +331,8 @@ class ChartingState : public MusicBeatState {
     // Files: a message shown under the tab menu and logged (failed saves and loads).
     flixel::FlxTextRef fileMessageTxt;
     void showFileMessage(const std::string& message);
+    // dropStaleSelection, then the Events tab's selection text when that dropped the selection.
+    void dropClearedSelection();
 
 private:
     // Offers [data] through a new save dialog under [suggestedName]; nothing when empty.

@@ -211,15 +211,21 @@ void ChartingState::clearSong() {
     if (notes.isArray())
         for (const rt::Value& section : *notes.asArray())
             if (section.isMap()) section.asMap()->set("sectionNotes", rt::Value::array());
-    dropStaleSelection();
+    dropClearedSelection();
     updateGrid();
 }
 
 void ChartingState::clearEvents() {
     if (!_song) return;
     _song->set("events", rt::Value::array());
-    dropStaleSelection();
+    dropClearedSelection();
     updateGrid();
+}
+
+void ChartingState::dropClearedSelection() {
+    const bool had = curSelectedNote != nullptr;
+    dropStaleSelection();
+    if (had && !curSelectedNote) changeEventSelected();
 }
 
 // [SECTION] the song's tracks

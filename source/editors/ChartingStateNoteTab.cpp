@@ -127,6 +127,7 @@ void ChartingState::addNoteUI() {
 
 void ChartingState::chooseNoteType(const std::string& id) {
     currentType = idIndex(id);
+    dropStaleSelection();
     if (!curSelectedNote || curSelectedNote->size() < 2 || !((*curSelectedNote)[1].toFloat() > -1)) return;
     const auto name = noteTypeIntMap.find(currentType);
     setAt(curSelectedNote, 3, name == noteTypeIntMap.end() ? rt::Value() : rt::Value(name->second));
@@ -211,6 +212,7 @@ void ChartingState::chooseEvent(const std::string& id) {
     if (i < 0 || static_cast<std::size_t>(i) >= eventStuff->size()) i = 0;
     const rt::Value& row = (*eventStuff)[static_cast<std::size_t>(i)];
     if (descText) descText->text = at(row, 1).toString();
+    dropStaleSelection();
     if (!curSelectedNote) return;
     if (isEventEntry(curSelectedNote)) {
         const rt::Value event = at(rt::Value(curSelectedNote), 1).isArray()
@@ -222,6 +224,7 @@ void ChartingState::chooseEvent(const std::string& id) {
 }
 
 void ChartingState::removeSelectedEvent() {
+    dropStaleSelection();
     if (!curSelectedNote || !isEventEntry(curSelectedNote)) return;
     const rt::Value list = at(rt::Value(curSelectedNote), 1);
     const std::size_t count = list.isArray() ? list.asArray()->size() : 0;
@@ -251,6 +254,7 @@ void ChartingState::removeSelectedEvent() {
 }
 
 void ChartingState::addEventToSelected() {
+    dropStaleSelection();
     if (!curSelectedNote || !isEventEntry(curSelectedNote)) return;
     rt::Value list = at(rt::Value(curSelectedNote), 1);
     if (!list.isArray()) {
@@ -302,6 +306,7 @@ void ChartingState::getEvent(const std::string& name, const rt::Value& sender, c
             Conductor::mapBPMChanges(_song);
             Conductor::changeBPM(value);
         } else if (id == "note_susLength") {
+            dropStaleSelection();
             if (curSelectedNote && curSelectedNote->size() > 2 && !(*curSelectedNote)[2].isNull()) {
                 (*curSelectedNote)[2] = rt::Value(value);
                 updateGrid();
@@ -323,6 +328,7 @@ void ChartingState::getEvent(const std::string& name, const rt::Value& sender, c
             _song->set("splashSkin", rt::Value(input->text.get()));
             return;
         }
+        dropStaleSelection();
         if (!curSelectedNote) return;
         if (input == value1InputText || input == value2InputText) {
             const rt::Value events = at(rt::Value(curSelectedNote), 1);
