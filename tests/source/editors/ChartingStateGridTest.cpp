@@ -111,7 +111,7 @@ TEST_F(ChartingStateGridTest, TheNextGridIsBuiltOnlyWhenItStartsWithinTheMusic) 
 
 TEST_F(ChartingStateGridTest, TheLargestZoomsDrawTheWholeGridAndKeepTheSection) {
     // 15,360 pixels a section at zoom 24: more than one bitmap may hold, so the grid comes in
-    // pieces under one hit box and the strum line stays on its section.
+    // strips under one hit box and the strum line stays on its section.
     auto editor = open(chart(4));
     editor->changeSection(1);
     editor->curZoom = 10;
