@@ -56,17 +56,17 @@ void emptyGroup(flixel::FlxTypedGroup<T>& group) {
 
 // A checkerboard of 9 columns, [height] pixels high, whose hit box is that height. The engine's
 // bitmaps are at most BitmapData::kMaxSide pixels a side, so a taller grid (the largest zooms)
-// draws its first part itself and the rest as [pieces] below it (y relative to the grid).
-flixel::FlxSpriteRef gridSprite(int height, std::vector<flixel::FlxSpriteRef>& pieces) {
+// draws its first strip itself and the rest as [strips] below it (y relative to the grid).
+flixel::FlxSpriteRef gridSprite(int height, std::vector<flixel::FlxSpriteRef>& strips) {
     const int cell = ChartingState::GRID_SIZE;
-    const int maxPiece = openfl::BitmapData::kMaxSide / (cell * 2) * (cell * 2);
-    const int first = std::min(height, maxPiece);
+    const int maxStrip = openfl::BitmapData::kMaxSide / (cell * 2) * (cell * 2);
+    const int first = std::min(height, maxStrip);
     auto grid = flixel::FlxGridOverlay::create(cell, cell, cell * 9, first, true, kGridLight, kGridDark);
-    for (int y = first; y < height; y += maxPiece) {
-        auto piece = flixel::FlxGridOverlay::create(cell, cell, cell * 9, std::min(maxPiece, height - y), true,
+    for (int y = first; y < height; y += maxStrip) {
+        auto strip = flixel::FlxGridOverlay::create(cell, cell, cell * 9, std::min(maxStrip, height - y), true,
                                                     kGridLight, kGridDark);
-        piece->y = y;
-        pieces.push_back(piece);
+        strip->y = y;
+        strips.push_back(strip);
     }
     grid->height = height;
     return grid;
@@ -129,8 +129,8 @@ void ChartingState::reloadGridLayer() {
     emptyGroup(*gridLayer);
     const double z = zoomFactor();
     const double beats = getSectionBeats();
-    std::vector<flixel::FlxSpriteRef> gridPieces, nextPieces;
-    gridBG = gridSprite(static_cast<int>(GRID_SIZE * beats * 4 * z), gridPieces);
+    std::vector<flixel::FlxSpriteRef> gridStrips, nextStrips;
+    gridBG = gridSprite(static_cast<int>(GRID_SIZE * beats * 4 * z), gridStrips);
 
     if (savedTrue("chart_waveformInst") || savedTrue("chart_waveformVoices")) updateWaveform();
 
@@ -138,19 +138,19 @@ void ChartingState::reloadGridLayer() {
     double layerHeight = gridBG->height;
     if (hasNext) {
         const double nextBeats = getSectionBeats(rt::Value(curSec + 1));
-        nextGridBG = gridSprite(static_cast<int>(GRID_SIZE * nextBeats * 4 * z), nextPieces);
+        nextGridBG = gridSprite(static_cast<int>(GRID_SIZE * nextBeats * 4 * z), nextStrips);
         layerHeight = gridBG->height + nextGridBG->height;
     } else {
         nextGridBG = solid(0, 0, 1, 1, 0x00000000);
     }
     nextGridBG->y = gridBG->height.get();
     gridLayer->add(nextGridBG);
-    for (auto& piece : nextPieces) {
-        piece->y = piece->y + nextGridBG->y;
-        gridLayer->add(piece);
+    for (auto& strip : nextStrips) {
+        strip->y = strip->y + nextGridBG->y;
+        gridLayer->add(strip);
     }
     gridLayer->add(gridBG);
-    for (auto& piece : gridPieces) gridLayer->add(piece);
+    for (auto& strip : gridStrips) gridLayer->add(strip);
 
     if (hasNext) {
         auto cover = solid(0, gridBG->height, GRID_SIZE * 9, static_cast<int>(nextGridBG->height), 0xFF000000);

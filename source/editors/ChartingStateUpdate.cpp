@@ -90,8 +90,11 @@ void ChartingState::update(double elapsed) {
             changeSection();
         }
     };
+    // A song without an instrumental has an empty track: the position then rests at the shown
+    // section's start, so the sections can still be paged and edited.
+    const bool playback = musicLength() > 0;
     keepInSong();
-    Conductor::songPosition = musicTime();
+    Conductor::songPosition = playback ? musicTime() : sectionStartTime();
     if (UI_songTitle && _song) _song->set("song", rt::Value(UI_songTitle->text.get()));
     strumLineUpdateY();
     for (const auto& r : strumLineNotes->members)
@@ -100,7 +103,7 @@ void ChartingState::update(double elapsed) {
     camPos->y = strumLine->y.get();
 
     // Auto-scroll: the strum line leaving the grid moves to the next or previous section.
-    if (!checked(disableAutoScrolling)) {
+    if (playback && !checked(disableAutoScrolling)) {
         if (std::ceil(strumLine->y) >= gridBG->height) {
             const auto sections = static_cast<std::int32_t>(_song->get("notes").asArray()->size());
             if (curSec + 1 >= sections) addSection();
@@ -190,7 +193,7 @@ void ChartingState::update(double elapsed) {
     strumLineNotes->visible = vortex;
 
     keepInSong();
-    Conductor::songPosition = musicTime();
+    Conductor::songPosition = playback ? musicTime() : sectionStartTime();
     strumLineUpdateY();
     camPos->y = strumLine->y.get();
     const bool playing = musicPlaying();

@@ -109,6 +109,24 @@ TEST_F(ChartingStateGridTest, TheNextGridIsBuiltOnlyWhenItStartsWithinTheMusic) 
     }
 }
 
+TEST_F(ChartingStateGridTest, TheLargestZoomsDrawTheWholeGridAndKeepTheSection) {
+    // 15,360 pixels a section at zoom 24: more than one bitmap may hold, so the grid comes in
+    // strips under one hit box and the strum line stays on its section.
+    auto editor = open(chart(4));
+    editor->changeSection(1);
+    editor->curZoom = 10;
+    editor->updateZoom();
+    step(5);
+    EXPECT_EQ(Editor::curSec, 1);
+    EXPECT_DOUBLE_EQ(editor->gridBG->height, 15360);
+    EXPECT_DOUBLE_EQ(editor->nextGridBG->y, 15360);
+    double covered = 0;
+    for (const auto& s : editor->gridLayer->members)
+        if (s->width == 360 && s->height > 1 && s->alpha == 1 && s->y >= 0 && s->y < 15360) covered += s->frameHeight;
+    EXPECT_DOUBLE_EQ(covered, 15360);
+    EXPECT_DOUBLE_EQ(editor->gridLayer->members.back()->height, 30720);
+}
+
 TEST_F(ChartingStateGridTest, VortexModeAddsThreeBeatLines) {
     auto editor = open(chart());
     const int plain = editor->gridLayer->length();

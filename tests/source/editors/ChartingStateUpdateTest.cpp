@@ -348,4 +348,16 @@ TEST_F(ChartingStateUpdateTest, VortexDigitsPlaceNotesAndDownStretchesTheHeldOne
     EXPECT_TRUE(notesOf(chart_, 0).empty());
 }
 
+TEST_F(ChartingStateUpdateTest, WithoutAnInstrumentalTheSectionsCanStillBePagedAndEdited) {
+    chart_ = emptyChart(4, 120, "a song without tracks");
+    auto editor = open(chart_);
+    press({key::D});
+    step(10);
+    EXPECT_EQ(Editor::curSec, 1);
+    EXPECT_DOUBLE_EQ(editor->strumLine->y, 0);
+    clickAt(40 * 2 + 20, 45);
+    ASSERT_EQ(notesOf(chart_, 1).size(), 1u);
+    EXPECT_DOUBLE_EQ((*notesOf(chart_, 1)[0].asArray())[0].toFloat(), 2125);
+}
+
 }  // namespace
