@@ -161,9 +161,14 @@ void ChartingState::updateWaveform() {
     if (!waveformSprite || !gridBG) return;
     const int width = GRID_SIZE * 8;
     const int height = static_cast<int>(gridBG->height.get());
+    // A grid taller than the largest bitmap (the largest zooms) gets a canvas of 1 / fold of its
+    // height, stretched back over it: each canvas row then shows fold grid rows together.
+    const int fold = std::max(1, (height + openfl::BitmapData::kMaxSide - 1) / openfl::BitmapData::kMaxSide);
     if (waveformPrinted) {
         // A fresh canvas of its own (never a cached graphic shared with other sprites).
-        waveformSprite->makeGraphic(width, std::max(height, 1), 0x00FFFFFF, true);
+        waveformSprite->makeGraphic(width, std::max((height + fold - 1) / fold, 1), 0x00FFFFFF, true);
+        waveformSprite->origin->set(0, 0);
+        waveformSprite->scale->set(1, fold);
         if (auto bitmap = waveformSprite->getPixels())
             bitmap->fillRect(std::make_shared<openfl::Rectangle>(0, 0, gridBG->width.get(), gridBG->height.get()),
                              0x00FFFFFFu);
@@ -198,7 +203,7 @@ void ChartingState::updateWaveform() {
         };
         for (std::size_t i = 0; i < count; ++i) {
             const double lmin = part(0, i), lmax = part(1, i), rmin = part(2, i), rmax = part(3, i);
-            bitmap->fillRect(std::make_shared<openfl::Rectangle>(half - (lmin + rmin), static_cast<double>(i),
+            bitmap->fillRect(std::make_shared<openfl::Rectangle>(half - (lmin + rmin), static_cast<double>(i / static_cast<std::size_t>(fold)),
                                                                  (lmin + rmin) + (lmax + rmax), 1),
                              0xFF0000FFu);
         }

@@ -132,3 +132,25 @@ TEST_F(ChartingStateWaveformTest, CanvasFollowsThePreferencesAndClamps) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the largest zoom the grid is taller than a bitmap may be: the canvas is half as tall and
+// stretched over the grid, and still shows the track.
+TEST_F(ChartingStateWaveformTest, TallGridsGetAStretchedCanvas) {
+    flixel::FlxG::save->data->set("chart_waveformInst", true);
+    auto editor = openEditor(makeChart({{}}, 120));
+    // Enough frames for every grid row to hold some (fewer would draw nothing at all).
+    flixel::FlxG::sound->music->loadSound(squareTone({32767}, 88200, 44100), true);
+    editor->curZoom = 10;
+    editor->updateZoom();
+    const int gridHeight = static_cast<int>(editor->gridBG->height.get());
+    ASSERT_GT(gridHeight, openfl::BitmapData::kMaxSide);
+    auto pixels = editor->waveformSprite->getPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->height(), gridHeight / 2);
+    EXPECT_EQ(editor->waveformSprite->scale->y, 2);
+    EXPECT_TRUE(blue(*editor, 160, pixels->height() / 2));
+}
+
+}  // namespace
