@@ -331,14 +331,14 @@ class ChartingState : public MusicBeatState {
     // Files: a message shown under the tab menu and logged (failed saves and loads).
     flixel::FlxTextRef fileMessageTxt;
     void showFileMessage(const std::string& message);
-    // dropStaleSelection, then the Events tab's selection text when that dropped the selection.
-    void dropClearedSelection();
 
 private:
     // Offers [data] through a new save dialog under [suggestedName]; nothing when empty.
     void offerFile(const std::string& data, const std::string& suggestedName);
     // Takes the three outcome listeners off _file and lets it go.
     void endSave();
+    // Shows and logs why a save failed ([event]: the dialog's error event or its text).
+    void reportSaveError(const rt::Value& event);
     int saveListeners_[3] = {0, 0, 0};
     // Counts the messages shown, so only the latest one's timer hides the text.
     int fileMessageSerial_ = 0;

@@ -102,14 +102,22 @@ void ChartingState::offerFile(const std::string& data, const std::string& sugges
         if (auto* io = dynamic_cast<openfl::IOErrorEvent*>(&e)) return rt::Value(io->text);
         return rt::Value(e.type);
     };
-    saveListeners_[0] = file->addEventListener("complete", [self, asValue](openfl::Event& e) {
-        if (auto s = self.lock()) s->onSaveComplete(asValue(e));
+    // An answer for a dialog that a newer save has replaced leaves the newer one alone; only a
+    // failure is still worth telling.
+    const std::weak_ptr<openfl::FileReference> mine = file;
+    const auto current = [mine](const std::shared_ptr<ChartingState>& s) {
+        return s && s->_file && s->_file == mine.lock();
+    };
+    saveListeners_[0] = file->addEventListener("complete", [self, asValue, current](openfl::Event& e) {
+        if (auto s = self.lock(); current(s)) s->onSaveComplete(asValue(e));
     });
-    saveListeners_[1] = file->addEventListener("cancel", [self, asValue](openfl::Event& e) {
-        if (auto s = self.lock()) s->onSaveCancel(asValue(e));
+    saveListeners_[1] = file->addEventListener("cancel", [self, asValue, current](openfl::Event& e) {
+        if (auto s = self.lock(); current(s)) s->onSaveCancel(asValue(e));
     });
-    saveListeners_[2] = file->addEventListener("ioError", [self, asValue](openfl::Event& e) {
-        if (auto s = self.lock()) s->onSaveError(asValue(e));
+    saveListeners_[2] = file->addEventListener("ioError", [self, asValue, current](openfl::Event& e) {
+        auto s = self.lock();
+        if (current(s)) s->onSaveError(asValue(e));
+        else if (s) s->reportSaveError(asValue(e));
     });
     file->save(data, suggestedName);
 }
@@ -144,6 +152,10 @@ void ChartingState::onSaveCancel(const rt::Value&) { endSave(); }
 
 void ChartingState::onSaveError(const rt::Value& event) {
     endSave();
+    reportSaveError(event);
+}
+
+void ChartingState::reportSaveError(const rt::Value& event) {
     std::string why = "unknown error";
     if (auto io = event.asObjectOf<openfl::IOErrorEvent>()) why = io->text;
     else if (event.isString() && !event.asString().empty()) why = event.asString();
@@ -211,21 +223,15 @@ void ChartingState::clearSong() {
     if (notes.isArray())
         for (const rt::Value& section : *notes.asArray())
             if (section.isMap()) section.asMap()->set("sectionNotes", rt::Value::array());
-    dropClearedSelection();
+    dropStaleSelection();
     updateGrid();
 }
 
 void ChartingState::clearEvents() {
     if (!_song) return;
     _song->set("events", rt::Value::array());
-    dropClearedSelection();
-    updateGrid();
-}
-
-void ChartingState::dropClearedSelection() {
-    const bool had = curSelectedNote != nullptr;
     dropStaleSelection();
-    if (had && !curSelectedNote) changeEventSelected();
+    updateGrid();
 }
 
 // [SECTION] the song's tracks

@@ -256,7 +256,7 @@ void ChartingState::clearSection() {
             if (t >= start && t < end) events.erase(events.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    dropClearedSelection();
+    dropStaleSelection();
     updateGrid();
     updateNoteUI();
 }

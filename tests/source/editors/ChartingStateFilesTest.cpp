@@ -86,6 +86,24 @@ TEST_F(ChartingStateFilesTest, SaveLevelThroughTheDialog) {
     }
 }
 
+// A second save while the first dialog is still open: the first one's failure is still told,
+// and the second one's answer is the one that ends the save.
+TEST_F(ChartingStateFilesTest, ASecondSaveReplacesTheFirstDialog) {
+    auto editor = openEditor(makeChart({{{note(0, 1)}}}));
+    const std::string path = out("second.json");
+    dialog_->fail("first dialog closed");
+    dialog_->choose(path);
+    testsupport::LogCapture log;
+    click(*editor, "Song", "Save");
+    click(*editor, "Song", "Save");
+    answer();
+    EXPECT_FALSE(editor->_file);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GE(log.count("first dialog closed"), 1);
+    ASSERT_TRUE(editor->fileMessageTxt);
+    EXPECT_NE(editor->fileMessageTxt->text.get().find("first dialog closed"), std::string::npos);
+}
+
 TEST_F(ChartingStateFilesTest, SaveEventsOffersOnlyTheEvents) {
     struct Case {
         rt::Array events;
@@ -236,6 +254,25 @@ TEST_F(ChartingStateFilesTest, ReloadAudioFreesTheOldVocals) {
     EXPECT_NE(editor->vocals, old);
     EXPECT_TRUE(editor->vocals->getSound());
     EXPECT_FALSE(flixel::FlxG::sound->music->getPlaying()) << "the tracks wait at the section start";
+}
+
+// When the instrumental ends, the editor goes back to section 0 with the music paused at 0, and
+// the vocals play on alone from their start.
+TEST_F(ChartingStateFilesTest, TheInstrumentalsEndGoesBackToTheFirstSection) {
+    auto editor = openEditor(makeChart({{}, {}, {}}));
+    auto& music = flixel::FlxG::sound->music;
+    ASSERT_GT(music->getLength(), 1000);
+    music->setTime(music->getLength() - 100);
+    music->play();
+    editor->vocals->setTime(music->getTime());
+    editor->vocals->play();
+    framesUntil([&] { return !music->getPlaying(); }, 60);
+    step();
+    EXPECT_FALSE(music->getPlaying());
+    EXPECT_EQ(music->getTime(), 0);
+    EXPECT_EQ(ChartingState::curSec, 0);
+    EXPECT_TRUE(editor->vocals->getPlaying());
+    EXPECT_LT(editor->vocals->getTime(), 200);
 }
 
 // A song folder without an instrumental opens the editor without playback and says so once.
