@@ -226,11 +226,13 @@ TEST_F(ChartingStateUpdateTest, OneHitSoundPerDirectionAndFrame) {
 }
 
 TEST_F(ChartingStateUpdateTest, EnterPlaysTheChartInMemory) {
+    bindMainSave();
     auto editor = openChart();
     flixel::FlxG::sound->music->play();
     PlayState::SONG = nullptr;
     press({key::ENTER});
     EXPECT_EQ(PlayState::SONG, chart_);
+    EXPECT_TRUE(flixel::FlxG::save->data->get("autosave").isString());
     EXPECT_FALSE(flixel::FlxG::sound->music->getPlaying());
     EXPECT_LT(framesUntil([] { return std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state()) != nullptr; }), 300);
     (void)editor;
@@ -243,9 +245,14 @@ TEST_F(ChartingStateUpdateTest, EscapeAndBackspaceLeaveOnlyForScreensInTheBuild)
     } cases[] = {{key::ESCAPE, "editors.EditorPlayState"}, {key::BACKSPACE, "editors.MasterEditorMenu"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
+        bindMainSave();
+        flixel::FlxG::save->data->remove("autosave");
         auto editor = openChart();
         PlayState::chartingMode = true;
         press({c.keyCode});
+        // Test play is left to with the chart autosaved; the hub without.
+        EXPECT_EQ(flixel::FlxG::save->data->has("autosave"),
+                  c.keyCode == key::ESCAPE && rt::resolveClass(c.screen) != nullptr);
         const bool present = rt::resolveClass(c.screen) != nullptr;
         auto name = [] {
             auto s = flixel::FlxG::state();
