@@ -1,4 +1,10 @@
 // The class list of the character and week editors.
 #include "source/editors/EditorsClasses.h"
 
-void registerCharacterWeekEditorClasses() {}
+#include "runtime/reflect/ClassBuilder.h"
+#include "source/editors/CharacterEditorState.h"
+
+void registerCharacterWeekEditorClasses() {
+    using namespace editors;
+    rt::registerClass<CharacterEditorState>();
+}
