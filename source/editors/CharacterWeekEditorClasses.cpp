@@ -3,8 +3,12 @@
 
 #include "runtime/reflect/ClassBuilder.h"
 #include "source/editors/CharacterEditorState.h"
+#include "source/editors/WeekEditorFreeplayState.h"
+#include "source/editors/WeekEditorState.h"
 
 void registerCharacterWeekEditorClasses() {
     using namespace editors;
     rt::registerClass<CharacterEditorState>();
+    rt::registerClass<WeekEditorState>();
+    rt::registerClass<WeekEditorFreeplayState>();
 }
