@@ -348,10 +348,8 @@ void CharacterEditorState::reloadCharacterOptions() {
     healthIconInputText->text = char_->healthIcon;
     singDurationStepper->value = char_->singDuration;
     scaleStepper->value = shownScale(char_->jsonScale);
-    // The two boxes keep their tick: a load shows the file's flip and smoothing only through the
-    // character itself.
-    flipXCheckBox->checked = char_->originalFlipX;
-    noAntialiasingCheckBox->checked = char_->noAntialiasing;
+    // "Flip X" and "No Antialiasing" keep their tick across loads: the loaded file's flip and
+    // smoothing show on the character itself, and a click toggles the character's own value.
     resetHealthBarColor();
     leHealthIcon->changeIcon(healthIconInputText->text.get());
     positionXStepper->value = entry(char_->positionArray, 0);

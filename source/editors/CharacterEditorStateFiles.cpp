@@ -8,6 +8,7 @@
 #include "runtime/reflect/Convert.h"
 #include "runtime/text/Strings.h"
 #include "source/CharacterFile.h"
+#include "source/ContentError.h"
 #include "source/Paths.h"
 #include "source/animateatlas/AtlasFrameMaker.h"
 #include "source/editors/CharacterEditorState.h"
@@ -79,6 +80,20 @@ void CharacterEditorState::placeCharacter(Character& target) const {
 // [SECTION] Loading
 
 void CharacterEditorState::loadChar(bool isDad, bool blahBlahBlah) {
+    std::shared_ptr<Character> ghost, loaded;
+    try {
+        ghost = std::make_shared<Character>(0, 0, daAnim, !isDad);
+        loaded = std::make_shared<Character>(0, 0, daAnim, !isDad);
+    } catch (const ContentError& e) {
+        // A character file that does not parse must not end the editor and its unsaved work:
+        // the character on screen stays. Without one yet, the error goes on as in a song.
+        if (!char_) throw;
+        RT_LOG("Problem loading character {}: {}", daAnim, e.what());
+        files->showNote("Could not load the character " + daAnim + ": its file is not valid JSON");
+        daAnim = char_->curCharacter;
+        return;
+    }
+
     const auto old = charLayer->members;
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         if (auto member = *it) {
@@ -88,11 +103,11 @@ void CharacterEditorState::loadChar(bool isDad, bool blahBlahBlah) {
         }
     charLayer->clear();
 
-    ghostChar = std::make_shared<Character>(0, 0, daAnim, !isDad);
+    ghostChar = ghost;
     ghostChar->debugMode = true;
     ghostChar->alpha = 0.6;
 
-    char_ = std::make_shared<Character>(0, 0, daAnim, !isDad);
+    char_ = loaded;
     if (auto first = recordAt(0)) char_->playAnim(rt::toText(first->get("anim")), true);
     char_->debugMode = true;
 

@@ -70,7 +70,7 @@ void WeekEditorFreeplayState::create() {
     }
 
     addEditorBox();
-    WeekEditorState::attachFiles(*this);
+    pageFiles = WeekEditorState::attachFiles(*this);
     changeSelection();
     MusicBeatState::create();
 }
@@ -191,7 +191,7 @@ void WeekEditorFreeplayState::getEvent(const std::string& name, const rt::Value&
 }
 
 void WeekEditorFreeplayState::update(double elapsed) {
-    if (WeekEditorState::files) WeekEditorState::files->update(elapsed);
+    pageFiles->update(elapsed);
     if (auto typing = EditorFiles::typingGuard({iconInputText})) {
         if (EditorFiles::justPressed("ENTER")) typing->hasFocus = false;
     } else {

@@ -15,6 +15,7 @@
 #include "source/Alphabet.h"
 #include "source/HealthIcon.h"
 #include "source/MusicBeatState.h"
+#include "source/editors/EditorFiles.h"
 
 namespace editors {
 
@@ -35,6 +36,8 @@ class WeekEditorFreeplayState : public MusicBeatState {
     flixel::FlxUINumericStepperRef bgColorStepperG;
     flixel::FlxUINumericStepperRef bgColorStepperB;
     flixel::FlxUIInputTextRef iconInputText;
+    // The save dialog and the note about a failed save.
+    EditorFilesRef pageFiles;
 
     void create() override;
     void update(double elapsed) override;

@@ -23,7 +23,7 @@ namespace editors {
 using flixel::FlxG;
 
 std::string WeekEditorState::weekFileName = "weektest";
-EditorFilesRef WeekEditorState::files;
+std::weak_ptr<EditorFiles> WeekEditorState::files;
 
 namespace {
 
@@ -83,9 +83,11 @@ rt::ArrayRef WeekEditorState::songRows(const rt::MapRef& weekFile) {
     return rows;
 }
 
-void WeekEditorState::attachFiles(flixel::FlxState& screen) {
-    files = EditorFiles::create();
-    screen.add(files->note);
+EditorFilesRef WeekEditorState::attachFiles(flixel::FlxState& screen) {
+    auto made = EditorFiles::create();
+    screen.add(made->note);
+    files = made;
+    return made;
 }
 
 // [SECTION] Screen
@@ -141,7 +143,7 @@ void WeekEditorState::create() {
 
     addEditorBox();
     reloadAllShit();
-    attachFiles(*this);
+    pageFiles = attachFiles(*this);
 
     if (FlxG::mouse) FlxG::mouse->visible = true;
     MusicBeatState::create();
@@ -280,7 +282,7 @@ void WeekEditorState::getEvent(const std::string& name, const rt::Value& sender,
 }
 
 void WeekEditorState::update(double elapsed) {
-    if (files) files->update(elapsed);
+    pageFiles->update(elapsed);
     if (auto typing = EditorFiles::typingGuard(blockPressWhileTypingOn)) {
         if (EditorFiles::justPressed("ENTER")) typing->hasFocus = false;
     } else if (EditorFiles::justPressed("ESCAPE")) {
@@ -321,8 +323,11 @@ void WeekEditorState::applySongList(const rt::MapRef& weekFile, const std::strin
 // [SECTION] Saving
 
 void WeekEditorState::saveWeek(const rt::MapRef& weekFile) {
-    if (!files) files = EditorFiles::create();
-    files->save(rt::Value(weekFile), weekFileName + ".json");
+    // Without a page on screen there is no note to show a failure in; the save still goes
+    // through the dialog.
+    auto shown = files.lock();
+    if (!shown) shown = EditorFiles::create();
+    shown->save(rt::Value(weekFile), weekFileName + ".json");
 }
 
 }  // namespace editors
@@ -347,7 +352,10 @@ void editors::WeekEditorState::reflect(rt::ClassBuilder<WeekEditorState>& c) {
         .field("weekNameInputText", &S::weekNameInputText)
         .field("weekFileInputText", &S::weekFileInputText)
         .staticField("weekFileName", &S::weekFileName)
-        .staticProperty("_file", [] { return rt::Value(S::files ? S::files->file : nullptr); })
+        .staticProperty("_file", [] {
+            auto shown = S::files.lock();
+            return rt::Value(shown ? shown->file : nullptr);
+        })
         .method("create", &S::create)
         .method("update", &S::update)
         .method("reloadAllShit", &S::reloadAllShit)

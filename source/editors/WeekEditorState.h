@@ -44,9 +44,10 @@ class WeekEditorState : public MusicBeatState {
 
     // The week file's name without ".json"; kept across the two pages.
     static std::string weekFileName;
-    // The save dialog and the note about a failed save, shared by both pages (the page shown
-    // makes it anew and shows its note).
-    static EditorFilesRef files;
+    // The save dialog and the note about a failed save of the page shown; saveWeek uses it.
+    static std::weak_ptr<EditorFiles> files;
+    // This page's own (files points to it while the page is shown).
+    EditorFilesRef pageFiles;
 
     void create() override;
     void update(double elapsed) override;
@@ -67,8 +68,9 @@ class WeekEditorState : public MusicBeatState {
     // go, missing rows come as [name, "weektest", [146, 113, 253]], and a kept row whose icon is
     // absent or reads as a non-zero number gets that icon and colour too.
     static void applySongList(const rt::MapRef& weekFile, const std::string& text);
-    // Makes the page's EditorFiles for the save dialog and adds its note to [screen].
-    static void attachFiles(flixel::FlxState& screen);
+    // Makes a page's EditorFiles for the save dialog, adds its note to [screen] and makes it the
+    // one saveWeek uses.
+    static EditorFilesRef attachFiles(flixel::FlxState& screen);
 
     // The song rows of [weekFile] (an empty list when it has none).
     static rt::ArrayRef songRows(const rt::MapRef& weekFile);

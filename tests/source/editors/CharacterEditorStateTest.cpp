@@ -246,6 +246,39 @@ TEST_F(CharacterEditorStateTest, PlayableCharacterMovesThePointerAndTheBackgroun
     EXPECT_FALSE(editor_->char_->flipX.get()) << "two clicks restore the flip";
 }
 
+TEST_F(CharacterEditorStateTest, FlipAndSmoothingBoxesKeepTheirTickWhenTheCharacterIsReloaded) {
+    auto click = [](const flixel::FlxUICheckBoxRef& box) {
+        box->checked = !box->checked.get();
+        box->callback();
+    };
+    click(editor_->flipXCheckBox);
+    click(editor_->noAntialiasingCheckBox);
+    EXPECT_TRUE(editor_->char_->originalFlipX);
+    EXPECT_TRUE(editor_->char_->flipX.get());
+    EXPECT_FALSE(editor_->char_->antialiasing.get());
+    EXPECT_NE(saved().find("\t\"no_antialiasing\": true,"), std::string::npos);
+
+    editor_->loadChar(true);
+    EXPECT_FALSE(editor_->char_->originalFlipX) << "the file's flip, unsaved changes gone";
+    EXPECT_TRUE(editor_->flipXCheckBox->checked.get());
+    EXPECT_TRUE(editor_->noAntialiasingCheckBox->checked.get());
+    EXPECT_EQ(saved("again.json"), fixture("editors/character-saved.json"));
+}
+
+TEST_F(CharacterEditorStateTest, AChosenCharacterWhoseFileDoesNotParseLeavesTheEditedOneOnScreen) {
+    ScratchRunDir::write("mods/characters/broken.json", "{\"animations\": [");
+    editor_->animationInputText->text = "idle";
+    editor_->removeAnimation();
+    const auto shown = editor_->char_;
+    editor_->daAnim = "broken";
+    editor_->loadChar(true);
+    EXPECT_EQ(editor_->char_, shown);
+    EXPECT_EQ(editor_->daAnim, "sheetguy") << "a save still names the character shown";
+    EXPECT_EQ(editor_->char_->animationsArray->size(), 3u) << "the unsaved edit is still there";
+    EXPECT_EQ(log_->count("Problem loading character broken"), 1);
+    EXPECT_TRUE(editor_->files->note->visible);
+}
+
 TEST_F(CharacterEditorStateTest, HeldKeysZoomWithinBoundsAndMoveTheCameraTarget) {
     auto hold = [&](const char* key, int frames) {
         const int code = flixel::FlxKey::fromString(key);

@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         week_.reset();
         FileEditorFixture::TearDown();
-        WeekEditorState::files = nullptr;
+        WeekEditorState::files.reset();
     }
     std::string saved(const rt::MapRef& weekFile, const std::string& name = "out.json") {
         dialog_->choose(scratch(name));
