@@ -11,6 +11,7 @@
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Convert.h"
+#include "runtime/reflect/Reflect.h"
 #include "source/Paths.h"
 #include "tests/source/editors/FileEditorFixture.h"
 #include "tests/source/support/ScratchRunDir.h"
@@ -277,6 +278,24 @@ TEST_F(CharacterEditorStateTest, AChosenCharacterWhoseFileDoesNotParseLeavesTheE
     EXPECT_EQ(editor_->char_->animationsArray->size(), 3u) << "the unsaved edit is still there";
     EXPECT_EQ(log_->count("Problem loading character broken"), 1);
     EXPECT_TRUE(editor_->files->note->visible);
+}
+
+TEST_F(CharacterEditorStateTest, TheHubOpensItByNameOnThePlayerSideForBf) {
+    const rt::Value args[] = {rt::Value("bf"), rt::Value(false)};
+    auto made = rt::createInstance("editors.CharacterEditorState", args);
+    ASSERT_TRUE(made.ok());
+    auto editor = made.value.asObjectOf<CharacterEditorState>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->goToPlayState);
+    showAtOnce(editor);
+    EXPECT_TRUE(editor->check_player->checked.get());
+    EXPECT_TRUE(editor->char_->isPlayer);
+    EXPECT_DOUBLE_EQ(editor->bgLayer->members.at(0)->x, -970);
+
+    auto byDefault = rt::createInstance("editors.CharacterEditorState", {});
+    ASSERT_TRUE(byDefault.ok());
+    EXPECT_EQ(byDefault.value.asObjectOf<CharacterEditorState>()->daAnim, "spooky");
+    EXPECT_TRUE(byDefault.value.asObjectOf<CharacterEditorState>()->goToPlayState);
 }
 
 TEST_F(CharacterEditorStateTest, HeldKeysZoomWithinBoundsAndMoveTheCameraTarget) {

@@ -5,6 +5,7 @@
 #include "platform/flixel/addons/ui/FlxUI.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/json/Json.h"
+#include "runtime/reflect/Reflect.h"
 #include "source/WeekData.h"
 #include "source/editors/WeekEditorFreeplayState.h"
 #include "tests/source/editors/FileEditorFixture.h"
@@ -122,9 +123,10 @@ TEST_F(WeekEditorStateTest, TheWeekFileNameNamesTheSaveOnBothPages) {
     saved(again->weekFile);
     EXPECT_EQ(dialog_->requests().back().suggestedName, ".json");
 
-    WeekEditorState fromHub;
+    auto fromHub = rt::createInstance("editors.WeekEditorState", {});
+    ASSERT_TRUE(fromHub.ok()) << "the hub opens it by name without a record";
     EXPECT_EQ(WeekEditorState::weekFileName, "weektest") << "a visit from the hub starts afresh";
-    EXPECT_NE(fromHub.weekFile, record);
+    EXPECT_NE(fromHub.value.asObjectOf<WeekEditorState>()->weekFile, record);
 }
 
 TEST_F(WeekEditorStateTest, TheFreeplayPageRoundsAndClampsTheColourAndKeepsTheIconAsTyped) {
