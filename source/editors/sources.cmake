@@ -8,7 +8,11 @@ target_sources(game PRIVATE
 
 # The editor hub, the test-play script host and test play
 target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/EditorHubClasses.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/EditorHubClasses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MasterEditorMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorLua.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorPlayState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorPlayStateInput.cpp)
 
 # The shared editor conventions, the dialogue, portrait and menu-character editors
 target_sources(game PRIVATE
