@@ -298,6 +298,22 @@ TEST_F(CharacterEditorStateTest, TheHubOpensItByNameOnThePlayerSideForBf) {
     EXPECT_TRUE(byDefault.value.asObjectOf<CharacterEditorState>()->goToPlayState);
 }
 
+TEST_F(CharacterEditorStateTest, ReloadImagePrefersATextureAtlasExportOverAPackerList) {
+    for (const char* file : {"Animation.json", "spritemap.json", "spritemap.png"})
+        ScratchRunDir::write(std::string("mods/images/pose/") + file, fixture(std::string("animateatlas/pose/") + file));
+    ScratchRunDir::write("mods/images/pose.txt", "Sheet Idle0000 = 0 0 10 10\n");
+    ScratchRunDir::write("mods/images/pose.png", openfl::BitmapData(10, 10, true, 0xFFFFFFFFu).encodePng());
+    editor_->imageInputText->text = "pose";
+    editor_->getEvent(flixel::FlxUI::CHANGE_INPUT_TEXT, rt::Value(editor_->imageInputText), rt::Value());
+    editor_->reloadCharacterImage();
+    ASSERT_TRUE(editor_->char_->frames.get());
+    EXPECT_GT(editor_->char_->frames.get()->frames().size(), 1u) << "the export's frames, not the one packer frame";
+    EXPECT_EQ(editor_->char_->animationsArray->size(), 4u) << "the records stay for saving";
+    EXPECT_EQ(editor_->textAnim->text.get(), "idle");
+    step();
+    EXPECT_EQ(editor_->textAnim->text.get(), "idle (ERROR!)") << "no frame of the new image has the prefix";
+}
+
 TEST_F(CharacterEditorStateTest, HeldKeysZoomWithinBoundsAndMoveTheCameraTarget) {
     auto hold = [&](const char* key, int frames) {
         const int code = flixel::FlxKey::fromString(key);
