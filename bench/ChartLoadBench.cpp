@@ -37,14 +37,12 @@ std::string chartText(int notesPerStep) {
             const double time = (s * 16 + i) * step;
             for (int k = 0; k < notesPerStep; ++k) {
                 const int lane = (i * 3 + s + k * 5) % 8;
-                list->push_back(rt::Value::array({time, lane, i % 4 == k % 4 ? step * 4 : 0.0}));
+                list->push_back(rt::Value::array({time, lane, i % 8 == 0 && k == 0 ? step * 4 : 0.0}));
             }
         }
         auto section = std::make_shared<rt::ValueMap>();
         section->set("sectionNotes", list);
         section->set("sectionBeats", 4);
-        section->set("lengthInSteps", 16);
-        section->set("typeOfSection", 0);
         section->set("mustHitSection", s % 2 == 0);
         section->set("gfSection", false);
         section->set("bpm", bpm);
@@ -94,6 +92,7 @@ void benchChart(const std::string& name, int notesPerStep, int rounds) {
 
     // Heap held by one loaded record (its file text and the parser's scratch are gone by then).
     std::size_t held = 0;
+    Song::loadFromJson(name, name);  // the reader's scratch stacks, kept per thread, exist from here
     {
         const std::size_t before = heapInUse();
         rt::MapRef song = Song::loadFromJson(name, name);

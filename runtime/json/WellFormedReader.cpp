@@ -61,9 +61,21 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// The scratch stacks, kept from one text to the next on each thread (nothing the reader calls
+// can start another read, and a finished read leaves them empty).
+struct Scratch {
+    std::vector<Value> items;
+    std::vector<ValueMap::Entry> members;
+};
+
 class Reader {
 public:
-    Reader(const char* begin, const char* end) : p_(begin), end_(end) {}
+    Reader(const char* begin, const char* end, Scratch& scratch)
+        : p_(begin), end_(end), items_(scratch.items), members_(scratch.members) {}
+    ~Reader() {
+        items_.clear();
+        members_.clear();
+    }
 
     std::optional<Value> document() {
         skipSpace();
@@ -352,14 +364,15 @@ private:
 
     const char* p_;
     const char* end_;
-    std::vector<Value> items_;
-    std::vector<ValueMap::Entry> members_;
+    std::vector<Value>& items_;
+    std::vector<ValueMap::Entry>& members_;
 };
 
 }  // namespace
 
 std::optional<Value> readWellFormed(std::string_view text) {
-    Reader reader(text.data(), text.data() + text.size());
+    thread_local Scratch scratch;
+    Reader reader(text.data(), text.data() + text.size(), scratch);
     return reader.document();
 }
 
