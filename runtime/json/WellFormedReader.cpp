@@ -290,7 +290,7 @@ private:
     }
 
     // A number literal: integers that fit 32 bits become Int, every other number Float. One out
-    // of a double's range is left to the checked reader.
+    // of a double's range, or near its edge, is left to the checked reader.
     bool number(Value& out) {
         const char* start = p_;
         const bool negative = *p_ == '-';
@@ -315,6 +315,9 @@ private:
         } else {
             return false;
         }
+        // The checked reader calls a number too big from the size of its integer part or of a
+        // positive exponent alone, whatever the rest; such numbers are left to it.
+        if (p_ - start > 300) return false;
         int exponent = 0;
         bool integer = true;
         if (p_ != end_ && *p_ == '.') {
@@ -338,7 +341,7 @@ private:
                 if (e < 100000) e = e * 10 + (*p_ - '0');
                 ++p_;
             }
-            if (p_ == power) return false;
+            if (p_ == power || (!negativeExponent && e > 308)) return false;
             exponent += negativeExponent ? -e : e;
         }
         if (integer && exact && digits <= 10) {
