@@ -2,7 +2,8 @@
 // notes for 3 minutes, four and eight notes a step, saved with tab indentation as the chart
 // editor saves them) and RapidJSON's DOM parse of the same text, timed call by call in the same
 // run, alternating, over several rounds. Prints the median and spread (fastest to slowest) of
-// each, the ratios, and the live heap the loaded record holds against the file's size.
+// each, the ratios, and against the file's size the heap the loaded record holds and the peak
+// heap while it loads (operator new counted with malloc's usable sizes, only while measured).
 // Run by hand: bench/chart-load [rounds] (builds it first), or build/bench/bench_chart_load.
 #include <fmt/format.h>
 #include <malloc.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,7 +26,34 @@
 
 namespace {
 
+// Heap counting for the memory figures; off while timing.
+bool gCounting = false;
+long long gLive = 0;
+long long gPeak = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    if (gCounting) {
+        gLive += static_cast<long long>(malloc_usable_size(p));
+        gPeak = std::max(gPeak, gLive);
+    }
+    return p;
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    if (p && gCounting) gLive -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
 using Clock = std::chrono::steady_clock;
+
+// Keeps the compiler from dropping an allocation whose block is never used.
+void keepBlock(void* p) { asm volatile("" : : "g"(p) : "memory"); }
 
 // The chart as the editor saves it: sections of 16 steps, [time, lane, hold length] notes.
 std::string chartText(int notesPerStep) {
@@ -77,11 +106,17 @@ Spread spread(std::vector<double> v) {
 
 std::string show(const Spread& s) { return fmt::format("{:.3f} ms ({:.3f}-{:.3f})", s.median, s.low, s.high); }
 
+// glibc defers part of freeing many small blocks until the next large request; making one
+// here bills that work to the freeing that caused it rather than to whichever load comes next.
+void settleFrees() {
+    void* block = std::malloc(4096);
+    keepBlock(block);
+    std::free(block);
+}
+
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
-
-std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 void benchChart(const std::string& name, int notesPerStep, int rounds) {
     const std::string text = chartText(notesPerStep);
@@ -90,14 +125,16 @@ void benchChart(const std::string& name, int notesPerStep, int rounds) {
     std::ofstream(dir + "/" + name + ".json", std::ios::binary) << text;
     const std::size_t noteCount = static_cast<std::size_t>(notesPerStep) * 16 * 135;
 
-    // Heap held by one loaded record (its file text and the parser's scratch are gone by then).
-    std::size_t held = 0;
+    // Heap held by one loaded record (its file text and the parser's scratch are gone by then),
+    // and the most in use at once while it loads.
     Song::loadFromJson(name, name);  // the reader's scratch stacks, kept per thread, exist from here
-    {
-        const std::size_t before = heapInUse();
-        rt::MapRef song = Song::loadFromJson(name, name);
-        held = heapInUse() - before;
-    }
+    gLive = gPeak = 0;
+    gCounting = true;
+    rt::MapRef kept = Song::loadFromJson(name, name);
+    const long long held = gLive;
+    const long long peak = gPeak;
+    gCounting = false;
+    kept.reset();
 
     std::vector<double> ours, oursFree, parseOnly, parseFree, peer, peerFree;
     const auto timeOurs = [&] {
@@ -106,6 +143,7 @@ void benchChart(const std::string& name, int notesPerStep, int rounds) {
         ours.push_back(msSince(t0));
         t0 = Clock::now();
         song.reset();
+        settleFrees();
         oursFree.push_back(msSince(t0));
     };
     const auto timeParse = [&] {
@@ -114,6 +152,7 @@ void benchChart(const std::string& name, int notesPerStep, int rounds) {
         parseOnly.push_back(msSince(t0));
         t0 = Clock::now();
         delete value;
+        settleFrees();
         parseFree.push_back(msSince(t0));
     };
     const auto timePeer = [&] {
@@ -124,6 +163,7 @@ void benchChart(const std::string& name, int notesPerStep, int rounds) {
         if (doc->HasParseError()) std::abort();
         t0 = Clock::now();
         delete doc;
+        settleFrees();
         peerFree.push_back(msSince(t0));
     };
     const std::function<void()> order[] = {timeOurs, timePeer, timeParse};
@@ -144,8 +184,9 @@ void benchChart(const std::string& name, int notesPerStep, int rounds) {
     fmt::print("  load / RapidJSON       {:.2f}x (load and free / parse and free {:.2f}x)\n", o.median / p.median,
                ow.median / pw.median);
     fmt::print("  parse / RapidJSON      {:.2f}x\n", j.median / p.median);
-    fmt::print("  record in memory       {:.0f} KB, {:.2f}x the file\n", held / 1024.0,
-               static_cast<double>(held) / static_cast<double>(text.size()));
+    const auto perFile = [&](long long bytes) { return static_cast<double>(bytes) / static_cast<double>(text.size()); };
+    fmt::print("  record in memory       {:.0f} KB, {:.2f}x the file (peak while loading {:.0f} KB, {:.2f}x)\n",
+               held / 1024.0, perFile(held), peak / 1024.0, perFile(peak));
 }
 
 }  // namespace
