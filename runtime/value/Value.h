@@ -1,13 +1,16 @@
 // Value: the dynamic value that scripts, records read from JSON, option rows and reflection pass
 // around. Null, Bool, Int (32-bit), Float (double), String, Array, ordered string-keyed Map,
 // Object (shared reference to a reflected object), Function, Class and Enum value.
-// Arrays, maps, objects and functions have reference semantics; Int and Float stay apart.
+// Arrays, maps, objects and functions have reference semantics; Int and Float stay apart. A
+// Value is a tagged union: scalars are copied bit for bit, strings are held inline (short ones
+// without a heap block of their own), containers and objects by shared reference.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
