@@ -4,7 +4,18 @@ target_sources(game PRIVATE
 
 # The chart editor and its attached label
 target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/ChartEditorClasses.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ChartEditorClasses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AttachedFlxText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateGrid.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateUpdate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateEditing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateNoteTab.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateSectionTab.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateChartTab.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateSongTab.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChartingStateWaveform.cpp)
 
 # The editor hub, the test-play script host and test play
 target_sources(game PRIVATE
