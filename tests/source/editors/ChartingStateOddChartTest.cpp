@@ -2,6 +2,8 @@
 // draws them, runs its operations over them and saves them without crashing.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/ScriptedFileDialog.h"
 #include "platform/flixel/addons/ui/FlxUICheckBox.h"
 #include "runtime/json/Json.h"
 #include "tests/source/editors/ChartEditorFixture.h"
@@ -10,7 +12,19 @@ namespace {
 
 using namespace testsupport::chartkey;
 
-class ChartingStateOddChartTest : public testsupport::ChartEditorFixture {};
+class ChartingStateOddChartTest : public testsupport::ChartEditorFixture {
+protected:
+    void SetUp() override {
+        ChartEditorFixture::SetUp();
+        dialog_ = std::make_shared<dialogs::ScriptedFileDialog>();
+        dialogs::FileDialogs::setBackend(dialog_);  // an empty queue cancels every save
+    }
+    void TearDown() override {
+        dialogs::FileDialogs::setBackend(nullptr);
+        ChartEditorFixture::TearDown();
+    }
+    std::shared_ptr<dialogs::ScriptedFileDialog> dialog_;
+};
 
 TEST_F(ChartingStateOddChartTest, OddEntriesAreDrawnEditedAndSavedWithoutACrash) {
     const char* charts[] = {
