@@ -163,6 +163,43 @@ TEST(GlRenderer, FollowsBitmapChangesAndFreesDisposedTextures) {
     EXPECT_TRUE(colorNear(windowtest::readBack(r).at(4, 4), 0xFF000000u)) << "a disposed bitmap draws nothing";
 }
 
+TEST(GlRenderer, DrawsOneColourAndGivenUpPicturesAndFollowsTheirChanges) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    // One colour, stretched ×4 over a 32×32 surface, then one pixel of it changed.
+    auto solidBmp = std::make_shared<openfl::BitmapData>(8, 8, true, 0xFF0000FFu);
+    // A decoded picture: gives its pixels up once uploaded.
+    auto decoded = openfl::BitmapData::fromBytes(quadrants()->encodePng());
+    ASSERT_TRUE(decoded);
+    FrameCommands f;
+    f.surfaceWidth = f.surfaceHeight = 32;
+    CameraCommands c = camera(0, 0, 32, 32, 0xFF000000u);
+    c.quads.push_back(textured(solidBmp->textureHandle(), {2, 0, 0, 2, 0, 0}, 8, 8));
+    c.quads.push_back(textured(decoded->textureHandle(), {4, 0, 0, 4, 16, 16}, 4, 4));
+    f.cameras = {c};
+    r.render(f);
+    auto s = windowtest::readBack(r);
+    EXPECT_TRUE(colorNear(s.at(1, 1), 0xFF0000FFu));
+    EXPECT_TRUE(colorNear(s.at(14, 14), 0xFF0000FFu));
+    EXPECT_TRUE(colorNear(s.at(18, 18), 0xFFFF0000u));
+    EXPECT_TRUE(colorNear(s.at(30, 30), 0xFFFFFFFFu));
+    EXPECT_EQ(solidBmp->pixelBytes(), 0u);
+    EXPECT_EQ(decoded->pixelBytes(), 0u) << "uploaded: the pixels are given up";
+    EXPECT_EQ(decoded->getPixel32(3, 0), 0xFF00FF00u) << "and read again on demand";
+    solidBmp->setPixel32(0, 0, 0xFFFFFF00u);
+    decoded->setPixel32(0, 0, 0xFF000000u);
+    r.render(f);
+    s = windowtest::readBack(r);
+    EXPECT_TRUE(colorNear(s.at(1, 1), 0xFFFFFF00u)) << "the changed pixel";
+    EXPECT_TRUE(colorNear(s.at(3, 3), 0xFF0000FFu)) << "the rest of the colour";
+    EXPECT_TRUE(colorNear(s.at(14, 14), 0xFF0000FFu));
+    EXPECT_TRUE(colorNear(s.at(17, 17), 0xFF000000u)) << "the decoded picture's changed pixel";
+    EXPECT_TRUE(colorNear(s.at(22, 18), 0xFFFF0000u));
+    EXPECT_GT(decoded->pixelBytes(), 0u) << "changed pictures keep their pixels";
+}
+
 TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
     WINDOW_TEST_NEEDS_DISPLAY();
     auto device = windowtest::openHiddenWindow();
