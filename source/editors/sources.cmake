@@ -36,4 +36,10 @@ target_sources(game PRIVATE
 
 # The character and week editors
 target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/CharacterWeekEditorClasses.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/CharacterWeekEditorClasses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CharacterEditorState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CharacterEditorStateFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CharacterEditorStateAnimations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CharacterEditorStatePreview.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WeekEditorState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WeekEditorFreeplayState.cpp)
