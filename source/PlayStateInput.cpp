@@ -18,6 +18,7 @@
 #include "source/Conductor.h"
 #include "source/Note.h"
 #include "source/Paths.h"
+#include "source/StageKeys.h"
 #include "source/StrumNote.h"
 
 namespace {
@@ -49,13 +50,7 @@ std::shared_ptr<StrumNote> receptor(const std::shared_ptr<flixel::FlxTypedGroup<
 
 }  // namespace
 
-std::int32_t PlayState::getKeyFromEvent(std::int32_t keyCode) const {
-    if (keyCode == -1) return -1;
-    for (std::size_t lane = 0; lane < keysArray.size(); ++lane)
-        if (std::find(keysArray[lane].begin(), keysArray[lane].end(), keyCode) != keysArray[lane].end())
-            return static_cast<std::int32_t>(lane);
-    return -1;
-}
+std::int32_t PlayState::getKeyFromEvent(std::int32_t keyCode) const { return stagekeys::laneOfKey(keysArray, keyCode); }
 
 bool PlayState::getControl(const std::string& name) const {
     auto input = controls();

@@ -184,3 +184,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDeprecated.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaShaders.cpp)
+
+# Key listening on the game stage and the lanes of key codes, shared by gameplay and test play
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/StageKeys.cpp)

@@ -21,6 +21,7 @@
 #include "source/NoteSplash.h"
 #include "source/Paths.h"
 #include "source/PlayState.h"
+#include "source/StageKeys.h"
 #include "source/StrumNote.h"
 
 namespace editors {
@@ -71,13 +72,7 @@ void fadeAndDrop(const flixel::FlxSpriteRef& sprite, double duration, double del
 
 // [SECTION] keys and lanes
 
-std::int32_t EditorPlayState::getKeyFromEvent(std::int32_t key) const {
-    if (key == -1) return -1;
-    for (std::size_t lane = 0; lane < keysArray.size(); ++lane)
-        if (std::find(keysArray[lane].begin(), keysArray[lane].end(), key) != keysArray[lane].end())
-            return static_cast<std::int32_t>(lane);
-    return -1;
-}
+std::int32_t EditorPlayState::getKeyFromEvent(std::int32_t key) const { return stagekeys::laneOfKey(keysArray, key); }
 
 void EditorPlayState::onKeyPress(std::int32_t keyCode) {
     using flixel::FlxG;
