@@ -17,6 +17,7 @@
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/Note.h"
+#include "source/NoteHits.h"
 #include "source/Paths.h"
 #include "source/StageKeys.h"
 #include "source/StrumNote.h"
@@ -95,14 +96,7 @@ void PlayState::onKeyPress(std::int32_t keyCode) {
                   [](const auto& a, const auto& b) { return sortHitNotes(a, b) < 0; });
 
         if (!candidates.empty()) {
-            std::vector<double> hitTimes;
-            for (const auto& n : candidates) {
-                const bool stacked = std::all_of(hitTimes.begin(), hitTimes.end(),
-                                                 [&](double t) { return std::abs(t - n->strumTime) < 1; });
-                if (!stacked) break;
-                goodNoteHit(n);
-                hitTimes.push_back(n->strumTime);
-            }
+            notehits::hitStacked(candidates, [this](const std::shared_ptr<Note>& n) { goodNoteHit(n); });
         } else {
             callOnLuas("onGhostTap", {rt::Value(lane)});
             if (canMiss) noteMissPress(lane);

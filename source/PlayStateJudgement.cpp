@@ -14,6 +14,7 @@
 #include "source/Conductor.h"
 #include "source/Highscore.h"
 #include "source/Note.h"
+#include "source/NoteHits.h"
 #include "source/NoteSplash.h"
 #include "source/Paths.h"
 #include "source/StrumNote.h"
@@ -246,23 +247,14 @@ void PlayState::spawnNoteSplashOnNote(const std::shared_ptr<Note>& note) {
 
 void PlayState::spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note) {
     if (!grpNoteSplashes) return;
-    const rt::Value chartSkin = SONG ? SONG->get("splashSkin") : rt::Value();
-    rt::Value skin = chartSkin.isString() && !chartSkin.asString().empty() ? chartSkin : rt::Value("noteSplashes");
+    rt::Value skin = notehits::chartSplashSkin(SONG);
     double hue = 0, sat = 0, brt = 0;
-    const auto& hsv = ClientPrefs::arrowHSV;
-    if (data >= 0 && hsv && static_cast<std::size_t>(data) < hsv->size()) {
-        const rt::Value row = (*hsv)[static_cast<std::size_t>(data)];
-        if (row.isArray() && row.asArray()->size() >= 3) {
-            hue = (*row.asArray())[0].toFloat() / 360;
-            sat = (*row.asArray())[1].toFloat() / 100;
-            brt = (*row.asArray())[2].toFloat() / 100;
-        }
-        if (note) {
-            skin = note->noteSplashTexture;
-            hue = note->noteSplashHue;
-            sat = note->noteSplashSat;
-            brt = note->noteSplashBrt;
-        }
+    // A note's own look counts only on a lane the player's colour choices cover.
+    if (notehits::laneColourShift(data, hue, sat, brt) && note) {
+        skin = note->noteSplashTexture;
+        hue = note->noteSplashHue;
+        sat = note->noteSplashSat;
+        brt = note->noteSplashBrt;
     }
     auto splash = grpNoteSplashes->recycle([] { return std::make_shared<NoteSplash>(); });
     if (!splash) return;

@@ -185,6 +185,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaShaders.cpp)
 
-# Key listening on the game stage and the lanes of key codes, shared by gameplay and test play
+# Key listening, the lanes of key codes, stacked hits and the splash look, shared by gameplay and test play
 target_sources(game PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/StageKeys.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/StageKeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoteHits.cpp)

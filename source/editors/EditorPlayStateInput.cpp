@@ -18,6 +18,7 @@
 #include "source/Conductor.h"
 #include "source/Controls.h"
 #include "source/Note.h"
+#include "source/NoteHits.h"
 #include "source/NoteSplash.h"
 #include "source/Paths.h"
 #include "source/PlayState.h"
@@ -98,14 +99,7 @@ void EditorPlayState::onKeyPress(std::int32_t keyCode) {
                          [](const auto& a, const auto& b) { return sortHitNotes(a, b) < 0; });
 
         if (!candidates.empty()) {
-            std::vector<double> hitTimes;
-            for (const auto& n : candidates) {
-                const bool stacked = std::all_of(hitTimes.begin(), hitTimes.end(),
-                                                 [&](double t) { return std::abs(t - n->strumTime) < 1; });
-                if (!stacked) break;
-                hitTimes.push_back(n->strumTime);
-                goodNoteHit(n);
-            }
+            notehits::hitStacked(candidates, [this](const std::shared_ptr<Note>& n) { goodNoteHit(n); });
         } else if (canMiss) {
             noteMiss();
         }
@@ -291,19 +285,9 @@ void EditorPlayState::spawnNoteSplashOnNote(const std::shared_ptr<Note>& note) {
 
 void EditorPlayState::spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note) {
     if (!grpNoteSplashes) return;
-    const rt::Value chartSkin = PlayState::SONG ? PlayState::SONG->get("splashSkin") : rt::Value();
-    rt::Value skin = chartSkin.isString() && !chartSkin.asString().empty() ? chartSkin : rt::Value("noteSplashes");
+    rt::Value skin = notehits::chartSplashSkin(PlayState::SONG);
     double hue = 0, sat = 0, brt = 0;
-    const auto& hsv = ClientPrefs::arrowHSV;
-    const std::int32_t lane = ((data % 4) + 4) % 4;
-    if (hsv && static_cast<std::size_t>(lane) < hsv->size()) {
-        const rt::Value row = (*hsv)[static_cast<std::size_t>(lane)];
-        if (row.isArray() && row.asArray()->size() >= 3) {
-            hue = (*row.asArray())[0].toFloat() / 360;
-            sat = (*row.asArray())[1].toFloat() / 100;
-            brt = (*row.asArray())[2].toFloat() / 100;
-        }
-    }
+    notehits::laneColourShift(((data % 4) + 4) % 4, hue, sat, brt);
     if (note) {
         skin = note->noteSplashTexture;
         hue = note->noteSplashHue;

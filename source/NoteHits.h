@@ -1,0 +1,30 @@
+// NoteHits: what the gameplay screen and test play share about hitting notes: which of a press's
+// candidates it hits, and the look of the splash on a hit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/value/Value.h"
+
+class Note;
+
+namespace notehits {
+
+// Hits [candidates] (sorted, earliest first) from the first while each stands within 1 ms of
+// every note hit before it: one press takes a note and those stacked on it.
+void hitStacked(const std::vector<std::shared_ptr<Note>>& candidates,
+                const std::function<void(const std::shared_ptr<Note>&)>& hit);
+
+// The splash texture a chart asks for: its "splashSkin" when that is a text that is not empty,
+// else "noteSplashes".
+rt::Value chartSplashSkin(const rt::MapRef& chart);
+
+// The colour shift the player chose for [lane] (hue in turns, saturation and brightness as
+// fractions), read into [hue], [sat] and [brt] when its entry is a list of three or more; they
+// are left as they are otherwise. False when the choices have no entry for [lane].
+bool laneColourShift(std::int32_t lane, double& hue, double& sat, double& brt);
+
+}  // namespace notehits
