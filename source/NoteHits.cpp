@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/reflect/Convert.h"
 #include "source/ClientPrefs.h"
 #include "source/Note.h"
 
@@ -18,6 +19,20 @@ void hitStacked(const std::vector<std::shared_ptr<Note>>& candidates,
         hit(n);
         hitTimes.push_back(n->strumTime);
     }
+}
+
+std::vector<std::int32_t> comboDigits(std::int32_t combo) {
+    std::vector<std::int32_t> digits;
+    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
+    digits.push_back((combo / 100) % 10);
+    digits.push_back((combo / 10) % 10);
+    digits.push_back(combo % 10);
+    return digits;
+}
+
+std::int32_t comboOffsetAt(std::size_t i) {
+    const auto& offsets = ClientPrefs::comboOffset;
+    return offsets && i < offsets->size() ? static_cast<std::int32_t>(rt::toInt((*offsets)[i])) : 0;
 }
 
 rt::Value chartSplashSkin(const rt::MapRef& chart) {

@@ -1,5 +1,6 @@
 // NoteHits: what the gameplay screen and test play share about hitting notes: which of a press's
-// candidates it hits, and the look of the splash on a hit.
+// candidates it hits, the digits and offsets of the rating pop-up, and the look of the splash on
+// a hit.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,13 @@ namespace notehits {
 // every note hit before it: one press takes a note and those stacked on it.
 void hitStacked(const std::vector<std::shared_ptr<Note>>& candidates,
                 const std::function<void(const std::shared_ptr<Note>&)>& hit);
+
+// The combo's digits as the pop-up shows them, most significant first: three, four from 1000 on
+// (a combo above 9999 shows its last four).
+std::vector<std::int32_t> comboDigits(std::int32_t combo);
+
+// Entry [i] of the player's pop-up offsets (rating x, y, then digits x, y); 0 when it is absent.
+std::int32_t comboOffsetAt(std::size_t i);
 
 // The splash texture a chart asks for: its "splashSkin" when that is a text that is not empty,
 // else "noteSplashes".

@@ -21,12 +21,9 @@
 
 namespace {
 
-constexpr std::int32_t kFunctionStop = 1;
+using notehits::comboOffsetAt;
 
-std::int32_t comboOffsetAt(std::size_t i) {
-    const auto& offsets = ClientPrefs::comboOffset;
-    return offsets && i < offsets->size() ? static_cast<std::int32_t>(rt::toInt((*offsets)[i])) : 0;
-}
+constexpr std::int32_t kFunctionStop = 1;
 
 // Fades [sprite] to alpha 0 over [duration] seconds after [delay] seconds, then runs [done].
 void fadeOut(const flixel::FlxSpriteRef& sprite, double duration, double delay, std::function<void()> done) {
@@ -119,11 +116,7 @@ void PlayState::popUpScore(const std::shared_ptr<Note>& note) {
         s->updateHitbox();
     }
 
-    std::vector<std::int32_t> digits;
-    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
-    digits.push_back((combo / 100) % 10);
-    digits.push_back((combo / 10) % 10);
-    digits.push_back(combo % 10);
+    const std::vector<std::int32_t> digits = notehits::comboDigits(combo);
 
     if (showCombo) insertBefore(comboSpr, strumLineNotes);
     if (!ClientPrefs::comboStacking) {

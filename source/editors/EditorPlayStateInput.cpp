@@ -29,6 +29,8 @@ namespace editors {
 
 namespace {
 
+using notehits::comboOffsetAt;
+
 bool isLive(const std::shared_ptr<Note>& n) { return n && !n->isDestroyed() && n->exists && n->alive; }
 
 std::string currentAnim(const flixel::FlxSprite& s) {
@@ -39,11 +41,6 @@ std::string currentAnim(const flixel::FlxSprite& s) {
 std::shared_ptr<StrumNote> receptor(const std::shared_ptr<flixel::FlxTypedGroup<StrumNote>>& group, std::int32_t lane) {
     if (!group || lane < 0 || lane >= group->length()) return nullptr;
     return group->members[static_cast<std::size_t>(lane)];
-}
-
-std::int32_t comboOffsetAt(std::size_t i) {
-    const auto& offsets = ClientPrefs::comboOffset;
-    return offsets && i < offsets->size() ? rt::toInt((*offsets)[i]) : 0;
 }
 
 bool isHurtNote(const Note& n) {
@@ -245,11 +242,7 @@ void EditorPlayState::popUpScore(const std::shared_ptr<Note>& note) {
     }
     shown->updateHitbox();
 
-    std::vector<std::int32_t> digits;
-    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
-    digits.push_back((combo / 100) % 10);
-    digits.push_back((combo / 10) % 10);
-    digits.push_back(combo % 10);
+    const std::vector<std::int32_t> digits = notehits::comboDigits(combo);
 
     auto self = std::static_pointer_cast<flixel::FlxGroupBase>(shared_from_this());
     for (std::size_t k = 0; k < digits.size(); ++k) {
