@@ -189,3 +189,7 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/StageKeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteHits.cpp)
+
+# What the gameplay and test-play Lua hosts share: running a script file, globals, the alert
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/LuaHost.cpp)
