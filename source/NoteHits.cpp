@@ -5,7 +5,9 @@
 
 #include "runtime/reflect/Convert.h"
 #include "source/ClientPrefs.h"
+#include "platform/flixel/group/FlxTypedGroup.h"
 #include "source/Note.h"
+#include "source/NoteSplash.h"
 
 namespace notehits {
 
@@ -40,16 +42,28 @@ rt::Value chartSplashSkin(const rt::MapRef& chart) {
     return chartSkin.isString() && !chartSkin.asString().empty() ? chartSkin : rt::Value("noteSplashes");
 }
 
-bool laneColourShift(std::int32_t lane, double& hue, double& sat, double& brt) {
+bool laneColourShift(std::int32_t lane, SplashLook& look) {
     const auto& hsv = ClientPrefs::arrowHSV;
     if (lane < 0 || !hsv || static_cast<std::size_t>(lane) >= hsv->size()) return false;
     const rt::Value row = (*hsv)[static_cast<std::size_t>(lane)];
     if (row.isArray() && row.asArray()->size() >= 3) {
-        hue = (*row.asArray())[0].toFloat() / 360;
-        sat = (*row.asArray())[1].toFloat() / 100;
-        brt = (*row.asArray())[2].toFloat() / 100;
+        look.hue = (*row.asArray())[0].toFloat() / 360;
+        look.sat = (*row.asArray())[1].toFloat() / 100;
+        look.brt = (*row.asArray())[2].toFloat() / 100;
     }
     return true;
+}
+
+SplashLook noteLook(const Note& note) {
+    return SplashLook{note.noteSplashTexture, note.noteSplashHue, note.noteSplashSat, note.noteSplashBrt};
+}
+
+void spawnSplash(flixel::FlxTypedGroup<NoteSplash>& group, double x, double y, std::int32_t data,
+                 const SplashLook& look) {
+    auto splash = group.recycle([] { return std::make_shared<NoteSplash>(); });
+    if (!splash) return;
+    splash->setupNoteSplash(x, y, data, look.skin, look.hue, look.sat, look.brt);
+    group.add(splash);
 }
 
 }  // namespace notehits

@@ -240,17 +240,8 @@ void PlayState::spawnNoteSplashOnNote(const std::shared_ptr<Note>& note) {
 
 void PlayState::spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note) {
     if (!grpNoteSplashes) return;
-    rt::Value skin = notehits::chartSplashSkin(SONG);
-    double hue = 0, sat = 0, brt = 0;
+    notehits::SplashLook look{notehits::chartSplashSkin(SONG)};
     // A note's own look counts only on a lane the player's colour choices cover.
-    if (notehits::laneColourShift(data, hue, sat, brt) && note) {
-        skin = note->noteSplashTexture;
-        hue = note->noteSplashHue;
-        sat = note->noteSplashSat;
-        brt = note->noteSplashBrt;
-    }
-    auto splash = grpNoteSplashes->recycle([] { return std::make_shared<NoteSplash>(); });
-    if (!splash) return;
-    splash->setupNoteSplash(x, y, data, skin, hue, sat, brt);
-    grpNoteSplashes->add(splash);
+    if (notehits::laneColourShift(data, look) && note) look = notehits::noteLook(*note);
+    notehits::spawnSplash(*grpNoteSplashes, x, y, data, look);
 }

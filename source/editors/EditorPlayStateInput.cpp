@@ -278,19 +278,10 @@ void EditorPlayState::spawnNoteSplashOnNote(const std::shared_ptr<Note>& note) {
 
 void EditorPlayState::spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note) {
     if (!grpNoteSplashes) return;
-    rt::Value skin = notehits::chartSplashSkin(PlayState::SONG);
-    double hue = 0, sat = 0, brt = 0;
-    notehits::laneColourShift(((data % 4) + 4) % 4, hue, sat, brt);
-    if (note) {
-        skin = note->noteSplashTexture;
-        hue = note->noteSplashHue;
-        sat = note->noteSplashSat;
-        brt = note->noteSplashBrt;
-    }
-    auto splash = grpNoteSplashes->recycle([] { return std::make_shared<NoteSplash>(); });
-    if (!splash) return;
-    splash->setupNoteSplash(x, y, data, skin, hue, sat, brt);
-    grpNoteSplashes->add(splash);
+    notehits::SplashLook look{notehits::chartSplashSkin(PlayState::SONG)};
+    notehits::laneColourShift(((data % 4) + 4) % 4, look);
+    if (note) look = notehits::noteLook(*note);
+    notehits::spawnSplash(*grpNoteSplashes, x, y, data, look);
 }
 
 }  // namespace editors
