@@ -159,12 +159,9 @@ void EditorPlayState::keyShit() {
     }
 }
 
+// The gameplay screen's order: low-priority notes last, else the earlier first.
 std::int32_t EditorPlayState::sortHitNotes(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-    if (a->lowPriority && !b->lowPriority) return 1;
-    if (!a->lowPriority && b->lowPriority) return -1;
-    if (a->strumTime < b->strumTime) return -1;
-    if (a->strumTime > b->strumTime) return 1;
-    return 0;
+    return PlayState::sortHitNotes(a, b);
 }
 
 // [SECTION] hits and misses
