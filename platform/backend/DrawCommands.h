@@ -4,7 +4,9 @@
 // own pixel space; the camera's transform maps that into game-surface pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -84,7 +86,34 @@ struct FrameCommands {
     int surfaceHeight = 0;
     std::vector<CameraCommands> cameras;
 
-    void clear() { cameras.clear(); }
+    // Empties the frame. The cameras' lists are kept, emptied, for addCamera to hand out again in
+    // the same order, so a scene's lists keep their capacity from frame to frame instead of
+    // growing from nothing each time.
+    void clear() {
+        for (CameraCommands& c : cameras) {
+            c.quads.clear();
+            c.overlays.clear();
+            c.filters.clear();
+        }
+        std::swap(cameras, spare_);
+        cameras.clear();
+        nextSpare_ = 0;
+    }
+    // Appends a camera with default settings and empty lists (last frame's, when there are some).
+    CameraCommands& addCamera() {
+        CameraCommands& c = cameras.emplace_back();
+        if (nextSpare_ < spare_.size()) {
+            CameraCommands& s = spare_[nextSpare_++];
+            c.quads.swap(s.quads);
+            c.overlays.swap(s.overlays);
+            c.filters.swap(s.filters);
+        }
+        return c;
+    }
+
+private:
+    std::vector<CameraCommands> spare_;  // last frame's cameras, their lists emptied
+    std::size_t nextSpare_ = 0;
 };
 
 }  // namespace backend
