@@ -320,3 +320,20 @@ TEST_F(FlxTweenTest, StructureFieldsStayByNameAndDestroyedObjectsTakeNoWrites) {
     step(0.5);
     EXPECT_TRUE(t->finished());
 }
+
+TEST_F(FlxTweenTest, ATweenCancelledDuringTheWalkIsSkippedAndLivesUntilTheWalkEnds) {
+    std::weak_ptr<FlxTween> later;
+    bool aliveAfterCancel = false;
+    TweenOptions o;
+    o.onUpdate = [&](FlxTween&) {
+        if (auto t = later.lock()) t->cancel();
+        aliveAfterCancel = !later.expired();
+    };
+    FlxTween::tween(target, values({{"x", 100}}), 1, o);
+    later = FlxTween::tween(target, values({{"y", 100}}), 1);  // held by the manager alone
+    step(0.5);
+    EXPECT_TRUE(aliveAfterCancel);
+    EXPECT_TRUE(later.expired());
+    EXPECT_DOUBLE_EQ(target->x, 50);
+    EXPECT_DOUBLE_EQ(target->y, 0);
+}
