@@ -197,8 +197,14 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     bool flipH = flipX != (anim && anim->flipX), flipV = flipY != (anim && anim->flipY);
     double sx = scale->x * (flipH ? -1 : 1);
     double sy = scale->y * (flipV ? -1 : 1);
-    double rad = angle * std::numbers::pi / 180.0;
-    double cs = std::cos(rad), sn = std::sin(rad);
+    // Most sprites keep their angle from frame to frame: its cosine and sine are kept with it.
+    if (angle != trigAngle_) {
+        double rad = angle * std::numbers::pi / 180.0;
+        trigAngle_ = angle;
+        trigCos_ = std::cos(rad);
+        trigSin_ = std::sin(rad);
+    }
+    const double cs = trigCos_, sn = trigSin_;
     double sxPos = x - camera.scroll->x * scrollFactor->x - offset->x;
     double syPos = y - camera.scroll->y * scrollFactor->y - offset->y;
     // Frame pixel (px, py) → (px - ox)·s rotated + origin + screen position. Flips are folded into
