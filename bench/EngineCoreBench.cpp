@@ -7,7 +7,9 @@
 // fresh process of its own, and prints per count the medians (with the spread over the rounds)
 // of: the set-up (making the sprites and tweens), the first frame, the steady frame (the mean of
 // the F frames after the first, default 300) and the steady cost per quad drawn; then how the
-// first frame compares with ten steady frames and how flat the cost per quad stays.
+// first frame compares with ten steady frames and how flat the cost per quad stays. The steady
+// frame is also given in processor time of the running thread, which a busy machine disturbs
+// less than the wall clock.
 // `--one COUNT` runs one count in this process and prints its figures on one line.
 #include <fmt/format.h>
 #include <spawn.h>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -42,8 +45,15 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
+// Processor time of this thread, in milliseconds.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
+}
+
 struct RunFigures {
-    double setupMs = 0, firstMs = 0, steadyMs = 0, p99Ms = 0;
+    double setupMs = 0, firstMs = 0, steadyMs = 0, p99Ms = 0, steadyCpuMs = 0;
     long quads = 0, drawCalls = 0;
 };
 
@@ -81,11 +91,13 @@ RunFigures runOne(int count, int frames) {
     r.firstMs = msSince(t0);
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
+    const double cpu0 = threadCpuMs();
     for (int f = 0; f < frames; ++f) {
         t0 = Clock::now();
         host.step();
         ms.push_back(msSince(t0));
     }
+    r.steadyCpuMs = (threadCpuMs() - cpu0) / frames;
     for (double v : ms) r.steadyMs += v;
     r.steadyMs /= frames;
     std::sort(ms.begin(), ms.end());
@@ -123,8 +135,8 @@ bool runChild(const std::string& self, int count, int frames, RunFigures& out) {
     waitpid(pid, &status, 0);
     auto at = text.rfind("RESULT ");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return false;
-    return std::sscanf(text.c_str() + at, "RESULT %lf %lf %lf %lf %ld %ld", &out.setupMs, &out.firstMs,
-                       &out.steadyMs, &out.p99Ms, &out.quads, &out.drawCalls) == 6;
+    return std::sscanf(text.c_str() + at, "RESULT %lf %lf %lf %lf %ld %ld %lf", &out.setupMs, &out.firstMs,
+                       &out.steadyMs, &out.p99Ms, &out.quads, &out.drawCalls, &out.steadyCpuMs) == 7;
 }
 
 struct Spread {
@@ -157,8 +169,8 @@ int main(int argc, char** argv) {
     }
     if (one > 0) {
         RunFigures r = runOne(one, frames);
-        fmt::print("RESULT {:.3f} {:.3f} {:.4f} {:.4f} {} {}\n", r.setupMs, r.firstMs, r.steadyMs, r.p99Ms, r.quads,
-                   r.drawCalls);
+        fmt::print("RESULT {:.3f} {:.3f} {:.4f} {:.4f} {} {} {:.4f}\n", r.setupMs, r.firstMs, r.steadyMs, r.p99Ms,
+                   r.quads, r.drawCalls, r.steadyCpuMs);
         return 0;
     }
     if (counts.empty()) counts = {1000, 10000, 50000};
@@ -185,25 +197,26 @@ int main(int argc, char** argv) {
     fmt::print("engine core: sprites in 10 groups on 3 cameras with tweens, headless; {} steady frames, "
                "{} rounds: median (min-max)\n",
                frames, rounds);
-    fmt::print("{:>8}  {:>7}  {:>28}  {:>28}  {:>28}  {:>24}  {:>12}\n", "sprites", "quads", "set-up ms",
-               "first frame ms", "steady ms per frame", "us per quad", "first/steady");
+    fmt::print("{:>8}  {:>7}  {:>26}  {:>26}  {:>24}  {:>24}  {:>22}  {:>12}\n", "sprites", "quads", "set-up ms",
+               "first frame ms", "steady ms per frame", "steady cpu ms", "us per quad", "first/steady");
     std::vector<double> perQuad;
     bool firstCheap = true;
     for (int count : counts) {
-        std::vector<double> setup, first, steady, us, ratio;
+        std::vector<double> setup, first, steady, cpu, us, ratio;
         for (const RunFigures& r : runs[count]) {
             setup.push_back(r.setupMs);
             first.push_back(r.firstMs);
             steady.push_back(r.steadyMs);
+            cpu.push_back(r.steadyCpuMs);
             us.push_back(r.quads > 0 ? r.steadyMs * 1000.0 / static_cast<double>(r.quads) : 0);
             ratio.push_back(r.steadyMs > 0 ? r.firstMs / r.steadyMs : 0);
         }
         Spread q = spreadOf(us), ra = spreadOf(ratio);
         perQuad.push_back(q.median);
         firstCheap = firstCheap && ra.median <= 10;
-        fmt::print("{:>8}  {:>7}  {:>28}  {:>28}  {:>28}  {:>24}  {:>12.1f}\n", count, runs[count].front().quads,
-                   show(spreadOf(setup), 2), show(spreadOf(first), 2), show(spreadOf(steady), 3), show(q, 3),
-                   ra.median);
+        fmt::print("{:>8}  {:>7}  {:>26}  {:>26}  {:>24}  {:>24}  {:>22}  {:>12.1f}\n", count,
+                   runs[count].front().quads, show(spreadOf(setup), 2), show(spreadOf(first), 2),
+                   show(spreadOf(steady), 3), show(spreadOf(cpu), 3), show(q, 3), ra.median);
     }
     auto [lo, hi] = std::minmax_element(perQuad.begin(), perQuad.end());
     fmt::print("first frame within ten steady frames at every count: {}\n", firstCheap ? "yes" : "no");
