@@ -336,7 +336,7 @@ void FreeplayState::acceptSong(bool toEditor) {
     if (colorTween) colorTween->cancel();
 
     flixel::FlxStateRef next;
-    // SEAM(chart editor): SHIFT-accept opens the chart editor on this chart once it is in.
+    // SHIFT-accept opens the chart editor on this chart.
     if (toEditor) next = LoadingLink::screen("editors.ChartingState", "the chart editor");
     if (!next) next = ScreenLink::make("PlayState");
     LoadingLink::loadAndSwitchState(next, false);

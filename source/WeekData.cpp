@@ -99,18 +99,19 @@ WeekData::WeekData(const rt::MapRef& weekFile, std::string key) : fileName(std::
 
 rt::MapRef WeekData::createWeekFile() {
     auto week = std::make_shared<rt::ValueMap>();
+    // The order in which the week editor writes a new week's keys.
     week->set("songs", rt::Value::array({rt::Value::array({"Beep", "icon", ints({146, 113, 253})})}));
-    week->set("weekCharacters", rt::Value::array({"", "", ""}));
+    week->set("hiddenUntilUnlocked", false);
+    week->set("hideFreeplay", false);
     week->set("weekBackground", "replace");
-    week->set("weekBefore", "Type Week Before Here");
+    week->set("difficulties", "");
+    week->set("weekCharacters", rt::Value::array({"", "", ""}));
     week->set("storyName", "Type New Week Here");
     week->set("weekName", "Type Custom Week");
     week->set("freeplayColor", ints({146, 113, 253}));
-    week->set("startUnlocked", true);
-    week->set("hiddenUntilUnlocked", false);
     week->set("hideStoryMode", false);
-    week->set("hideFreeplay", false);
-    week->set("difficulties", "");
+    week->set("weekBefore", "Type Week Before Here");
+    week->set("startUnlocked", true);
     return week;
 }
 

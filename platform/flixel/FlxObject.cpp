@@ -62,6 +62,21 @@ bool FlxObject::overlaps(const FlxBasicRef& other) const {
     return hitbox().overlaps(obj->hitbox());
 }
 
+bool FlxObject::overlapsPoint(const FlxPoint& point, bool inScreenSpace, const FlxCameraRef& camera) const {
+    double px = point.x, py = point.y, left = x, top = y;
+    if (inScreenSpace) {
+        FlxCameraRef cam = camera ? camera : FlxG::camera();
+        auto screen = getScreenPosition(cam);
+        if (cam) {
+            px -= cam->scroll->x;
+            py -= cam->scroll->y;
+        }
+        left = screen->x;
+        top = screen->y;
+    }
+    return px >= left && px < left + width && py >= top && py < top + height;
+}
+
 bool FlxObject::isOnScreen(const FlxCameraRef& camera) const {
     FlxCameraRef cam = camera ? camera : FlxG::camera();
     if (!cam) return false;
@@ -99,6 +114,11 @@ void FlxObject::reflect(rt::ClassBuilder<FlxObject>& c) {
         .method("getMidpoint", [](FlxObject& s, const rt::Value&) { return s.getMidpoint(); }, rt::defaults(rt::Value()))
         .method("screenCenter", [](FlxObject& s, FlxAxes axes) { s.screenCenter(axes); }, rt::defaults(rt::toValue(FlxAxes::XY)))
         .method("overlaps", [](FlxObject& s, const FlxBasicRef& o) { return s.overlaps(o); })
+        .method("overlapsPoint",
+                [](FlxObject& s, const FlxPointRef& p, bool inScreenSpace, const FlxCameraRef& camera) {
+                    return p && s.overlapsPoint(*p, inScreenSpace, camera);
+                },
+                rt::defaults(false, rt::Value()))
         .method("isOnScreen", [](FlxObject& s, const FlxCameraRef& cam) { return s.isOnScreen(cam); }, rt::defaults(rt::Value()));
 }
 

@@ -61,6 +61,10 @@ class FlxObject : public FlxBasic {
     FlxRect hitbox() const { return FlxRect(x, y, width, height); }
     // True when this hit box overlaps [other]'s (for a group: any member's).
     virtual bool overlaps(const FlxBasicRef& other) const;
+    // True when world point [point] lies in the hit box (left and top edges in, right and bottom
+    // out). With [inScreenSpace] the scroll factor counts: the point as seen on [camera] (default
+    // FlxG.camera) is compared with the hit box's screen position there.
+    bool overlapsPoint(const FlxPoint& point, bool inScreenSpace = false, const FlxCameraRef& camera = nullptr) const;
     // True when the hit box, seen through [camera], overlaps the camera's view.
     bool isOnScreen(const FlxCameraRef& camera = nullptr) const;
 };

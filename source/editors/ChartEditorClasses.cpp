@@ -1,4 +1,11 @@
 // The class list of the chart editor and its attached label.
 #include "source/editors/EditorsClasses.h"
 
-void registerChartEditorClasses() {}
+#include "runtime/reflect/ClassBuilder.h"
+#include "source/editors/AttachedFlxText.h"
+#include "source/editors/ChartingState.h"
+
+void registerChartEditorClasses() {
+    rt::registerClass<editors::AttachedFlxText>();
+    rt::registerClass<editors::ChartingState>();
+}

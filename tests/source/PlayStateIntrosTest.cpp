@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/flixel/FlxG.h"
+#include "source/DialogueBox.h"
 #include "source/PlayState.h"
+#include "source/PlayerSettings.h"
 #include "tests/source/support/ScriptFixture.h"
 
 namespace {
@@ -16,11 +18,17 @@ protected:
         chart->set("stage", stage);
         return play(chart);
     }
-    // A stand-in for the text-list box: the intro only adds it to the screen.
-    static std::shared_ptr<flixel::FlxSprite> box() { return std::make_shared<flixel::FlxSprite>(); }
+    // The text-list box the screen made for the song, holding [lines].
+    static std::shared_ptr<DialogueBox> box(const std::shared_ptr<PlayState>& screen,
+                                            std::vector<std::string> lines) {
+        auto b = screen->doof.asObjectOf<DialogueBox>();
+        if (b) b->dialogueList = std::move(lines);
+        return b;
+    }
 };
 
 TEST_F(PlayStateIntrosTest, TheSchoolIntroOpensItsBoxOnTheSeventhTick) {
+    PlayerSettings::init();
     struct Case {
         const char* song;
         bool withBox;
@@ -30,27 +38,41 @@ TEST_F(PlayStateIntrosTest, TheSchoolIntroOpensItsBoxOnTheSeventhTick) {
         auto screen = song(c.song);
         screen->inCutscene = false;
         screen->startedCountdown = false;
-        auto b = box();
-        screen->schoolIntro(c.withBox ? rt::Value(b) : rt::Value());
+        auto b = box(screen, {":dad:one", ":bf:two"});
+        ASSERT_TRUE(b);
+        screen->schoolIntro(c.withBox ? screen->doof : rt::Value());
         EXPECT_TRUE(screen->inCutscene);
         // Seven ticks of 0.3 s: 2.1 s, 126 frames at 60 per second.
         step(120);
         EXPECT_LT(screen->indexOfBasic(b), 0);
         EXPECT_FALSE(screen->startedCountdown);
         step(10);
-        if (c.withBox) {
-            EXPECT_GE(screen->indexOfBasic(b), 0);
-            EXPECT_FALSE(screen->startedCountdown) << "the box's last line starts the countdown";
-        } else {
+        if (!c.withBox) {
             EXPECT_TRUE(screen->startedCountdown);
+            continue;
         }
+        EXPECT_GE(screen->indexOfBasic(b), 0);
+        EXPECT_FALSE(screen->startedCountdown) << "the box's last line starts the countdown";
+        framesUntil([&] { return b->dialogueStarted; });
+        ASSERT_TRUE(b->dialogueOpened);
+        // Each line: the first press shows it whole, the second goes on; after the last the box fades.
+        for (int press = 0; press < 4 && !b->isEnding; ++press) {
+            step(5);
+            pressEnter();
+        }
+        EXPECT_TRUE(b->isEnding);
+        EXPECT_FALSE(screen->startedCountdown);
+        framesUntil([&] { return screen->startedCountdown; }, 200);
+        EXPECT_TRUE(screen->startedCountdown);
+        EXPECT_FALSE(b->alive);
     }
 }
 
 TEST_F(PlayStateIntrosTest, ThornsKeepsTheHudHiddenUntilTheSenpaiSoundHasEnded) {
     auto screen = song("Thorns", "schoolEvil");
-    auto b = box();
-    screen->schoolIntro(rt::Value(b));
+    auto b = box(screen, {":dad:one"});
+    ASSERT_TRUE(b);
+    screen->schoolIntro(screen->doof);
     EXPECT_FALSE(screen->camHUD->visible);
     step(130 + 130);  // the black fade, then the senpai sprite's fade-in
     EXPECT_LT(screen->indexOfBasic(b), 0);
@@ -126,16 +148,12 @@ TEST_F(PlayStateIntrosTest, TankCutScenesHoldTheCountdownForTheirLength) {
     struct Case {
         const char* song;
         int frames;  // the end time at 60 frames per second
-    } cases[] = {{"Ugh", 720}, {"Guns", 690}, {"Stress", 0}};
+    } cases[] = {{"Ugh", 720}, {"Guns", 690}, {"Stress", 2130}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.song);
         PlayState::isStoryMode = true;
         PlayState::seenCutscene = false;
         auto screen = song(c.song, "tank");
-        if (c.frames == 0) {
-            EXPECT_TRUE(screen->startedCountdown);
-            continue;
-        }
         EXPECT_FALSE(screen->startedCountdown);
         EXPECT_FALSE(screen->camHUD->visible);
         EXPECT_LT(screen->dadGroup->alpha, 0.001);

@@ -140,15 +140,14 @@ TEST_F(WeekDataTest, WeekFilesAndNewWeeks) {
 
     rt::MapRef a = WeekData::createWeekFile();
     rt::MapRef b = WeekData::createWeekFile();
-    EXPECT_EQ(a->keys(), (std::vector<std::string>{"songs", "weekCharacters", "weekBackground", "weekBefore",
-                                                   "storyName", "weekName", "freeplayColor", "startUnlocked",
-                                                   "hiddenUntilUnlocked", "hideStoryMode", "hideFreeplay",
-                                                   "difficulties"}));
+    EXPECT_EQ(a->keys(), (std::vector<std::string>{"songs", "hiddenUntilUnlocked", "hideFreeplay", "weekBackground",
+                                                   "difficulties", "weekCharacters", "storyName", "weekName",
+                                                   "freeplayColor", "hideStoryMode", "weekBefore", "startUnlocked"}));
     EXPECT_EQ(rt::Value(a).toString(),
-              "{songs: [[Beep,icon,[146,113,253]]], weekCharacters: [,,], weekBackground: replace, "
-              "weekBefore: Type Week Before Here, storyName: Type New Week Here, weekName: Type Custom Week, "
-              "freeplayColor: [146,113,253], startUnlocked: true, hiddenUntilUnlocked: false, "
-              "hideStoryMode: false, hideFreeplay: false, difficulties: }");
+              "{songs: [[Beep,icon,[146,113,253]]], hiddenUntilUnlocked: false, hideFreeplay: false, "
+              "weekBackground: replace, difficulties: , weekCharacters: [,,], storyName: Type New Week Here, "
+              "weekName: Type Custom Week, freeplayColor: [146,113,253], hideStoryMode: false, "
+              "weekBefore: Type Week Before Here, startUnlocked: true}");
     a->get("songs").asArray()->clear();
     EXPECT_EQ(b->get("songs").asArray()->size(), 1u);
     EXPECT_NE(a->get("freeplayColor").asArray(), b->get("freeplayColor").asArray());

@@ -1,0 +1,115 @@
+// EditorFixture: the menu fixture's scratch game folder (built-in assets, an empty mods
+// folder, player 1's controls) with stand-ins for the editors that are not in this build
+// (the chart, character and week editors: plain beat-aware screens, registered only under
+// names nothing else has taken), and helpers to start a test play on a chart.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/input/keyboard/FlxKey.h"
+#include "platform/flixel/sound/FlxSound.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Reflect.h"
+#include "source/Conductor.h"
+#include "source/MusicBeatState.h"
+#include "source/Note.h"
+#include "source/Paths.h"
+#include "source/PlayState.h"
+#include "source/editors/EditorPlayState.h"
+#include "tests/source/support/MenuFixture.h"
+
+namespace testsupport {
+
+class ChartEditorStandIn : public MusicBeatState {
+    RT_CLASS(ChartEditorStandIn, "editors.ChartingState")
+    ChartEditorStandIn() = default;
+};
+inline void ChartEditorStandIn::reflect(rt::ClassBuilder<ChartEditorStandIn>& c) {
+    c.base<MusicBeatState>().constructor<>();
+}
+
+class CharacterEditorStandIn : public MusicBeatState {
+    RT_CLASS(CharacterEditorStandIn, "editors.CharacterEditorState")
+    CharacterEditorStandIn(std::string character = "", bool goToPlayState = true)
+        : character(std::move(character)), goToPlayState(goToPlayState) {}
+    std::string character;
+    bool goToPlayState;
+};
+inline void CharacterEditorStandIn::reflect(rt::ClassBuilder<CharacterEditorStandIn>& c) {
+    c.base<MusicBeatState>()
+        .constructor<std::string, bool>({"daAnim", "goToPlayState"}, rt::defaults(std::string(), true))
+        .field("character", &CharacterEditorStandIn::character)
+        .field("goToPlayState", &CharacterEditorStandIn::goToPlayState);
+}
+
+class WeekEditorStandIn : public MusicBeatState {
+    RT_CLASS(WeekEditorStandIn, "editors.WeekEditorState")
+    WeekEditorStandIn() = default;
+};
+inline void WeekEditorStandIn::reflect(rt::ClassBuilder<WeekEditorStandIn>& c) {
+    c.base<MusicBeatState>().constructor<>();
+}
+
+class EditorFixture : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        if (!rt::resolveClass("editors.ChartingState")) rt::registerClass<ChartEditorStandIn>();
+        if (!rt::resolveClass("editors.CharacterEditorState")) rt::registerClass<CharacterEditorStandIn>();
+        if (!rt::resolveClass("editors.WeekEditorState")) rt::registerClass<WeekEditorStandIn>();
+        editors::EditorPlayState::instance = nullptr;
+    }
+    void TearDown() override {
+        MenuFixture::TearDown();
+        editors::EditorPlayState::instance = nullptr;
+    }
+
+    // The default bindings' first keys of the four lanes.
+    static int laneKey(int lane) {
+        static const char* keys[] = {"A", "S", "W", "D"};
+        return flixel::FlxKey::fromString(keys[lane]);
+    }
+
+    // A test play of [chart] from [startPos] ms, shown at once; its first frame has run.
+    std::shared_ptr<editors::EditorPlayState> testPlay(const rt::MapRef& chart, double startPos = 0) {
+        PlayState::SONG = chart;
+        // The asset folder the loading step selects on the way in.
+        Paths::setCurrentLevel("shared");
+        Conductor::changeBPM(chart->get("bpm").toFloat());
+        auto screen = std::make_shared<editors::EditorPlayState>(startPos);
+        showAtOnce(screen);
+        return screen;
+    }
+    // The same, run through its lead-in.
+    std::shared_ptr<editors::EditorPlayState> started(const rt::MapRef& chart, double startPos = 0) {
+        auto screen = testPlay(chart, startPos);
+        framesUntil([&] { return !screen->startingSong; });
+        return screen;
+    }
+    // Runs the clock to just before [ms], then presses [lane] with the instrumental exactly at
+    // [ms] (a press is judged against the instrumental's own time).
+    void pressAt(int lane, double ms) {
+        framesUntil([&] { return Conductor::songPosition >= ms - 20; }, 2000);
+        flixel::FlxG::sound->music->setTime(ms);
+        keyDown(laneKey(lane));
+        step();
+    }
+    void release(int lane) {
+        keyUp(laneKey(lane));
+        step();
+    }
+    // Every note of the test play, spawned or waiting, earliest first.
+    static std::vector<std::shared_ptr<Note>> allNotes(const editors::EditorPlayState& screen) {
+        std::vector<std::shared_ptr<Note>> out;
+        for (const auto& n : screen.notes->members)
+            if (n) out.push_back(n);
+        out.insert(out.end(), screen.unspawnNotes.begin(), screen.unspawnNotes.end());
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->strumTime < b->strumTime; });
+        return out;
+    }
+};
+
+}  // namespace testsupport

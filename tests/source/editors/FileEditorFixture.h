@@ -1,0 +1,89 @@
+// FileEditorFixture: the gameplay fixture's headless game (built-in content) with the scripted
+// file dialog, a scratch folder for the files the dialogs choose, the log captured, and a
+// stand-in editor hub while the real one is not registered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/ScriptedFileDialog.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/input/keyboard/FlxKey.h"
+#include "source/MusicBeatState.h"
+#include "tests/source/support/GameplayFixture.h"
+#include "tests/source/support/LogCapture.h"
+#include "tests/source/support/MenuExitStandIns.h"
+
+namespace testsupport {
+
+class EditorHubStandIn : public MusicBeatState {
+    RT_CLASS(EditorHubStandIn, "editors.MasterEditorMenu")
+    EditorHubStandIn() = default;
+};
+
+inline void EditorHubStandIn::reflect(rt::ClassBuilder<EditorHubStandIn>& c) { c.base<MusicBeatState>().constructor<>(); }
+
+class FileEditorFixture : public GameplayFixture {
+protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        if (!rt::resolveClass("editors.MasterEditorMenu")) rt::registerClass<EditorHubStandIn>();
+        Paths::setCurrentLevel("shared");
+        dir_ = std::filesystem::temp_directory_path() / ("veldor-editor-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+        dialog_ = std::make_shared<dialogs::ScriptedFileDialog>();
+        dialogs::FileDialogs::setBackend(dialog_);
+        log_ = std::make_unique<LogCapture>();
+    }
+    void TearDown() override {
+        log_.reset();
+        dialogs::FileDialogs::setBackend(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        GameplayFixture::TearDown();
+    }
+
+    // The scratch path of [name].
+    std::string scratch(const std::string& name) const { return (dir_ / name).string(); }
+    // Writes [text] to the scratch file [name]; its path.
+    std::string writeFile(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return scratch(name);
+    }
+    // The text of scratch file [name] ("<missing>" when there is none).
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        if (!in) return "<missing>";
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // A fixture file's text.
+    static std::string fixture(const std::string& relative) {
+        std::ifstream in(std::string(VELDOR_FIXTURES) + "/" + relative, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Presses [key] for one frame and releases it in the next.
+    void tap(const char* key) {
+        const int code = flixel::FlxKey::fromString(key);
+        keyDown(code);
+        step();
+        keyUp(code);
+        step();
+    }
+
+    std::filesystem::path dir_;
+    std::shared_ptr<dialogs::ScriptedFileDialog> dialog_;
+    std::unique_ptr<LogCapture> log_;
+};
+
+}  // namespace testsupport
