@@ -4,7 +4,6 @@
 // own pixel space; the camera's transform maps that into game-surface pixels.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -86,9 +85,9 @@ struct FrameCommands {
     int surfaceHeight = 0;
     std::vector<CameraCommands> cameras;
 
-    // Empties the frame. The cameras' lists are kept, emptied, for addCamera to hand out again in
-    // the same order, so a scene's lists keep their capacity from frame to frame instead of
-    // growing from nothing each time.
+    // Empties the frame. The cameras' lists are kept, emptied, for addCamera to hand out again,
+    // so a scene's lists keep their capacity from frame to frame instead of growing from nothing
+    // each time.
     void clear() {
         for (CameraCommands& c : cameras) {
             c.quads.clear();
@@ -97,23 +96,24 @@ struct FrameCommands {
         }
         std::swap(cameras, spare_);
         cameras.clear();
-        nextSpare_ = 0;
     }
-    // Appends a camera with default settings and empty lists (last frame's, when there are some).
+    // Appends a camera with default settings and empty lists: the roomiest of last frame's that
+    // are left, so the busiest cameras get the largest lists whatever order cameras come in.
     CameraCommands& addCamera() {
         CameraCommands& c = cameras.emplace_back();
-        if (nextSpare_ < spare_.size()) {
-            CameraCommands& s = spare_[nextSpare_++];
-            c.quads.swap(s.quads);
-            c.overlays.swap(s.overlays);
-            c.filters.swap(s.filters);
+        CameraCommands* best = nullptr;
+        for (CameraCommands& s : spare_)
+            if (!best || s.quads.capacity() > best->quads.capacity()) best = &s;
+        if (best && best->quads.capacity() > 0) {
+            c.quads.swap(best->quads);
+            c.overlays.swap(best->overlays);
+            c.filters.swap(best->filters);
         }
         return c;
     }
 
 private:
     std::vector<CameraCommands> spare_;  // last frame's cameras, their lists emptied
-    std::size_t nextSpare_ = 0;
 };
 
 }  // namespace backend

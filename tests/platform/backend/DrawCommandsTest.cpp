@@ -26,9 +26,9 @@ TEST(FrameCommands, ClearedCamerasComeBackEmptyWithDefaultsAndTheirCapacity) {
         EXPECT_DOUBLE_EQ(c.alpha, 1) << cam;
         EXPECT_EQ(c.bgColor, 0xFF000000u) << cam;
         EXPECT_FALSE(c.smoothing) << cam;
-        // The first two take the lists of the two cameras before them, in order.
+        // The first two take the lists of the two cameras before them, the larger first.
         if (cam < 2) {
-            EXPECT_GE(c.quads.capacity(), 100 * (cam + 1)) << cam;
+            EXPECT_GE(c.quads.capacity(), 100 * (2 - cam)) << cam;
         }
     }
     EXPECT_EQ(frame.cameras.size(), 4u);
