@@ -385,11 +385,14 @@ void ChartingState::reflect(rt::ClassBuilder<ChartingState>& c) {
         .staticMethod("sortByTime", &ChartingState::sortByTime)
         .method("autosaveSong", &ChartingState::autosaveSong)
         .method("loadJson", &ChartingState::loadJson)
+        .method("loadAutosave", &ChartingState::loadAutosave)
         .method("loadSong", &ChartingState::loadSong)
         .method("generateSong", &ChartingState::generateSong)
         .method("clearSong", &ChartingState::clearSong)
         .method("clearEvents", &ChartingState::clearEvents)
-        .method("updateWaveform", &ChartingState::updateWaveform);
+        .method("updateWaveform", &ChartingState::updateWaveform)
+        .method("waveformData", &ChartingState::waveformData,
+                rt::defaults(1.0, rt::ArrayRef(), rt::Value()));
 }
 
 }  // namespace editors

@@ -226,6 +226,11 @@ void EditorPlayState::generateSong(const std::string&) {
                 if (auto screen = self.lock()) screen->endSong();
             };
         }
+    } else if (FlxG::sound && FlxG::sound->music) {
+        // No instrumental: the track left from before must neither play nor be followed, so
+        // the song position runs on the frame time and ESC is the way out.
+        FlxG::sound->music->destroy();
+        FlxG::sound->music = nullptr;
     }
     if (vocals) {
         vocals->pause();
