@@ -7,7 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "platform/openfl/display/DisplayObject.h"
 #include "platform/openfl/display/DisplayRaster.h"
@@ -24,9 +24,17 @@ namespace openfl {
 
 namespace {
 
-std::map<backend::TextureHandle, std::weak_ptr<BitmapData>>& liveBitmaps() {
-    static std::map<backend::TextureHandle, std::weak_ptr<BitmapData>> table;
-    return table;
+// Handle → bitmap, for every bitmap that was ever asked for its handle. Entries of bitmaps that
+// are gone are swept out once the table has doubled since the last sweep, so registering stays
+// constant time on average however many bitmaps are alive.
+struct LiveBitmaps {
+    std::unordered_map<backend::TextureHandle, std::weak_ptr<BitmapData>> table;
+    std::size_t sweepAt = 64;  // size that triggers the next sweep
+};
+
+LiveBitmaps& liveBitmaps() {
+    static LiveBitmaps live;
+    return live;
 }
 
 backend::TextureHandle nextHandle() {
@@ -252,18 +260,22 @@ backend::TextureHandle BitmapData::textureHandle() const {
     if (!registered_) {
         auto self = std::const_pointer_cast<BitmapData>(
             std::static_pointer_cast<const BitmapData>(shared_from_this()));
-        liveBitmaps()[handle_] = self;
+        LiveBitmaps& live = liveBitmaps();
+        live.table[handle_] = self;
         registered_ = true;
         installDisplayRenderSource();
-        // Drop entries of bitmaps that are gone so the table stays small.
-        std::erase_if(liveBitmaps(), [](const auto& e) { return e.second.expired(); });
+        if (live.table.size() >= live.sweepAt) {
+            std::erase_if(live.table, [](const auto& e) { return e.second.expired(); });
+            live.sweepAt = std::max<std::size_t>(64, live.table.size() * 2);
+        }
     }
     return handle_;
 }
 
 BitmapDataRef BitmapData::fromTextureHandle(backend::TextureHandle handle) {
-    auto it = liveBitmaps().find(handle);
-    return it == liveBitmaps().end() ? nullptr : it->second.lock();
+    const auto& table = liveBitmaps().table;
+    auto it = table.find(handle);
+    return it == table.end() ? nullptr : it->second.lock();
 }
 
 backend::BlendMode BitmapData::blendFromValue(const rt::Value& v) {

@@ -309,3 +309,19 @@ TEST(BitmapData, DecodedPicturesGiveUpUploadedPixelsAndDecodeThemWhenRead) {
     EXPECT_EQ(b->getPixel32(0, 0), 0xFF000000u);
     EXPECT_EQ(b->getPixel32(2, 1), 0x7F00FF00u);
 }
+
+TEST(BitmapData, HandlesStayFoundWhileManyBitmapsComeAndGo) {
+    std::vector<std::shared_ptr<BitmapData>> kept;
+    std::vector<backend::TextureHandle> keptHandles, goneHandles;
+    for (int i = 0; i < 2000; ++i) {
+        auto b = std::make_shared<BitmapData>(1, 1);
+        if (i % 3 == 0) {
+            keptHandles.push_back(b->textureHandle());
+            kept.push_back(b);
+        } else {
+            goneHandles.push_back(b->textureHandle());
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(BitmapData::fromTextureHandle(keptHandles[i]), kept[i]);
+    for (auto h : goneHandles) EXPECT_FALSE(BitmapData::fromTextureHandle(h));
+}
