@@ -2,12 +2,14 @@
 // each turning and moving, drawn in a window through the OpenGL renderer for F frames (default
 // 300) with vsync off. The clock is stepped, so frames are never paced: the figure is how many
 // whole frames (update, draw commands, GL rendering, present) run per second. Prints frames per
-// second, draw calls and quads per frame.
+// second, draw calls and quads per frame. With "shot FRAME FILE" after the counts it also writes
+// frame FRAME of the window to FILE (PNG), to compare with the peer's picture (bench/peer/).
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "platform/PlatformClasses.h"
 #include "platform/backend/WindowBackend.h"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     platform::registerClasses();
     lime::EngineOptions options = lime::EngineOptions::headless(60);
     options.video = lime::VideoBackend::Window;
+    if (argc > 5 && std::string(argv[3]) == "shot") options.screenshots.push_back({std::atoi(argv[4]), argv[5]});
     GameHost host(options);
     if (!host.app().window()) return 1;
     auto graphic = FlxGraphic::fromBitmapData(makeAtlas(), false, "bench-atlas");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
@@ -28,7 +30,28 @@ double gridSize() {
 // The text of [v], "" for null.
 std::string textOf(const rt::Value& v) { return v.isNull() ? "" : rt::toText(v); }
 
+// The skin files looked up while a Note::SharedSkinLookups lives: atlases and images by file
+// name (a missing file is remembered as null too). Null while none lives.
+std::unique_ptr<std::unordered_map<std::string, rt::Value>> sharedSkins;
+
+// The value [load] gives for [name], shared while the look-ups are.
+template <class Load>
+rt::Value sharedSkin(const std::string& name, Load load) {
+    if (!sharedSkins) return load();
+    auto it = sharedSkins->find(name);
+    if (it == sharedSkins->end()) it = sharedSkins->emplace(name, load()).first;
+    return it->second;
+}
+
 }  // namespace
+
+Note::SharedSkinLookups::SharedSkinLookups() : outermost_(!sharedSkins) {
+    if (outermost_) sharedSkins = std::make_unique<std::unordered_map<std::string, rt::Value>>();
+}
+
+Note::SharedSkinLookups::~SharedSkinLookups() {
+    if (outermost_) sharedSkins.reset();
+}
 
 // ---- construction
 
@@ -219,8 +242,8 @@ void Note::reloadNote(const std::string& prefix, const std::string& skinArg, con
 
     if (PlayStateLink::isPixelStage()) {
         const double zoom = PlayStateLink::daPixelZoom();
-        const rt::Value graphic(isSustainNote ? Paths::image("pixelUI/" + path + "ENDS")
-                                              : Paths::image("pixelUI/" + path));
+        const std::string image = "pixelUI/" + path + (isSustainNote ? "ENDS" : "");
+        const rt::Value graphic = sharedSkin("image:" + image, [&] { return rt::Value(Paths::image(image)); });
         loadGraphic(graphic);
         const double cellW = width / 4;
         const double cellH = height / (isSustainNote ? 2 : 5);
@@ -235,7 +258,8 @@ void Note::reloadNote(const std::string& prefix, const std::string& skinArg, con
             offsetX -= lastNoteOffsetXForPixelAutoAdjusting;
         }
     } else {
-        frames = Paths::getSparrowAtlas(path);
+        frames = sharedSkin("atlas:" + path, [&] { return rt::Value(Paths::getSparrowAtlas(path)); })
+                     .asObjectOf<flixel::FlxAtlasFrames>();
         loadNoteAnims();
         antialiasing = ClientPrefs::globalAntialiasing;
     }

@@ -141,6 +141,21 @@ class Note : public flixel::FlxSprite {
     // Element [lane] of colArray as text ("" outside it).
     std::string colour(std::int64_t lane) const;
 
+    // While one of these lives, notes that load a skin file already looked up for another note
+    // take the same atlas or image instead of looking its files up again: each distinct file
+    // name is looked up once. The gameplay screen holds one while it turns a chart into
+    // thousands of notes (nothing changes the files meanwhile).
+    class SharedSkinLookups {
+    public:
+        SharedSkinLookups();
+        ~SharedSkinLookups();
+        SharedSkinLookups(const SharedSkinLookups&) = delete;
+        SharedSkinLookups& operator=(const SharedSkinLookups&) = delete;
+
+    private:
+        bool outermost_;
+    };
+
     // Alive while the note is (links to other notes check it before use).
     const std::shared_ptr<const bool> lifeToken = std::make_shared<const bool>(true);
 

@@ -17,7 +17,9 @@
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/Note.h"
+#include "source/NoteHits.h"
 #include "source/Paths.h"
+#include "source/StageKeys.h"
 #include "source/StrumNote.h"
 
 namespace {
@@ -49,13 +51,7 @@ std::shared_ptr<StrumNote> receptor(const std::shared_ptr<flixel::FlxTypedGroup<
 
 }  // namespace
 
-std::int32_t PlayState::getKeyFromEvent(std::int32_t keyCode) const {
-    if (keyCode == -1) return -1;
-    for (std::size_t lane = 0; lane < keysArray.size(); ++lane)
-        if (std::find(keysArray[lane].begin(), keysArray[lane].end(), keyCode) != keysArray[lane].end())
-            return static_cast<std::int32_t>(lane);
-    return -1;
-}
+std::int32_t PlayState::getKeyFromEvent(std::int32_t keyCode) const { return stagekeys::laneOfKey(keysArray, keyCode); }
 
 bool PlayState::getControl(const std::string& name) const {
     auto input = controls();
@@ -100,14 +96,7 @@ void PlayState::onKeyPress(std::int32_t keyCode) {
                   [](const auto& a, const auto& b) { return sortHitNotes(a, b) < 0; });
 
         if (!candidates.empty()) {
-            std::vector<double> hitTimes;
-            for (const auto& n : candidates) {
-                const bool stacked = std::all_of(hitTimes.begin(), hitTimes.end(),
-                                                 [&](double t) { return std::abs(t - n->strumTime) < 1; });
-                if (!stacked) break;
-                goodNoteHit(n);
-                hitTimes.push_back(n->strumTime);
-            }
+            notehits::hitStacked(candidates, [this](const std::shared_ptr<Note>& n) { goodNoteHit(n); });
         } else {
             callOnLuas("onGhostTap", {rt::Value(lane)});
             if (canMiss) noteMissPress(lane);

@@ -14,18 +14,16 @@
 #include "source/Conductor.h"
 #include "source/Highscore.h"
 #include "source/Note.h"
+#include "source/NoteHits.h"
 #include "source/NoteSplash.h"
 #include "source/Paths.h"
 #include "source/StrumNote.h"
 
 namespace {
 
-constexpr std::int32_t kFunctionStop = 1;
+using notehits::comboOffsetAt;
 
-std::int32_t comboOffsetAt(std::size_t i) {
-    const auto& offsets = ClientPrefs::comboOffset;
-    return offsets && i < offsets->size() ? static_cast<std::int32_t>(rt::toInt((*offsets)[i])) : 0;
-}
+constexpr std::int32_t kFunctionStop = 1;
 
 // Fades [sprite] to alpha 0 over [duration] seconds after [delay] seconds, then runs [done].
 void fadeOut(const flixel::FlxSpriteRef& sprite, double duration, double delay, std::function<void()> done) {
@@ -118,11 +116,7 @@ void PlayState::popUpScore(const std::shared_ptr<Note>& note) {
         s->updateHitbox();
     }
 
-    std::vector<std::int32_t> digits;
-    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
-    digits.push_back((combo / 100) % 10);
-    digits.push_back((combo / 10) % 10);
-    digits.push_back(combo % 10);
+    const std::vector<std::int32_t> digits = notehits::comboDigits(combo);
 
     if (showCombo) insertBefore(comboSpr, strumLineNotes);
     if (!ClientPrefs::comboStacking) {
@@ -246,26 +240,8 @@ void PlayState::spawnNoteSplashOnNote(const std::shared_ptr<Note>& note) {
 
 void PlayState::spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note) {
     if (!grpNoteSplashes) return;
-    const rt::Value chartSkin = SONG ? SONG->get("splashSkin") : rt::Value();
-    rt::Value skin = chartSkin.isString() && !chartSkin.asString().empty() ? chartSkin : rt::Value("noteSplashes");
-    double hue = 0, sat = 0, brt = 0;
-    const auto& hsv = ClientPrefs::arrowHSV;
-    if (data >= 0 && hsv && static_cast<std::size_t>(data) < hsv->size()) {
-        const rt::Value row = (*hsv)[static_cast<std::size_t>(data)];
-        if (row.isArray() && row.asArray()->size() >= 3) {
-            hue = (*row.asArray())[0].toFloat() / 360;
-            sat = (*row.asArray())[1].toFloat() / 100;
-            brt = (*row.asArray())[2].toFloat() / 100;
-        }
-        if (note) {
-            skin = note->noteSplashTexture;
-            hue = note->noteSplashHue;
-            sat = note->noteSplashSat;
-            brt = note->noteSplashBrt;
-        }
-    }
-    auto splash = grpNoteSplashes->recycle([] { return std::make_shared<NoteSplash>(); });
-    if (!splash) return;
-    splash->setupNoteSplash(x, y, data, skin, hue, sat, brt);
-    grpNoteSplashes->add(splash);
+    notehits::SplashLook look{notehits::chartSplashSkin(SONG)};
+    // A note's own look counts only on a lane the player's colour choices cover.
+    if (notehits::laneColourShift(data, look) && note) look = notehits::noteLook(*note);
+    notehits::spawnSplash(*grpNoteSplashes, x, y, data, look);
 }

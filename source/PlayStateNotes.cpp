@@ -102,6 +102,7 @@ void PlayState::generateSong(const std::string&) {
     const double step = Conductor::stepCrochet;
     const double speedForSpacing = std::max(0.01, std::round(songSpeed * 100) / 100);
     const rt::Value sections = SONG->get("notes");
+    const Note::SharedSkinLookups sharedSkins;
     if (sections.isArray()) {
         for (const rt::Value& sectionValue : *sections.asArray()) {
             if (!sectionValue.isMap()) continue;

@@ -14,8 +14,6 @@
 #include "platform/flixel/math/FlxRect.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxStringUtil.h"
-#include "platform/openfl/display/Stage.h"
-#include "platform/openfl/events/KeyboardEvent.h"
 #include "runtime/log/Log.h"
 #include "source/Boyfriend.h"
 #include "source/Character.h"
@@ -24,6 +22,7 @@
 #include "source/Controls.h"
 #include "source/HealthIcon.h"
 #include "source/Note.h"
+#include "source/StageKeys.h"
 #include "source/StrumNote.h"
 
 namespace {
@@ -262,31 +261,11 @@ void PlayState::notePass() {
 }
 
 void PlayState::listenToKeys() {
-    auto game = flixel::FlxG::game();
-    auto stage = game ? game->stage() : nullptr;
-    if (!stage) return;
-    keyStage_ = stage;
-    std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
-    keyDownListener_ = stage->addEventListener(openfl::KeyboardEvent::KEY_DOWN, [self](openfl::Event& e) {
-        auto screen = self.lock();
-        auto* key = dynamic_cast<openfl::KeyboardEvent*>(&e);
-        if (screen && key) screen->onKeyPress(key->keyCode);
-    });
-    keyUpListener_ = stage->addEventListener(openfl::KeyboardEvent::KEY_UP, [self](openfl::Event& e) {
-        auto screen = self.lock();
-        auto* key = dynamic_cast<openfl::KeyboardEvent*>(&e);
-        if (screen && key) screen->onKeyRelease(key->keyCode);
-    });
+    stagekeys::listen(std::static_pointer_cast<PlayState>(shared_from_this()), keyStage_, keyDownListener_,
+                      keyUpListener_);
 }
 
-void PlayState::stopListeningToKeys() {
-    if (auto stage = keyStage_.lock()) {
-        if (keyDownListener_) stage->removeEventListener(openfl::KeyboardEvent::KEY_DOWN, keyDownListener_);
-        if (keyUpListener_) stage->removeEventListener(openfl::KeyboardEvent::KEY_UP, keyUpListener_);
-    }
-    keyDownListener_ = keyUpListener_ = 0;
-    keyStage_.reset();
-}
+void PlayState::stopListeningToKeys() { stagekeys::stop(keyStage_, keyDownListener_, keyUpListener_); }
 
 void PlayState::destroy() {
     destroyScripts();

@@ -33,13 +33,15 @@ std::optional<std::string> readAsset(const std::string& assetPath) {
     return lime::Assets::getText(assetPath);
 }
 
-// [text] trimmed and cut after its last "}". A text without any "}" comes out empty, which the
-// parser then refuses like any other malformed chart.
-std::string cleanChartText(std::string_view text) {
-    std::string s = rt::str::trim(text);
-    std::size_t brace = s.rfind('}');
-    s.resize(brace == std::string::npos ? 0 : brace + 1);
-    return s;
+// [text] trimmed and cut after its last "}" (a view into [text], which can be a large file). A
+// text without any "}" comes out empty, which the parser then refuses like any other malformed
+// chart.
+std::string_view cleanChartText(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && rt::str::isSpace(text[start])) ++start;
+    text.remove_prefix(start);
+    const std::size_t brace = text.rfind('}');
+    return text.substr(0, brace == std::string_view::npos ? 0 : brace + 1);
 }
 
 bool isOlderEvent(const rt::Value& note) {

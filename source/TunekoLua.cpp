@@ -4,11 +4,8 @@
 
 #include <exception>
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/flixel/tweens/FlxTween.h"
 #include "platform/flixel/util/FlxTimer.h"
-#include "platform/lime/app/Application.h"
-#include "platform/lime/ui/Window.h"
 #include "platform/llua/Convert.h"
 #include "platform/llua/State.h"
 #include "platform/llua/Status.h"
@@ -16,6 +13,7 @@
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/HScript.h"
+#include "source/LuaHost.h"
 #include "source/PlayState.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
 
@@ -23,14 +21,7 @@ namespace {
 
 constexpr std::int32_t kRed = static_cast<std::int32_t>(0xFFFF0000);
 
-// The window's alert box, or the logged one when no application runs.
-void alert(const std::string& message, const std::string& title) {
-    lime::Application* app = lime::Application::current();
-    if (app && app->window())
-        app->window()->alert(message, title);
-    else
-        dialogs::MessageBox::alert(message, title);
-}
+using luahost::alert;
 
 }  // namespace
 
@@ -49,14 +40,10 @@ TunekoLua::TunekoLua(const std::string& script) {
     }
     // The file runs before any global or host function exists: at top level a script sees only
     // the standard libraries.
-    bool failed = luaL_loadfile(lua, script.c_str()) != 0;
-    if (!failed) failed = lua_pcall(lua, 0, LUA_MULTRET, 0) != 0;
-    if (failed) {
-        // An error value without a text form (a table, nil) is a failure too: the script did
-        // not run to its end, so it gets no globals and no onCreate.
-        const char* text = lua_tostring(lua, 1);
-        const std::string message = text ? std::string(text)
-                                         : "(error object is a " + std::string(luaL_typename(lua, 1)) + " value)";
+    // An error value without a text form (a table, nil) is a failure too: the script did not
+    // run to its end, so it gets no globals and no onCreate.
+    if (const auto error = luahost::runFile(lua, script)) {
+        const std::string& message = *error;
         RT_LOG("Error on lua script! {}", message);
         alert(message, "Error on lua script!");
         llua::closeState(lua);
@@ -118,18 +105,10 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
 }
 
 void TunekoLua::set(const std::string& variable, const rt::Value& data) {
-    if (!lua) return;
-    if (!llua::push(lua, data)) lua_pushnil(lua);
-    lua_setglobal(lua, variable.c_str());
+    if (lua) luahost::setGlobal(lua, variable, data);
 }
 
-bool TunekoLua::getBool(const std::string& variable) {
-    if (!lua) return false;
-    lua_getglobal(lua, variable.c_str());
-    const rt::Value value = llua::toValue(lua, -1);
-    lua_pop(lua, 1);
-    return !value.isNull() && rt::toText(value) == "true";
-}
+bool TunekoLua::getBool(const std::string& variable) { return lua && luahost::globalIsTrue(lua, variable); }
 
 void TunekoLua::stop() {
     if (!lua) return;

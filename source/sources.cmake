@@ -184,3 +184,12 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaDeprecated.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TunekoLuaShaders.cpp)
+
+# Key listening, the lanes of key codes, stacked hits and the splash look, shared by gameplay and test play
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/StageKeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoteHits.cpp)
+
+# What the gameplay and test-play Lua hosts share: running a script file, globals, the alert
+target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/LuaHost.cpp)

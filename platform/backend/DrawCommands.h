@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -84,7 +85,35 @@ struct FrameCommands {
     int surfaceHeight = 0;
     std::vector<CameraCommands> cameras;
 
-    void clear() { cameras.clear(); }
+    // Empties the frame. The cameras' lists are kept, emptied, for addCamera to hand out again,
+    // so a scene's lists keep their capacity from frame to frame instead of growing from nothing
+    // each time.
+    void clear() {
+        for (CameraCommands& c : cameras) {
+            c.quads.clear();
+            c.overlays.clear();
+            c.filters.clear();
+        }
+        std::swap(cameras, spare_);
+        cameras.clear();
+    }
+    // Appends a camera with default settings and empty lists: the roomiest of last frame's that
+    // are left, so the busiest cameras get the largest lists whatever order cameras come in.
+    CameraCommands& addCamera() {
+        CameraCommands& c = cameras.emplace_back();
+        CameraCommands* best = nullptr;
+        for (CameraCommands& s : spare_)
+            if (!best || s.quads.capacity() > best->quads.capacity()) best = &s;
+        if (best && best->quads.capacity() > 0) {
+            c.quads.swap(best->quads);
+            c.overlays.swap(best->overlays);
+            c.filters.swap(best->filters);
+        }
+        return c;
+    }
+
+private:
+    std::vector<CameraCommands> spare_;  // last frame's cameras, their lists emptied
 };
 
 }  // namespace backend

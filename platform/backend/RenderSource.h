@@ -14,8 +14,12 @@ namespace backend {
 
 // A texture's picture for upload.
 struct TexturePixels {
-    // width × height pixels, row-major from the top left, straight 0xAARRGGBB.
+    // width × height pixels, row-major from the top left, straight 0xAARRGGBB; null for a
+    // picture of one colour, or when the pixels were not asked for and are not in memory.
     const std::uint32_t* argb = nullptr;
+    // Every pixel is [solidColor] (straight 0xAARRGGBB); no pixels are given.
+    bool solid = false;
+    std::uint32_t solidColor = 0;
     int width = 0;
     int height = 0;
     // Changes whenever the pixels do; a renderer re-uploads when it differs from what it saw.
@@ -28,7 +32,11 @@ class RenderSource {
 public:
     virtual ~RenderSource() = default;
     // Fills [out] with the picture of [texture]; false when no live, non-empty picture has it.
-    virtual bool texturePixels(TextureHandle texture, TexturePixels& out) = 0;
+    // Without [withPixels], pixels that are not in memory are not fetched (the size, version
+    // and solid colour are enough to tell whether an upload is needed).
+    virtual bool texturePixels(TextureHandle texture, TexturePixels& out, bool withPixels) = 0;
+    // The renderer now holds [version] of [texture]'s picture; the source may free its copy.
+    virtual void textureUploaded(TextureHandle texture, std::uint64_t version) = 0;
     // True while [texture] names a live picture (false once it is disposed or gone).
     virtual bool hasTexture(TextureHandle texture) = 0;
     // Fills [out] with what a draw with [shader] uploads; false (with [out] empty) when no live

@@ -31,6 +31,9 @@ public:
     // Renders [frame]; stats() then describes it.
     virtual void render(const FrameCommands& frame) = 0;
     virtual const RenderStats& stats() const = 0;
+    // True when the renderer keeps its own copy of each picture it draws (a texture), so a
+    // picture that can be had again may free its pixels once uploaded.
+    virtual bool keepsTextureCopies() const { return false; }
 
     // Compiles and links a program from final GLSL texts; 0 with the reason in [error] when it
     // does not build. Programs live as long as the renderer.

@@ -4,6 +4,39 @@
 
 namespace backend {
 
+namespace {
+
+constexpr std::string_view kSpriteVertex = R"glsl(#pragma version
+#pragma precision
+attribute vec4 openfl_Position;
+attribute vec2 openfl_TextureCoord;
+attribute vec4 color;
+varying vec2 texCoord;
+varying vec4 tint;
+uniform mat4 openfl_Matrix;
+void main(void) {
+	texCoord = openfl_TextureCoord;
+	tint = color;
+	gl_Position = openfl_Matrix * openfl_Position;
+}
+)glsl";
+
+constexpr std::string_view kSpriteFragment = R"glsl(#pragma version
+#pragma precision
+varying vec2 texCoord;
+varying vec4 tint;
+uniform sampler2D bitmap;
+void main(void) {
+	vec4 color = texture2D(bitmap, texCoord);
+#ifdef SKIP_CLEAR
+	if (color.a == 0.0) discard;
+#endif
+	gl_FragColor = color * tint;
+}
+)glsl";
+
+}  // namespace
+
 std::string_view standardShaderHeader(ShaderStage stage) {
     return stage == ShaderStage::Vertex ? glsl::kVertexHeader : glsl::kFragmentHeader;
 }
@@ -14,6 +47,10 @@ std::string_view standardShaderBody(ShaderStage stage) {
 
 std::string_view defaultShaderSource(ShaderStage stage) {
     return stage == ShaderStage::Vertex ? glsl::kDefaultVertex : glsl::kDefaultFragment;
+}
+
+std::string_view spriteShaderSource(ShaderStage stage) {
+    return stage == ShaderStage::Vertex ? kSpriteVertex : kSpriteFragment;
 }
 
 std::string replaceAll(std::string_view text, std::string_view marker, std::string_view with) {

@@ -19,6 +19,10 @@ std::string_view standardShaderHeader(ShaderStage stage);
 std::string_view standardShaderBody(ShaderStage stage);
 // The source used when a shader gives none for [stage].
 std::string_view defaultShaderSource(ShaderStage stage);
+// The renderer's sprite program for quads without a colour transform: the texture times one
+// premultiplied vertex colour (attribute `color`, normalised bytes) and nothing else. Quads with
+// colour offsets or multipliers above 1, and runtime shaders, use the default sources instead.
+std::string_view spriteShaderSource(ShaderStage stage);
 
 // [source] with every "#pragma header" replaced by the standard header, then every
 // "#pragma body" by the standard body of [stage]. Other markers stay.

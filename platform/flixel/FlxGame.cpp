@@ -185,8 +185,9 @@ void FlxGame::render(backend::FrameCommands& out) {
     for (auto& c : cams) {
         if (!c->exists || !c->visible) continue;
         c->endFrame();
-        out.cameras.emplace_back();
-        std::swap(out.cameras.back(), c->commands());
+        // The camera's lists go to the frame; the camera takes the emptied ones of the last frame
+        // back, so neither grows from nothing.
+        std::swap(out.addCamera(), c->commands());
     }
 }
 

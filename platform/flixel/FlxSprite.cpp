@@ -66,8 +66,7 @@ namespace {
 
 // The part of [f]'s region (in region pixels) that lies inside its bitmap and, when [clip] is
 // set, whose frame pixels lie inside [clip]; false when nothing is left.
-bool visibleRegion(const FlxFrame& f, const FlxRect* clip, backend::RectF& out) {
-    const auto& bmp = f.parent->bitmap;
+bool visibleRegion(const FlxFrame& f, const openfl::BitmapData* bmp, const FlxRect* clip, backend::RectF& out) {
     double x0 = std::max(0.0, -f.frame->x), y0 = std::max(0.0, -f.frame->y);
     double x1 = std::min(f.frame->width, bmp->width() - f.frame->x);
     double y1 = std::min(f.frame->height, bmp->height() - f.frame->y);
@@ -97,21 +96,33 @@ bool visibleRegion(const FlxFrame& f, const FlxRect* clip, backend::RectF& out) 
 
 bool FlxSprite::currentFrame(FrameSource& out) const {
     const FlxFrameRef& f = frame.get();
-    if (!hasFrame_ || !f || !f->parent || !f->parent->bitmap || f->parent->bitmap->isDisposed()) return false;
+    if (!hasFrame_ || !f) return false;
+    // The frame's graphic is nearly always the sprite's own: read through the sprite's reference,
+    // the bitmap's load need not wait for the frame's.
+    const FlxGraphic* parent = graphic.get();
+    if (f->parent.get() != parent) parent = f->parent.get();
+    const openfl::BitmapData* bmp = parent ? parent->bitmap.get() : nullptr;
+    if (!bmp || bmp->isDisposed()) return false;
     backend::RectF part;
-    if (!visibleRegion(*f, clipRect.get(), part)) return false;
-    out.texture = f->parent->bitmap->textureHandle();
+    if (!visibleRegion(*f, bmp, clipRect.get(), part)) return false;
+    out.texture = bmp->textureHandle();
     out.rect = {f->frame->x + part.x, f->frame->y + part.y, part.width, part.height};
-    out.local = backend::Transform2D{1, 0, 0, 1, part.x, part.y}.then(f->regionToFrame());
+    if (f->angle == 0 && !f->flipX && !f->flipY) {
+        // An upright, unmirrored frame only moves by its trim offset.
+        out.local = {1, 0, 0, 1, part.x + f->offset->x, part.y + f->offset->y};
+    } else {
+        out.local = backend::Transform2D{1, 0, 0, 1, part.x, part.y}.then(f->regionToFrame());
+    }
     return true;
 }
 
 void FlxSprite::set_frame(FlxFrameRef f) {
-    frame.raw(f);
-    hasFrame_ = f != nullptr;
-    if (!f) return;
-    frameWidth = rt::floatToInt(f->sourceSize->x);
-    frameHeight = rt::floatToInt(f->sourceSize->y);
+    frame.raw(std::move(f));
+    const FlxFrameRef& shown = frame.get();
+    hasFrame_ = shown != nullptr;
+    if (!shown) return;
+    frameWidth = rt::floatToInt(shown->sourceSize->x);
+    frameHeight = rt::floatToInt(shown->sourceSize->y);
 }
 
 void FlxSprite::set_frames(FlxFramesCollectionRef v) {
@@ -197,8 +208,14 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     bool flipH = flipX != (anim && anim->flipX), flipV = flipY != (anim && anim->flipY);
     double sx = scale->x * (flipH ? -1 : 1);
     double sy = scale->y * (flipV ? -1 : 1);
-    double rad = angle * std::numbers::pi / 180.0;
-    double cs = std::cos(rad), sn = std::sin(rad);
+    // Most sprites keep their angle from frame to frame: its cosine and sine are kept with it.
+    if (angle != trigAngle_) {
+        double rad = angle * std::numbers::pi / 180.0;
+        trigAngle_ = angle;
+        trigCos_ = std::cos(rad);
+        trigSin_ = std::sin(rad);
+    }
+    const double cs = trigCos_, sn = trigSin_;
     double sxPos = x - camera.scroll->x * scrollFactor->x - offset->x;
     double syPos = y - camera.scroll->y * scrollFactor->y - offset->y;
     // Frame pixel (px, py) → (px - ox)·s rotated + origin + screen position. Flips are folded into

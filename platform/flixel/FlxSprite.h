@@ -125,6 +125,8 @@ private:
     mutable openfl::BitmapDataRef framePixels_;
     mutable FlxFrameRef framePixelsFrame_;
     mutable std::array<double, 7> framePixelsState_{};
+    // The angle (degrees) the draw last turned by, and its cosine and sine.
+    mutable double trigAngle_ = 0, trigCos_ = 1, trigSin_ = 0;
 };
 
 using FlxSpriteRef = std::shared_ptr<FlxSprite>;

@@ -1,5 +1,6 @@
-// JSON text to and from Value. The parser sits on RapidJSON's SAX reader and keeps what records
-// need: member order, Int vs Float, null members vs absent ones. The printer is our own, for the
+// JSON text to and from Value. The parser (a fast reader of our own, with RapidJSON's SAX reader
+// behind it for the texts it does not accept and for the error reports) keeps what records need:
+// member order, Int vs Float, null members vs absent ones. The printer is our own, for the
 // exact layout of the files the editors save and the compact form of save slots.
 #pragma once
 

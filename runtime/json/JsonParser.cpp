@@ -1,9 +1,10 @@
-// parse(): RapidJSON's reader in iterative mode (no recursion, so deep text cannot overflow the
-// stack) feeding a handler that builds Values. The DOM of the library is not used: it would lose
-// nothing we need but costs a second tree and a copy. Numbers come from the reader as their text
-// and are converted here with std::from_chars: it rounds correctly (so printed shortest forms
-// read back exactly), and the library's own full-precision conversion reads out of bounds on
-// some long mantissas with large negative exponents.
+// parse(): the fast reader first (see JsonReaders.h); when it gives nothing, RapidJSON's reader
+// in iterative mode (no recursion, so deep text cannot overflow the stack) feeding a handler that
+// builds Values. The DOM of the library is not used: it would lose nothing we need but costs a
+// second tree and a copy. Numbers come from the reader as their text and are converted here with
+// std::from_chars: it rounds correctly (so printed shortest forms read back exactly), and the
+// library's own full-precision conversion reads out of bounds on some long mantissas with large
+// negative exponents.
 #include <fmt/format.h>
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
@@ -12,11 +13,13 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "runtime/json/Json.h"
+#include "runtime/json/JsonReaders.h"
 
 namespace rt::json {
 
@@ -223,6 +226,11 @@ ParseError makeError(std::string_view text, std::string_view fileName, std::size
 }  // namespace
 
 Result<Value, ParseError> parse(std::string_view text, std::string_view fileName) {
+    if (std::optional<Value> value = readWellFormed(text)) return std::move(*value);
+    return parseChecked(text, fileName);
+}
+
+Result<Value, ParseError> parseChecked(std::string_view text, std::string_view fileName) {
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
                                 rapidjson::kParseValidateEncodingFlag;
     ViewStream stream{text.data(), text.data(), text.data() + text.size()};

@@ -107,42 +107,102 @@ std::string_view typeName(Type type) {
 std::string Object::toString() const { return std::string(classNameOf(getClass())); }
 
 Value::Value(ArrayRef a) {
-    if (a) data_ = std::move(a);
+    if (!a) return;
+    new (&u_.array) ArrayRef(std::move(a));
+    type_ = Type::Array;
 }
 Value::Value(MapRef m) {
-    if (m) data_ = std::move(m);
+    if (!m) return;
+    new (&u_.map) MapRef(std::move(m));
+    type_ = Type::Map;
 }
 Value::Value(FunctionRef f) {
-    if (f) data_ = std::move(f);
+    if (!f) return;
+    new (&u_.function) FunctionRef(std::move(f));
+    type_ = Type::Function;
 }
 Value::Value(EnumRef e) {
-    if (e) data_ = std::move(e);
+    if (!e) return;
+    new (&u_.enumValue) EnumRef(std::move(e));
+    type_ = Type::Enum;
 }
 Value::Value(const ClassInfo* c) {
-    if (c) data_ = c;
+    if (!c) return;
+    u_.bits = reinterpret_cast<std::uintptr_t>(c);
+    type_ = Type::Class;
+}
+
+void Value::copyHeld(const Value& other) {
+    switch (type_) {
+        case Type::String: new (&u_.string) std::string(other.u_.string); break;
+        case Type::Array: new (&u_.array) ArrayRef(other.u_.array); break;
+        case Type::Map: new (&u_.map) MapRef(other.u_.map); break;
+        case Type::Object: new (&u_.object) ObjectRef(other.u_.object); break;
+        case Type::Function: new (&u_.function) FunctionRef(other.u_.function); break;
+        case Type::Enum: new (&u_.enumValue) EnumRef(other.u_.enumValue); break;
+        default: u_.bits = other.u_.bits; break;
+    }
+}
+
+void Value::moveHeld(Value& other) noexcept {
+    // Each member is moved, then the source's emptied member is ended (its type becomes null).
+    switch (type_) {
+        case Type::String:
+            new (&u_.string) std::string(std::move(other.u_.string));
+            other.u_.string.~basic_string();
+            break;
+        case Type::Array:
+            new (&u_.array) ArrayRef(std::move(other.u_.array));
+            other.u_.array.~ArrayRef();
+            break;
+        case Type::Map:
+            new (&u_.map) MapRef(std::move(other.u_.map));
+            other.u_.map.~MapRef();
+            break;
+        case Type::Object:
+            new (&u_.object) ObjectRef(std::move(other.u_.object));
+            other.u_.object.~ObjectRef();
+            break;
+        case Type::Function:
+            new (&u_.function) FunctionRef(std::move(other.u_.function));
+            other.u_.function.~FunctionRef();
+            break;
+        case Type::Enum:
+            new (&u_.enumValue) EnumRef(std::move(other.u_.enumValue));
+            other.u_.enumValue.~EnumRef();
+            break;
+        default: u_.bits = other.u_.bits; break;
+    }
+}
+
+void Value::releaseHeld() noexcept {
+    // The type becomes null first, so a destructor that reaches this value again sees it empty.
+    const Type type = type_;
+    type_ = Type::Null;
+    switch (type) {
+        case Type::String: u_.string.~basic_string(); break;
+        case Type::Array: u_.array.~ArrayRef(); break;
+        case Type::Map: u_.map.~MapRef(); break;
+        case Type::Object: u_.object.~ObjectRef(); break;
+        case Type::Function: u_.function.~FunctionRef(); break;
+        case Type::Enum: u_.enumValue.~EnumRef(); break;
+        default: break;
+    }
+    u_.bits = 0;
 }
 
 Value Value::array(Array items) { return Value(std::make_shared<Array>(std::move(items))); }
 Value Value::map() { return Value(std::make_shared<ValueMap>()); }
 
-bool Value::asBool() const { return isBool() && std::get<bool>(data_); }
-std::int32_t Value::asInt() const { return isInt() ? std::get<std::int32_t>(data_) : 0; }
-double Value::asFloat() const { return isFloat() ? std::get<double>(data_) : 0.0; }
-const std::string& Value::asString() const { return isString() ? std::get<std::string>(data_) : kEmptyString; }
-const ArrayRef& Value::asArray() const { return isArray() ? std::get<ArrayRef>(data_) : kNullArray; }
-const MapRef& Value::asMap() const { return isMap() ? std::get<MapRef>(data_) : kNullMap; }
-const ObjectRef& Value::asObject() const { return isObject() ? std::get<ObjectRef>(data_) : kNullObject; }
-const FunctionRef& Value::asFunction() const {
-    return isFunction() ? std::get<FunctionRef>(data_) : kNullFunction;
+const std::string& Value::asString() const { return isString() ? u_.string : kEmptyString; }
+const ArrayRef& Value::asArray() const { return isArray() ? u_.array : kNullArray; }
+const MapRef& Value::asMap() const { return isMap() ? u_.map : kNullMap; }
+const ObjectRef& Value::asObject() const { return isObject() ? u_.object : kNullObject; }
+const FunctionRef& Value::asFunction() const { return isFunction() ? u_.function : kNullFunction; }
+const ClassInfo* Value::asClass() const {
+    return isClass() ? reinterpret_cast<const ClassInfo*>(static_cast<std::uintptr_t>(u_.bits)) : nullptr;
 }
-const ClassInfo* Value::asClass() const { return isClass() ? std::get<const ClassInfo*>(data_) : nullptr; }
-const EnumRef& Value::asEnum() const { return isEnum() ? std::get<EnumRef>(data_) : kNullEnum; }
-
-double Value::toFloat() const {
-    if (isInt()) return asInt();
-    if (isFloat()) return asFloat();
-    return 0.0;
-}
+const EnumRef& Value::asEnum() const { return isEnum() ? u_.enumValue : kNullEnum; }
 
 std::string Value::toString() const {
     std::string out;
@@ -174,7 +234,44 @@ bool operator==(const Value& a, const Value& b) {
     }
 }
 
-bool ValueMap::has(std::string_view key) const { return index_.find(key) != index_.end(); }
+namespace {
+std::size_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+}  // namespace
+
+std::ptrdiff_t ValueMap::position(std::string_view key) const {
+    if (index_.empty()) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = hashKey(key) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = index_[slot];
+        if (at == 0) return -1;
+        if (entries_[at - 1].first == key) return static_cast<std::ptrdiff_t>(at - 1);
+    }
+}
+
+void ValueMap::indexEntry(std::size_t i) {
+    const std::size_t mask = index_.size() - 1;
+    std::size_t slot = hashKey(entries_[i].first) & mask;
+    while (index_[slot] != 0) slot = (slot + 1) & mask;
+    index_[slot] = static_cast<std::uint32_t>(i + 1);
+}
+
+void ValueMap::rebuildIndex() {
+    if (entries_.size() < kIndexedSize) {
+        index_.clear();
+        index_.shrink_to_fit();
+        return;
+    }
+    std::size_t slots = 32;
+    while (slots < entries_.size() * 2) slots *= 2;
+    index_.assign(slots, 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i) indexEntry(i);
+}
+
+bool ValueMap::has(std::string_view key) const { return position(key) >= 0; }
 
 Value ValueMap::get(std::string_view key) const {
     const Value* v = find(key);
@@ -182,13 +279,13 @@ Value ValueMap::get(std::string_view key) const {
 }
 
 const Value* ValueMap::find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::ptrdiff_t at = position(key);
+    return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)].second;
 }
 
 Value* ValueMap::find(std::string_view key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::ptrdiff_t at = position(key);
+    return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)].second;
 }
 
 void ValueMap::set(std::string_view key, Value value) {
@@ -196,18 +293,27 @@ void ValueMap::set(std::string_view key, Value value) {
         *slot = std::move(value);
         return;
     }
-    index_.emplace(std::string(key), entries_.size());
-    entries_.emplace_back(std::string(key), std::move(value));
+    emplace(std::string(key), std::move(value));
+}
+
+void ValueMap::emplace(std::string&& key, Value value) {
+    if (Value* slot = find(key)) {
+        *slot = std::move(value);
+        return;
+    }
+    entries_.emplace_back(std::move(key), std::move(value));
+    if (!index_.empty() && entries_.size() * 2 <= index_.size())
+        indexEntry(entries_.size() - 1);
+    else if (entries_.size() >= kIndexedSize)
+        rebuildIndex();
 }
 
 bool ValueMap::remove(std::string_view key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    std::size_t pos = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (auto& [k, i] : index_)
-        if (i > pos) --i;
+    const std::ptrdiff_t at = position(key);
+    if (at < 0) return false;
+    entries_.erase(entries_.begin() + at);
+    // Later entries moved down one place.
+    if (!index_.empty()) rebuildIndex();
     return true;
 }
 
@@ -215,6 +321,8 @@ void ValueMap::clear() {
     entries_.clear();
     index_.clear();
 }
+
+void ValueMap::reserve(std::size_t count) { entries_.reserve(count); }
 
 std::vector<std::string> ValueMap::keys() const {
     std::vector<std::string> out;

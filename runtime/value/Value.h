@@ -1,12 +1,16 @@
 // Value: the dynamic value that scripts, records read from JSON, option rows and reflection pass
 // around. Null, Bool, Int (32-bit), Float (double), String, Array, ordered string-keyed Map,
 // Object (shared reference to a reflected object), Function, Class and Enum value.
-// Arrays, maps, objects and functions have reference semantics; Int and Float stay apart.
+// Arrays, maps, objects and functions have reference semantics; Int and Float stay apart. A
+// Value is a tagged union: scalars are copied bit for bit, strings are held inline (short ones
+// without a heap block of their own), containers and objects by shared reference.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,17 +44,19 @@ std::string_view typeName(Type type);
 
 class Value {
 public:
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool b) : data_(b) {}
+    Value() noexcept {}
+    Value(std::nullptr_t) noexcept {}
+    Value(bool b) noexcept : type_(Type::Bool) { u_.bits = b ? 1 : 0; }
     // Any integral type other than bool becomes an Int (wrapped to 32 bits like the game's Int).
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    Value(I i) : data_(static_cast<std::int32_t>(i)) {}
-    Value(double d) : data_(d) {}
-    Value(float f) : data_(static_cast<double>(f)) {}
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
-    Value(const char* s) : data_(std::string(s ? s : "")) {}
+    Value(I i) noexcept : type_(Type::Int) {
+        u_.bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(i));
+    }
+    Value(double d) noexcept : type_(Type::Float) { u_.bits = std::bit_cast<std::uint64_t>(d); }
+    Value(float f) noexcept : Value(static_cast<double>(f)) {}
+    Value(std::string s) : type_(Type::String) { new (&u_.string) std::string(std::move(s)); }
+    Value(std::string_view s) : type_(Type::String) { new (&u_.string) std::string(s); }
+    Value(const char* s) : type_(Type::String) { new (&u_.string) std::string(s ? s : ""); }
     Value(ArrayRef a);
     Value(MapRef m);
     Value(FunctionRef f);
@@ -59,14 +65,54 @@ public:
     // A shared reference to any reflected object; a null pointer gives a null Value.
     template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
     Value(std::shared_ptr<T> o) {
-        if (o) data_ = ObjectRef(std::move(o));
+        if (!o) return;
+        new (&u_.object) ObjectRef(std::move(o));
+        type_ = Type::Object;
+    }
+
+    Value(const Value& other) : type_(other.type_) {
+        if (isInline(type_))
+            u_.bits = other.u_.bits;
+        else
+            copyHeld(other);
+    }
+    // The moved-from value is left null.
+    Value(Value&& other) noexcept : type_(other.type_) {
+        if (isInline(type_))
+            u_.bits = other.u_.bits;
+        else
+            moveHeld(other);
+        other.type_ = Type::Null;
+    }
+    Value& operator=(const Value& other) {
+        if (this != &other) *this = Value(other);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this == &other) return *this;
+        // What this held ends only after [other] is taken, since [other] may live inside it.
+        Value old;
+        if (!isInline(type_)) {
+            old.type_ = type_;
+            old.moveHeld(*this);
+        }
+        type_ = other.type_;
+        if (isInline(type_))
+            u_.bits = other.u_.bits;
+        else
+            moveHeld(other);
+        other.type_ = Type::Null;
+        return *this;
+    }
+    ~Value() {
+        if (!isInline(type_)) releaseHeld();
     }
 
     // Fresh containers.
     static Value array(Array items = {});
     static Value map();
 
-    Type type() const { return static_cast<Type>(data_.index()); }
+    Type type() const { return type_; }
     bool isNull() const { return type() == Type::Null; }
     bool isBool() const { return type() == Type::Bool; }
     bool isInt() const { return type() == Type::Int; }
@@ -81,9 +127,9 @@ public:
     bool isEnum() const { return type() == Type::Enum; }
 
     // Exact accessors: the stored value when the type matches, else the type's empty value.
-    bool asBool() const;
-    std::int32_t asInt() const;
-    double asFloat() const;
+    bool asBool() const { return isBool() && u_.bits != 0; }
+    std::int32_t asInt() const { return isInt() ? static_cast<std::int32_t>(static_cast<std::uint32_t>(u_.bits)) : 0; }
+    double asFloat() const { return isFloat() ? std::bit_cast<double>(u_.bits) : 0.0; }
     const std::string& asString() const;
     const ArrayRef& asArray() const;
     const MapRef& asMap() const;
@@ -98,7 +144,11 @@ public:
     }
 
     // A number (Int or Float) as a double; anything else is 0.
-    double toFloat() const;
+    double toFloat() const {
+        if (isInt()) return asInt();
+        if (isFloat()) return std::bit_cast<double>(u_.bits);
+        return 0.0;
+    }
 
     // The text form the game's language prints: "null", "true", 3, 1.5, [a,b], {a: 1, b: 2}.
     std::string toString() const;
@@ -109,12 +159,31 @@ public:
     friend bool operator==(const Value& a, const Value& b);
 
 private:
-    using Data = std::variant<std::monostate, bool, std::int32_t, double, std::string, ArrayRef, MapRef,
-                              ObjectRef, FunctionRef, const ClassInfo*, EnumRef>;
-    Data data_;
+    // Kinds held in the 64 bits alone (no destructor, copied bit for bit).
+    static constexpr bool isInline(Type t) { return t <= Type::Float || t == Type::Class; }
+    void copyHeld(const Value& other);
+    void moveHeld(Value& other) noexcept;
+    void releaseHeld() noexcept;
+
+    // A tagged union: [type_] names the live member. Bool, Int, Float and Class live in [bits]
+    // (0/1, the Int's 32 bits, the double's bits, the pointer).
+    union Storage {
+        Storage() noexcept : bits(0) {}
+        ~Storage() {}
+        std::uint64_t bits;
+        std::string string;
+        ArrayRef array;
+        MapRef map;
+        ObjectRef object;
+        FunctionRef function;
+        EnumRef enumValue;
+    } u_;
+    Type type_ = Type::Null;
 };
 
 // A string-keyed map that keeps insertion order (records read from JSON, anonymous structures).
+// Each key is stored once, in its entry. A small map is searched in place; from kIndexedSize
+// entries on, a hash table of entry positions finds keys instead.
 class ValueMap {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -127,9 +196,13 @@ public:
     Value* find(std::string_view key);
     // Stores [value] under [key]; an existing key keeps its position.
     void set(std::string_view key, Value value);
+    // As set(), taking [key]'s storage when the key is new.
+    void emplace(std::string&& key, Value value);
     // Removes [key]; false when it was absent. Later entries keep their order.
     bool remove(std::string_view key);
     void clear();
+    // Makes room for [count] entries in all (a hint: the content does not change).
+    void reserve(std::size_t count);
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -139,12 +212,16 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
+    static constexpr std::size_t kIndexedSize = 12;
+
+    std::ptrdiff_t position(std::string_view key) const;
+    void indexEntry(std::size_t i);
+    void rebuildIndex();
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+    // Open-addressed table of entry positions plus one (0 marks a free slot); its size is a power
+    // of two at least twice the entry count. Empty while the map is small.
+    std::vector<std::uint32_t> index_;
 };
 
 // A callable value: engine callbacks, script functions, bound methods. A call may throw

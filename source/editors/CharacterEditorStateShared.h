@@ -11,6 +11,7 @@
 
 #include "runtime/reflect/Convert.h"
 #include "runtime/value/Value.h"
+#include "source/editors/EditorWidgets.h"
 
 namespace editors::charedit {
 
@@ -23,20 +24,8 @@ inline const std::string kKeyHelp =
     "W/S - Previous/Next Animation\n\t\t\nSpace - Play Animation\n\t\t\nArrow Keys - Move Character Offset\n\t\t\n"
     "T - Reset Current Offset\n\t\t\nHold Shift to Move 10x faster\n";
 
-inline rt::Value tabList(std::initializer_list<const char*> names) {
-    auto list = std::make_shared<rt::Array>();
-    for (const char* n : names) {
-        auto tab = std::make_shared<rt::ValueMap>();
-        tab->set("name", n);
-        tab->set("label", n);
-        list->push_back(rt::Value(tab));
-    }
-    return rt::Value(list);
-}
-
-inline bool isSender(const rt::Value& sender, const std::shared_ptr<rt::Object>& widget) {
-    return widget && sender.isObject() && sender.asObject() == widget;
-}
+using widgets::tabList;
+using widgets::isSender;
 
 // A drop-down row id as an index: its leading whole number, 0 when it has none.
 inline int idIndex(const std::string& id) {

@@ -188,6 +188,17 @@ void ChartingState::loadJson(const std::string& song) {
     rt::MapRef loaded;
     try {
         loaded = Song::loadFromJson(file, folder);
+        // The editor opens a chart by mapping its tempo, which refuses a chart without a usable
+        // "bpm" or a section list; such a chart is refused here, while the open one can stay.
+        // The check leaves the tempo map of the open chart as it was.
+        const rt::ArrayRef openMap = Conductor::bpmChangeMap;
+        try {
+            Conductor::mapBPMChanges(loaded);
+        } catch (const rt::Error&) {
+            Conductor::bpmChangeMap = openMap;
+            throw;
+        }
+        Conductor::bpmChangeMap = openMap;
     } catch (const rt::Error& e) {
         // The chart being edited stays, unsaved changes included.
         showFileMessage("Could not reload the chart " + file + ": " + e.what());

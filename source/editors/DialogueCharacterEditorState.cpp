@@ -15,10 +15,14 @@
 #include "source/DialogueBoxVexor.h"
 #include "source/Paths.h"
 #include "source/editors/EditorRecords.h"
+#include "source/editors/EditorWidgets.h"
+#include "source/editors/PortraitAnimations.h"
 
 namespace editors {
 
 using flixel::FlxG;
+using widgets::isSender;
+using widgets::tabList;
 
 std::string DialogueCharacterEditorState::DEFAULT_TEXT = "Lorem ipsum dolor sit amet";
 std::string DialogueCharacterEditorState::TIP_TEXT_MAIN =
@@ -33,21 +37,6 @@ namespace {
 
 constexpr std::int32_t kWhite = static_cast<std::int32_t>(0xFFFFFFFF);
 constexpr std::int32_t kBlack = static_cast<std::int32_t>(0xFF000000);
-
-rt::Value tabList(std::initializer_list<const char*> names) {
-    auto list = std::make_shared<rt::Array>();
-    for (const char* n : names) {
-        auto tab = std::make_shared<rt::ValueMap>();
-        tab->set("name", n);
-        tab->set("label", n);
-        list->push_back(rt::Value(tab));
-    }
-    return rt::Value(list);
-}
-
-bool isSender(const rt::Value& sender, const std::shared_ptr<rt::Object>& widget) {
-    return widget && sender.isObject() && sender.asObject() == widget;
-}
 
 std::shared_ptr<flixel::FlxText> hudText(double x, double y, double width, int size, const std::string& align,
                                          const std::string& text = "") {
@@ -276,23 +265,13 @@ std::string DialogueCharacterEditorState::selectedTab() const { return UI_mainbo
 
 // [SECTION] Preview
 
-rt::ArrayRef DialogueCharacterEditorState::animations() const {
-    const rt::Value list = character && character->jsonFile ? character->jsonFile->get("animations") : rt::Value();
-    return list.isArray() && list.asArray() ? list.asArray() : std::make_shared<rt::Array>();
-}
+rt::ArrayRef DialogueCharacterEditorState::animations() const { return portrait::animations(character); }
 
 std::optional<std::string> DialogueCharacterEditorState::animAt(std::int32_t index) const {
-    auto list = animations();
-    if (index < 0 || static_cast<std::size_t>(index) >= list->size()) return std::nullopt;
-    const rt::Value& entry = (*list)[static_cast<std::size_t>(index)];
-    if (!entry.isMap()) return std::nullopt;
-    return records::text(entry.asMap(), "anim");
+    return portrait::animAt(character, index);
 }
 
-std::string DialogueCharacterEditorState::animationLine() const {
-    return "Animation: " + animAt(curAnim).value_or("") + " (" + std::to_string(curAnim + 1) + " / " +
-           std::to_string(animations()->size()) + ") - Press W or S to scroll";
-}
+std::string DialogueCharacterEditorState::animationLine() const { return portrait::animationLine(character, curAnim); }
 
 void DialogueCharacterEditorState::showGhosts(const std::string& anim) {
     ghostLoop->playAnim(anim);

@@ -16,10 +16,14 @@
 #include "source/DialogueBoxVexor.h"
 #include "source/Paths.h"
 #include "source/editors/EditorRecords.h"
+#include "source/editors/EditorWidgets.h"
+#include "source/editors/PortraitAnimations.h"
 
 namespace editors {
 
 using flixel::FlxG;
+using widgets::isSender;
+using widgets::tabList;
 
 std::string DialogueEditorState::DEFAULT_TEXT = "coolswag";
 double DialogueEditorState::DEFAULT_SPEED = 0.05;
@@ -28,21 +32,6 @@ std::string DialogueEditorState::DEFAULT_BUBBLETYPE = "normal";
 namespace {
 
 constexpr const char* kNoAnimations = "ERROR! NO ANIMATIONS FOUND";
-
-rt::Value tabList(std::initializer_list<const char*> names) {
-    auto list = std::make_shared<rt::Array>();
-    for (const char* n : names) {
-        auto tab = std::make_shared<rt::ValueMap>();
-        tab->set("name", n);
-        tab->set("label", n);
-        list->push_back(rt::Value(tab));
-    }
-    return rt::Value(list);
-}
-
-bool isSender(const rt::Value& sender, const std::shared_ptr<rt::Object>& widget) {
-    return widget && sender.isObject() && sender.asObject() == widget;
-}
 
 std::shared_ptr<flixel::FlxText> hudText(double y, int size, const std::string& text = "") {
     auto t = std::make_shared<flixel::FlxText>(10, y, FlxG::width - 20, text, size);
@@ -172,23 +161,13 @@ rt::MapRef DialogueEditorState::currentLine() const {
     return line.isMap() ? line.asMap() : defaultLine;
 }
 
-rt::ArrayRef DialogueEditorState::portraitAnimations() const {
-    const rt::Value list = character && character->jsonFile ? character->jsonFile->get("animations") : rt::Value();
-    return list.isArray() && list.asArray() ? list.asArray() : std::make_shared<rt::Array>();
-}
+rt::ArrayRef DialogueEditorState::portraitAnimations() const { return portrait::animations(character); }
 
 std::optional<std::string> DialogueEditorState::expressionAt(std::int32_t index) const {
-    auto list = portraitAnimations();
-    if (index < 0 || static_cast<std::size_t>(index) >= list->size()) return std::nullopt;
-    const rt::Value& entry = (*list)[static_cast<std::size_t>(index)];
-    if (!entry.isMap()) return std::nullopt;
-    return records::text(entry.asMap(), "anim");
+    return portrait::animAt(character, index);
 }
 
-std::string DialogueEditorState::expressionLine() const {
-    return "Animation: " + expressionAt(curAnim).value_or("") + " (" + std::to_string(curAnim + 1) + " / " +
-           std::to_string(portraitAnimations()->size()) + ") - Press W or S to scroll";
-}
+std::string DialogueEditorState::expressionLine() const { return portrait::animationLine(character, curAnim); }
 
 rt::MapRef DialogueEditorState::copyDefaultLine() const {
     auto line = std::make_shared<rt::ValueMap>();

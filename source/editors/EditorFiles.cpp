@@ -48,19 +48,20 @@ std::string EditorFiles::print(const rt::Value& record) { return rt::json::strin
 void EditorFiles::save(const rt::Value& record, const std::string& fileName) {
     const std::string text = print(record);
     if (text.empty()) return;
-    dropListeners({openfl::Event::COMPLETE, openfl::Event::CANCEL, openfl::IOErrorEvent::IO_ERROR});
     file = std::make_shared<openfl::FileReference>();
     std::weak_ptr<EditorFiles> weak = weak_from_this();
+    std::weak_ptr<openfl::FileReference> mine = file;
     for (const char* type : {openfl::Event::COMPLETE, openfl::Event::CANCEL, openfl::IOErrorEvent::IO_ERROR})
-        listeners_.emplace_back(type, file->addEventListener(type, [weak](openfl::Event& e) {
-            if (auto self = weak.lock()) self->endSave(e);
-        }));
+        listeners_.push_back({file, type, file->addEventListener(type, [weak, mine](openfl::Event& e) {
+                                  auto self = weak.lock();
+                                  if (auto ref = mine.lock(); self && ref) self->endSave(e, ref);
+                              })});
     file->save(text, fileName);
 }
 
-void EditorFiles::endSave(openfl::Event& event) {
-    dropListeners({openfl::Event::COMPLETE, openfl::Event::CANCEL, openfl::IOErrorEvent::IO_ERROR});
-    file = nullptr;
+void EditorFiles::endSave(openfl::Event& event, const openfl::FileReferenceRef& ref) {
+    dropListeners(ref);
+    if (file == ref) file = nullptr;
     // A failed save must not pass for a saved file: say so where the user looks.
     if (auto* io = dynamic_cast<openfl::IOErrorEvent*>(&event)) {
         RT_LOG("Problem saving file: {}", io->text);
@@ -71,26 +72,27 @@ void EditorFiles::endSave(openfl::Event& event) {
 // [SECTION] Loading
 
 void EditorFiles::load(Accept accept, Adopt adopt) {
-    dropListeners({openfl::Event::SELECT, openfl::Event::CANCEL, openfl::IOErrorEvent::IO_ERROR});
     file = std::make_shared<openfl::FileReference>();
     std::weak_ptr<EditorFiles> weak = weak_from_this();
+    std::weak_ptr<openfl::FileReference> mine = file;
     for (const char* type : {openfl::Event::SELECT, openfl::Event::CANCEL, openfl::IOErrorEvent::IO_ERROR})
-        listeners_.emplace_back(type, file->addEventListener(type, [weak, accept, adopt](openfl::Event& e) {
-            if (auto self = weak.lock()) self->endLoad(e, accept, adopt);
-        }));
+        listeners_.push_back({file, type, file->addEventListener(type, [weak, mine, accept, adopt](openfl::Event& e) {
+                                  auto self = weak.lock();
+                                  if (auto ref = mine.lock(); self && ref) self->endLoad(e, ref, accept, adopt);
+                              })});
     file->browse({std::make_shared<openfl::FileFilter>("JSON", "json")});
 }
 
-void EditorFiles::endLoad(openfl::Event& event, const Accept& accept, const Adopt& adopt) {
-    dropListeners({openfl::Event::SELECT, openfl::Event::CANCEL, openfl::IOErrorEvent::IO_ERROR});
-    auto chosen = file;
+void EditorFiles::endLoad(openfl::Event& event, const openfl::FileReferenceRef& chosen, const Accept& accept,
+                          const Adopt& adopt) {
+    // Each dialog ends with its own answer: one started later does not take it over.
+    dropListeners(chosen);
+    if (file == chosen) file = nullptr;
     if (event.type == openfl::Event::CANCEL) {
-        file = nullptr;
         RT_LOG("Cancelled file loading.");
         return;
     }
-    if (event.type != openfl::Event::SELECT || !chosen) {
-        file = nullptr;
+    if (event.type != openfl::Event::SELECT) {
         RT_LOG("Problem loading file");
         return;
     }
@@ -98,28 +100,26 @@ void EditorFiles::endLoad(openfl::Event& event, const Accept& accept, const Adop
     // nothing was read, so the editor's record stays as it is.
     const std::string& path = chosen->path();
     auto text = path.empty() ? std::optional<std::string>() : readAll(path);
-    if (text) {
-        auto parsed = rt::json::parse(*text, chosen->name);
-        if (!parsed.ok()) {
-            // Not JSON at all (an empty file included): report it and keep the editor as it is.
-            RT_LOG("Problem loading file");
-            RT_LOG("{}", parsed.error().describe());
-            showNote("Could not load " + chosen->name + ": it is not valid JSON");
-        } else if (parsed.value().isMap() && accept && accept(parsed.value().asMap())) {
-            const std::string& name = chosen->name;
-            RT_LOG("Successfully loaded file: {}", name.size() > 5 ? name.substr(0, name.size() - 5) : std::string());
-            if (adopt) adopt(parsed.value().asMap());
-        }
+    if (!text) return;
+    auto parsed = rt::json::parse(*text, chosen->name);
+    if (!parsed.ok()) {
+        // Not JSON at all (an empty file included): report it and keep the editor as it is.
+        RT_LOG("Problem loading file");
+        RT_LOG("{}", parsed.error().describe());
+        showNote("Could not load " + chosen->name + ": it is not valid JSON");
+    } else if (parsed.value().isMap() && accept && accept(parsed.value().asMap())) {
+        const std::string& name = chosen->name;
+        RT_LOG("Successfully loaded file: {}", name.size() > 5 ? name.substr(0, name.size() - 5) : std::string());
+        if (adopt) adopt(parsed.value().asMap());
     }
-    file = nullptr;
 }
 
-void EditorFiles::dropListeners(std::initializer_list<const char*> types) {
-    if (file)
-        for (const auto& [type, id] : listeners_)
-            for (const char* t : types)
-                if (type == t) file->removeEventListener(type, id);
-    listeners_.clear();
+void EditorFiles::dropListeners(const openfl::FileReferenceRef& ref) {
+    std::erase_if(listeners_, [&](const Listener& l) {
+        if (l.ref != ref) return false;
+        ref->removeEventListener(l.type, l.id);
+        return true;
+    });
 }
 
 // [SECTION] Note

@@ -78,11 +78,20 @@ public:
 
 private:
     EditorFiles() = default;
-    void endSave(openfl::Event& event);
-    void endLoad(openfl::Event& event, const Accept& accept, const Adopt& adopt);
-    void dropListeners(std::initializer_list<const char*> types);
+    void endSave(openfl::Event& event, const openfl::FileReferenceRef& ref);
+    void endLoad(openfl::Event& event, const openfl::FileReferenceRef& chosen, const Accept& accept,
+                 const Adopt& adopt);
+    // Removes the listeners of the dialog [ref] and lets it go.
+    void dropListeners(const openfl::FileReferenceRef& ref);
 
-    std::vector<std::pair<std::string, int>> listeners_;
+    // The listeners of every dialog still open; they also keep its file reference alive while
+    // a later dialog holds `file`.
+    struct Listener {
+        openfl::FileReferenceRef ref;
+        std::string type;
+        int id;
+    };
+    std::vector<Listener> listeners_;
     double noteLeft_ = 0;
 };
 

@@ -5,14 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/group/FlxGroupBase.h"
 #include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
-#include "platform/lime/app/Application.h"
-#include "platform/lime/ui/Window.h"
 #include "platform/llua/Convert.h"
 #include "platform/llua/LuaHelper.h"
 #include "platform/llua/State.h"
@@ -22,6 +19,7 @@
 #include "source/ClientPrefs.h"
 #include "source/Conductor.h"
 #include "source/DiscordClient.h"
+#include "source/LuaHost.h"
 #include "source/PlayState.h"
 #include "source/TunekoLua.h"
 #include "source/TunekoLuaShared.h"
@@ -36,14 +34,7 @@ namespace {
 
 constexpr const char* kAlertTitle = "Error on .LUA script!";
 
-// The window's alert box, or the logged one when no application runs.
-void alert(const std::string& message, const std::string& title) {
-    lime::Application* app = lime::Application::current();
-    if (app && app->window())
-        app->window()->alert(message, title);
-    else
-        dialogs::MessageBox::alert(message, title);
-}
+using luahost::alert;
 
 // The test play the host functions act on, as a value (null while none is shown).
 rt::Value screen() {
@@ -187,13 +178,9 @@ EditorLua::EditorLua(const std::string& script) {
         return;
     }
     // The file runs before any global or host function exists.
-    bool failed = luaL_loadfile(lua, script.c_str()) != 0;
-    if (!failed) failed = lua_pcall(lua, 0, LUA_MULTRET, 0) != 0;
-    if (failed) {
+    if (const auto error = luahost::runFile(lua, script)) {
         // Whatever the error value, the script did not run to its end: it is not started.
-        const char* text = lua_tostring(lua, -1);
-        const std::string message = text ? std::string(text)
-                                         : "(error object is a " + std::string(luaL_typename(lua, -1)) + " value)";
+        const std::string& message = *error;
         alert(message, kAlertTitle);
         RT_LOG("{} {}", kAlertTitle, message);
         llua::closeState(lua);
@@ -265,18 +252,10 @@ rt::Value EditorLua::call(const std::string& event, const rt::Array& args) {
 }
 
 void EditorLua::set(const std::string& variable, const rt::Value& data) {
-    if (!lua) return;
-    if (!llua::push(lua, data)) lua_pushnil(lua);
-    lua_setglobal(lua, variable.c_str());
+    if (lua) luahost::setGlobal(lua, variable, data);
 }
 
-bool EditorLua::getBool(const std::string& variable) {
-    if (!lua) return false;
-    lua_getglobal(lua, variable.c_str());
-    const rt::Value value = llua::toValue(lua, -1);
-    lua_pop(lua, 1);
-    return !value.isNull() && rt::toText(value) == "true";
-}
+bool EditorLua::getBool(const std::string& variable) { return lua && luahost::globalIsTrue(lua, variable); }
 
 bool EditorLua::resultIsAllowed(lua_State* L, std::int32_t index) {
     switch (lua_type(L, index)) {

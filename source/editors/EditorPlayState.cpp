@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "platform/flixel/FlxG.h"
-#include "platform/flixel/FlxGame.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "platform/flixel/input/keyboard/FlxKeyboard.h"
 #include "platform/flixel/input/mouse/FlxMouse.h"
@@ -19,8 +18,6 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxColor.h"
 #include "platform/flixel/util/FlxTimer.h"
-#include "platform/openfl/display/Stage.h"
-#include "platform/openfl/events/KeyboardEvent.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
@@ -32,6 +29,7 @@
 #include "source/NoteSplash.h"
 #include "source/Paths.h"
 #include "source/PlayState.h"
+#include "source/StageKeys.h"
 #include "source/StrumNote.h"
 #include "source/editors/EditorLua.h"
 
@@ -226,6 +224,11 @@ void EditorPlayState::generateSong(const std::string&) {
                 if (auto screen = self.lock()) screen->endSong();
             };
         }
+    } else if (FlxG::sound && FlxG::sound->music) {
+        // No instrumental: the track left from before must neither play nor be followed, so
+        // the song position runs on the frame time and ESC is the way out.
+        FlxG::sound->music->destroy();
+        FlxG::sound->music = nullptr;
     }
     if (vocals) {
         vocals->pause();
@@ -534,31 +537,11 @@ void EditorPlayState::endSong() {
 // [SECTION] key listeners and clean-up
 
 void EditorPlayState::listenToKeys() {
-    auto game = flixel::FlxG::game();
-    auto stage = game ? game->stage() : nullptr;
-    if (!stage) return;
-    keyStage_ = stage;
-    std::weak_ptr<EditorPlayState> self = std::static_pointer_cast<EditorPlayState>(shared_from_this());
-    keyDownListener_ = stage->addEventListener(openfl::KeyboardEvent::KEY_DOWN, [self](openfl::Event& e) {
-        auto screen = self.lock();
-        auto* key = dynamic_cast<openfl::KeyboardEvent*>(&e);
-        if (screen && key) screen->onKeyPress(key->keyCode);
-    });
-    keyUpListener_ = stage->addEventListener(openfl::KeyboardEvent::KEY_UP, [self](openfl::Event& e) {
-        auto screen = self.lock();
-        auto* key = dynamic_cast<openfl::KeyboardEvent*>(&e);
-        if (screen && key) screen->onKeyRelease(key->keyCode);
-    });
+    stagekeys::listen(std::static_pointer_cast<EditorPlayState>(shared_from_this()), keyStage_, keyDownListener_,
+                      keyUpListener_);
 }
 
-void EditorPlayState::stopListeningToKeys() {
-    if (auto stage = keyStage_.lock()) {
-        if (keyDownListener_) stage->removeEventListener(openfl::KeyboardEvent::KEY_DOWN, keyDownListener_);
-        if (keyUpListener_) stage->removeEventListener(openfl::KeyboardEvent::KEY_UP, keyUpListener_);
-    }
-    keyDownListener_ = keyUpListener_ = 0;
-    keyStage_.reset();
-}
+void EditorPlayState::stopListeningToKeys() { stagekeys::stop(keyStage_, keyDownListener_, keyUpListener_); }
 
 void EditorPlayState::destroy() {
     if (flixel::FlxG::sound && flixel::FlxG::sound->music) flixel::FlxG::sound->music->stop();

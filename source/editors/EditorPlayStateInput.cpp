@@ -18,14 +18,18 @@
 #include "source/Conductor.h"
 #include "source/Controls.h"
 #include "source/Note.h"
+#include "source/NoteHits.h"
 #include "source/NoteSplash.h"
 #include "source/Paths.h"
 #include "source/PlayState.h"
+#include "source/StageKeys.h"
 #include "source/StrumNote.h"
 
 namespace editors {
 
 namespace {
+
+using notehits::comboOffsetAt;
 
 bool isLive(const std::shared_ptr<Note>& n) { return n && !n->isDestroyed() && n->exists && n->alive; }
 
@@ -37,11 +41,6 @@ std::string currentAnim(const flixel::FlxSprite& s) {
 std::shared_ptr<StrumNote> receptor(const std::shared_ptr<flixel::FlxTypedGroup<StrumNote>>& group, std::int32_t lane) {
     if (!group || lane < 0 || lane >= group->length()) return nullptr;
     return group->members[static_cast<std::size_t>(lane)];
-}
-
-std::int32_t comboOffsetAt(std::size_t i) {
-    const auto& offsets = ClientPrefs::comboOffset;
-    return offsets && i < offsets->size() ? rt::toInt((*offsets)[i]) : 0;
 }
 
 bool isHurtNote(const Note& n) {
@@ -71,13 +70,7 @@ void fadeAndDrop(const flixel::FlxSpriteRef& sprite, double duration, double del
 
 // [SECTION] keys and lanes
 
-std::int32_t EditorPlayState::getKeyFromEvent(std::int32_t key) const {
-    if (key == -1) return -1;
-    for (std::size_t lane = 0; lane < keysArray.size(); ++lane)
-        if (std::find(keysArray[lane].begin(), keysArray[lane].end(), key) != keysArray[lane].end())
-            return static_cast<std::int32_t>(lane);
-    return -1;
-}
+std::int32_t EditorPlayState::getKeyFromEvent(std::int32_t key) const { return stagekeys::laneOfKey(keysArray, key); }
 
 void EditorPlayState::onKeyPress(std::int32_t keyCode) {
     using flixel::FlxG;
@@ -103,14 +96,7 @@ void EditorPlayState::onKeyPress(std::int32_t keyCode) {
                          [](const auto& a, const auto& b) { return sortHitNotes(a, b) < 0; });
 
         if (!candidates.empty()) {
-            std::vector<double> hitTimes;
-            for (const auto& n : candidates) {
-                const bool stacked = std::all_of(hitTimes.begin(), hitTimes.end(),
-                                                 [&](double t) { return std::abs(t - n->strumTime) < 1; });
-                if (!stacked) break;
-                hitTimes.push_back(n->strumTime);
-                goodNoteHit(n);
-            }
+            notehits::hitStacked(candidates, [this](const std::shared_ptr<Note>& n) { goodNoteHit(n); });
         } else if (canMiss) {
             noteMiss();
         }
@@ -173,12 +159,9 @@ void EditorPlayState::keyShit() {
     }
 }
 
+// The gameplay screen's order: low-priority notes last, else the earlier first.
 std::int32_t EditorPlayState::sortHitNotes(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-    if (a->lowPriority && !b->lowPriority) return 1;
-    if (!a->lowPriority && b->lowPriority) return -1;
-    if (a->strumTime < b->strumTime) return -1;
-    if (a->strumTime > b->strumTime) return 1;
-    return 0;
+    return PlayState::sortHitNotes(a, b);
 }
 
 // [SECTION] hits and misses
@@ -256,11 +239,7 @@ void EditorPlayState::popUpScore(const std::shared_ptr<Note>& note) {
     }
     shown->updateHitbox();
 
-    std::vector<std::int32_t> digits;
-    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
-    digits.push_back((combo / 100) % 10);
-    digits.push_back((combo / 10) % 10);
-    digits.push_back(combo % 10);
+    const std::vector<std::int32_t> digits = notehits::comboDigits(combo);
 
     auto self = std::static_pointer_cast<flixel::FlxGroupBase>(shared_from_this());
     for (std::size_t k = 0; k < digits.size(); ++k) {
@@ -296,29 +275,10 @@ void EditorPlayState::spawnNoteSplashOnNote(const std::shared_ptr<Note>& note) {
 
 void EditorPlayState::spawnNoteSplash(double x, double y, std::int32_t data, const std::shared_ptr<Note>& note) {
     if (!grpNoteSplashes) return;
-    const rt::Value chartSkin = PlayState::SONG ? PlayState::SONG->get("splashSkin") : rt::Value();
-    rt::Value skin = chartSkin.isString() && !chartSkin.asString().empty() ? chartSkin : rt::Value("noteSplashes");
-    double hue = 0, sat = 0, brt = 0;
-    const auto& hsv = ClientPrefs::arrowHSV;
-    const std::int32_t lane = ((data % 4) + 4) % 4;
-    if (hsv && static_cast<std::size_t>(lane) < hsv->size()) {
-        const rt::Value row = (*hsv)[static_cast<std::size_t>(lane)];
-        if (row.isArray() && row.asArray()->size() >= 3) {
-            hue = (*row.asArray())[0].toFloat() / 360;
-            sat = (*row.asArray())[1].toFloat() / 100;
-            brt = (*row.asArray())[2].toFloat() / 100;
-        }
-    }
-    if (note) {
-        skin = note->noteSplashTexture;
-        hue = note->noteSplashHue;
-        sat = note->noteSplashSat;
-        brt = note->noteSplashBrt;
-    }
-    auto splash = grpNoteSplashes->recycle([] { return std::make_shared<NoteSplash>(); });
-    if (!splash) return;
-    splash->setupNoteSplash(x, y, data, skin, hue, sat, brt);
-    grpNoteSplashes->add(splash);
+    notehits::SplashLook look{notehits::chartSplashSkin(PlayState::SONG)};
+    notehits::laneColourShift(((data % 4) + 4) % 4, look);
+    if (note) look = notehits::noteLook(*note);
+    notehits::spawnSplash(*grpNoteSplashes, x, y, data, look);
 }
 
 }  // namespace editors

@@ -7,29 +7,17 @@
 #include "runtime/text/Strings.h"
 #include "source/Paths.h"
 #include "source/editors/EditorRecords.h"
+#include "source/editors/EditorWidgets.h"
 
 namespace editors {
 
 using flixel::FlxG;
+using widgets::isSender;
+using widgets::tabList;
 
 namespace {
 
 constexpr std::int32_t kWhite = static_cast<std::int32_t>(0xFFFFFFFF);
-
-rt::Value tabList(std::initializer_list<const char*> names) {
-    auto list = std::make_shared<rt::Array>();
-    for (const char* n : names) {
-        auto tab = std::make_shared<rt::ValueMap>();
-        tab->set("name", n);
-        tab->set("label", n);
-        list->push_back(rt::Value(tab));
-    }
-    return rt::Value(list);
-}
-
-bool isSender(const rt::Value& sender, const std::shared_ptr<rt::Object>& widget) {
-    return widget && sender.isObject() && sender.asObject() == widget;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "source/Paths.h"
 #include "source/WeekData.h"
 #include "source/editors/EditorFiles.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/editors/WeekEditorState.h"
 
 namespace editors {
@@ -22,9 +23,7 @@ using flixel::FlxG;
 
 namespace {
 
-bool isSender(const rt::Value& sender, const std::shared_ptr<rt::Object>& widget) {
-    return widget && sender.isObject() && sender.asObject() == widget;
-}
+using widgets::isSender;
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 

@@ -16,6 +16,7 @@
 #include "source/Paths.h"
 #include "source/WeekData.h"
 #include "source/editors/EditorRecords.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/editors/WeekEditorFreeplayState.h"
 
 namespace editors {
@@ -30,9 +31,8 @@ namespace {
 constexpr std::int32_t kWhite = static_cast<std::int32_t>(0xFFFFFFFF);
 constexpr std::int32_t kBlack = static_cast<std::int32_t>(0xFF000000);
 
-bool isSender(const rt::Value& sender, const std::shared_ptr<rt::Object>& widget) {
-    return widget && sender.isObject() && sender.asObject() == widget;
-}
+using widgets::isSender;
+using widgets::tabList;
 
 // True when image [key] (under images/, without ".png") is a mod's file or an asset.
 bool imageExists(const std::string& key) {
@@ -55,17 +55,6 @@ long long leadingInt(const std::string& text) {
 }
 
 rt::Value newSongColour() { return rt::Value::array({rt::Value(146), rt::Value(113), rt::Value(253)}); }
-
-rt::Value tabList(std::initializer_list<const char*> names) {
-    auto list = std::make_shared<rt::Array>();
-    for (const char* n : names) {
-        auto tab = std::make_shared<rt::ValueMap>();
-        tab->set("name", n);
-        tab->set("label", n);
-        list->push_back(rt::Value(tab));
-    }
-    return rt::Value(list);
-}
 
 }  // namespace
 

@@ -324,3 +324,25 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     ASSERT_TRUE(rt::setField(rt::getField(note, "extraData"), "tag", 7));
     EXPECT_EQ(rt::getField(rt::getField(note, "extraData"), "tag"), rt::Value(7));
 }
+
+TEST_F(NoteTest, SharedSkinLookupsKeepEachFileNameApart) {
+    // While a chart turns into notes, notes of one skin file share its atlas; each other file
+    // name (a type's prefix, a pixel stage's sustain end) still gets its own file.
+    const Note::SharedSkinLookups shared;
+    Note a(0, 1);
+    Note b(0, 2);
+    ASSERT_TRUE(a.frames.get());
+    EXPECT_EQ(a.frames.get(), b.frames.get());
+    Note hurt(0, 1);
+    hurt.noteType = rt::Value("Hurt Note");
+    EXPECT_NE(graphicKey(hurt).find("HURTNOTE_assets"), std::string::npos);
+    EXPECT_EQ(graphicKey(a).find("HURT"), std::string::npos);
+
+    setPixelStage(true);
+    Conductor::changeBPM(150);
+    auto notes = trail(3, 1);
+    EXPECT_NE(graphicKey(*notes[0]).find("pixelUI/NOTE_assets"), std::string::npos);
+    EXPECT_EQ(graphicKey(*notes[0]).find("ENDS"), std::string::npos);
+    EXPECT_NE(graphicKey(*notes[1]).find("pixelUI/NOTE_assetsENDS"), std::string::npos);
+    EXPECT_EQ(notes[0]->frameWidth, 17);
+}

@@ -75,6 +75,7 @@ bool GlProgram::create(const std::string& vertexText, const std::string& fragmen
     aAlpha = glGetAttribLocation(program, "alpha");
     aColorMultiplier = glGetAttribLocation(program, "colorMultiplier");
     aColorOffset = glGetAttribLocation(program, "colorOffset");
+    aColor = glGetAttribLocation(program, "color");
     uMatrix = glGetUniformLocation(program, "openfl_Matrix");
     uOpenflHasColorTransform = glGetUniformLocation(program, "openfl_HasColorTransform");
     uTextureSize = glGetUniformLocation(program, "openfl_TextureSize");

@@ -26,6 +26,8 @@ public:
     GLint aPosition = -1, aTextureCoord = -1;
     GLint aOpenflAlpha = -1, aOpenflColorMultiplier = -1, aOpenflColorOffset = -1;
     GLint aAlpha = -1, aColorMultiplier = -1, aColorOffset = -1;
+    // The sprite program's premultiplied vertex colour.
+    GLint aColor = -1;
     // Uniforms.
     GLint uMatrix = -1, uOpenflHasColorTransform = -1, uTextureSize = -1, uBitmap = -1;
     GLint uHasTransform = -1, uHasColorTransform = -1;

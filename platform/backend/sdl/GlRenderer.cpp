@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -17,6 +19,13 @@ GlRenderer::GlRenderer() {
     std::string fs = buildShaderText(defaultShaderSource(ShaderStage::Fragment), ShaderStage::Fragment);
     if (!standard_.create(vs, fs, error_)) {
         error_ = "the standard shader does not build: " + error_;
+        return;
+    }
+    vs = buildShaderText(spriteShaderSource(ShaderStage::Vertex), ShaderStage::Vertex);
+    fs = buildShaderText(spriteShaderSource(ShaderStage::Fragment), ShaderStage::Fragment);
+    std::string untinted = replaceAll(fs, "texture2D(bitmap, texCoord) * tint", "texture2D(bitmap, texCoord)");
+    if (!sprite_.create(vs, fs, error_) || !untinted_.create(vs, untinted, error_)) {
+        error_ = "the sprite shader does not build: " + error_;
         return;
     }
     glGenBuffers(1, &vertexBuffer_);
@@ -85,7 +94,7 @@ void GlRenderer::applyBinding(const ShaderBinding& b) {
             for (int i = 0; i < std::min(u.components, 4); ++i)
                 v[i] = u.kind == ShaderValueKind::Float ? u.floats[static_cast<std::size_t>(i)]
                                                         : static_cast<GLfloat>(u.ints[static_cast<std::size_t>(i)]);
-            glDisableVertexAttribArray(static_cast<GLuint>(loc));
+            disableArray(loc);
             glVertexAttrib4fv(static_cast<GLuint>(loc), v);
             continue;
         }
@@ -129,18 +138,25 @@ void GlRenderer::applyBinding(const ShaderBinding& b) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::useProgram(GlProgram& p, int targetWidth, int targetHeight, bool flipY) {
+void GlRenderer::useSpriteProgram() {
+    if (!compact_) flush();
+    compact_ = true;
+}
+
+void GlRenderer::useProgram(GlProgram& p, const View& view) {
     current_ = &p;
+    compact_ = &p == &sprite_ || &p == &untinted_;
     glUseProgram(p.id());
-    // Target pixels (top-left origin) to clip space. Offscreen targets keep row 0 at the top of
+    // View pixels (top-left origin) to clip space. Offscreen targets keep row 0 at the top of
     // the picture, so only the window's framebuffer is flipped.
-    float sy = flipY ? -1.0f : 1.0f;
-    const float m[16] = {2.0f / static_cast<float>(targetWidth), 0, 0, 0,
-                         0, sy * 2.0f / static_cast<float>(targetHeight), 0, 0,
+    float sy = view.window ? -1.0f : 1.0f;
+    const float m[16] = {2.0f / static_cast<float>(view.width), 0, 0, 0,
+                         0, sy * 2.0f / static_cast<float>(view.height), 0, 0,
                          0, 0, -1, 0,
                          -1, -sy, 0, 1};
     if (p.uMatrix >= 0) glUniformMatrix4fv(p.uMatrix, 1, GL_FALSE, m);
     if (p.uBitmap >= 0) glUniform1i(p.uBitmap, 0);
+    if (&p == &sprite_ || &p == &untinted_) return;
     // A program without the sprite attribute `alpha` (a vertex text of its own) takes the draw's
     // alpha and colour transform through the openfl_* attributes instead (see flush()).
     const bool spriteAttributes = p.aAlpha >= 0;
@@ -152,17 +168,31 @@ void GlRenderer::useProgram(GlProgram& p, int targetWidth, int targetHeight, boo
     // The display object's own alpha and colour transform are identity: constant attributes.
     if (!spriteAttributes) return;
     if (p.aOpenflAlpha >= 0) {
-        glDisableVertexAttribArray(static_cast<GLuint>(p.aOpenflAlpha));
+        disableArray(p.aOpenflAlpha);
         glVertexAttrib1f(static_cast<GLuint>(p.aOpenflAlpha), 1.0f);
     }
     if (p.aOpenflColorMultiplier >= 0) {
-        glDisableVertexAttribArray(static_cast<GLuint>(p.aOpenflColorMultiplier));
+        disableArray(p.aOpenflColorMultiplier);
         glVertexAttrib4f(static_cast<GLuint>(p.aOpenflColorMultiplier), 1, 1, 1, 1);
     }
     if (p.aOpenflColorOffset >= 0) {
-        glDisableVertexAttribArray(static_cast<GLuint>(p.aOpenflColorOffset));
+        disableArray(p.aOpenflColorOffset);
         glVertexAttrib4f(static_cast<GLuint>(p.aOpenflColorOffset), 0, 0, 0, 0);
     }
+}
+
+void GlRenderer::setArrays(std::uint32_t mask) {
+    for (std::uint32_t changed = arrays_ ^ mask; changed; changed &= changed - 1) {
+        auto loc = static_cast<GLuint>(__builtin_ctz(changed));
+        if (mask & (1u << loc)) glEnableVertexAttribArray(loc);
+        else glDisableVertexAttribArray(loc);
+    }
+    arrays_ = mask;
+}
+
+void GlRenderer::disableArray(GLint location) {
+    if (location < 0 || location >= 32) return;
+    setArrays(arrays_ & ~(1u << location));
 }
 
 void GlRenderer::applyBlend(BlendMode blend) {
@@ -203,12 +233,42 @@ void GlRenderer::applyBlend(BlendMode blend) {
 
 // [SECTION] Batches
 
+namespace {
+
+// A quad whose colour transform is a tint and an alpha in 0..1, which the sprite program's one
+// premultiplied vertex colour gives exactly.
+bool isPlain(const ColorTransform& c) {
+    auto unit = [](double v) { return v >= 0 && v <= 1; };
+    return c.redOffset == 0 && c.greenOffset == 0 && c.blueOffset == 0 && c.alphaOffset == 0 &&
+           unit(c.redMultiplier) && unit(c.greenMultiplier) && unit(c.blueMultiplier) && unit(c.alphaMultiplier);
+}
+
+std::uint8_t unitByte(double v) { return static_cast<std::uint8_t>(v * 255.0 + 0.5); }
+
+// Blends that give the same pixels drawn straight onto what lies below as drawn onto a clear
+// buffer composited over it ("over" is associative; the others are not).
+bool isOver(BlendMode b) {
+    switch (b) {
+        case BlendMode::Add:
+        case BlendMode::Multiply:
+        case BlendMode::Screen:
+        case BlendMode::Subtract:
+        case BlendMode::Lighten:
+        case BlendMode::Darken: return false;
+        default: return true;
+    }
+}
+
+bool isWhole(double v) { return v == std::floor(v); }
+
+}  // namespace
+
 void GlRenderer::beginBatch(const Quad& q, GlTextureCache::Entry* texture) {
     batch_.texture = q.texture;
     batch_.shader = q.shader;
     batch_.blend = q.blend;
     batch_.smoothing = q.smoothing;
-    batch_.open = true;
+    batch_.replace = false;
     if (q.texture == 0) {
         batch_.glTexture = white_;
         batch_.textureWidth = batch_.textureHeight = 1;
@@ -229,6 +289,22 @@ void GlRenderer::appendQuad(const Quad& q, const Transform2D& toTarget) {
     const double lx[4] = {0, w, w, 0}, ly[4] = {0, 0, h, h};
     bool solid = q.texture == 0;
     const ColorTransform& c = q.color;
+    if (compact_) {
+        const double a = c.alphaMultiplier;
+        const std::uint8_t color[4] = {unitByte(c.redMultiplier * a), unitByte(c.greenMultiplier * a),
+                                       unitByte(c.blueMultiplier * a), unitByte(a)};
+        tinted_ = tinted_ || (color[0] & color[1] & color[2] & color[3]) != 0xFF;
+        for (int i = 0; i < 4; ++i) {
+            SpriteVertex v;
+            v.x = static_cast<float>(t.applyX(lx[i], ly[i]));
+            v.y = static_cast<float>(t.applyY(lx[i], ly[i]));
+            v.u = solid ? 0.5f : static_cast<float>((q.source.x + lx[i]) / batch_.textureWidth);
+            v.v = solid ? 0.5f : static_cast<float>((q.source.y + ly[i]) / batch_.textureHeight);
+            std::copy(color, color + 4, v.color);
+            spriteVertices_.push_back(v);
+        }
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         Vertex v;
         v.x = static_cast<float>(t.applyX(lx[i], ly[i]));
@@ -249,13 +325,20 @@ void GlRenderer::appendQuad(const Quad& q, const Transform2D& toTarget) {
 }
 
 void GlRenderer::flush() {
-    if (!batch_.open) return;
-    batch_.open = false;
-    if (vertices_.empty() || batch_.glTexture == 0) {
+    const bool compact = compact_;
+    std::size_t count = compact ? spriteVertices_.size() : vertices_.size();
+    if (count == 0 || batch_.glTexture == 0 || (!compact && !current_)) {
         vertices_.clear();
+        spriteVertices_.clear();
+        tinted_ = false;
         return;
     }
-    std::size_t quads = vertices_.size() / 4;
+    if (compact) {
+        // Quads all white and opaque skip the tint: the texture as it is.
+        GlProgram& want = tinted_ ? sprite_ : untinted_;
+        if (current_ != &want) useProgram(want, view_);
+    }
+    std::size_t quads = count / 4;
     if (quads > indexQuads_) {
         // One index list serves every batch: two triangles per quad.
         std::size_t capacity = std::max<std::size_t>(quads, indexQuads_ * 2);
@@ -272,75 +355,128 @@ void GlRenderer::flush() {
     }
     GlProgram& p = *current_;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    auto attrib = [](GLint loc, int size, std::size_t offset) {
-        if (loc < 0) return;
-        glEnableVertexAttribArray(static_cast<GLuint>(loc));
-        glVertexAttribPointer(static_cast<GLuint>(loc), size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    std::uint32_t mask = 0;
+    auto attrib = [&mask](GLint loc, int size, GLenum type, GLsizei stride, std::size_t offset) {
+        if (loc < 0 || loc >= 32) return;
+        mask |= 1u << loc;
+        glVertexAttribPointer(static_cast<GLuint>(loc), size, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, stride,
                               reinterpret_cast<const void*>(offset));
     };
-    attrib(p.aPosition, 2, offsetof(Vertex, x));
-    attrib(p.aTextureCoord, 2, offsetof(Vertex, u));
-    attrib(p.aAlpha, 1, offsetof(Vertex, alpha));
-    attrib(p.aColorMultiplier, 4, offsetof(Vertex, multiplier));
-    attrib(p.aColorOffset, 4, offsetof(Vertex, offset));
-    if (p.aAlpha < 0) {
-        attrib(p.aOpenflAlpha, 1, offsetof(Vertex, alpha));
-        attrib(p.aOpenflColorMultiplier, 4, offsetof(Vertex, multiplier));
-        attrib(p.aOpenflColorOffset, 4, offsetof(Vertex, offset));
+    if (compact) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(SpriteVertex)), spriteVertices_.data(),
+                     GL_STREAM_DRAW);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+        attrib(p.aPosition, 2, GL_FLOAT, stride, offsetof(SpriteVertex, x));
+        attrib(p.aTextureCoord, 2, GL_FLOAT, stride, offsetof(SpriteVertex, u));
+        attrib(p.aColor, 4, GL_UNSIGNED_BYTE, stride, offsetof(SpriteVertex, color));
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        attrib(p.aPosition, 2, GL_FLOAT, stride, offsetof(Vertex, x));
+        attrib(p.aTextureCoord, 2, GL_FLOAT, stride, offsetof(Vertex, u));
+        attrib(p.aAlpha, 1, GL_FLOAT, stride, offsetof(Vertex, alpha));
+        attrib(p.aColorMultiplier, 4, GL_FLOAT, stride, offsetof(Vertex, multiplier));
+        attrib(p.aColorOffset, 4, GL_FLOAT, stride, offsetof(Vertex, offset));
+        if (p.aAlpha < 0) {
+            attrib(p.aOpenflAlpha, 1, GL_FLOAT, stride, offsetof(Vertex, alpha));
+            attrib(p.aOpenflColorMultiplier, 4, GL_FLOAT, stride, offsetof(Vertex, multiplier));
+            attrib(p.aOpenflColorOffset, 4, GL_FLOAT, stride, offsetof(Vertex, offset));
+        }
+        if (p.uTextureSize >= 0) glUniform2f(p.uTextureSize, batch_.textureWidth, batch_.textureHeight);
     }
-    if (p.uTextureSize >= 0) glUniform2f(p.uTextureSize, batch_.textureWidth, batch_.textureHeight);
+    setArrays(mask);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch_.glTexture);
-    applyBlend(batch_.blend);
+    if (batch_.replace) glDisable(GL_BLEND);
+    else applyBlend(batch_.blend);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
     vertices_.clear();
+    spriteVertices_.clear();
+    tinted_ = false;
 }
 
 void GlRenderer::drawTexturedRect(GLuint texture, float texW, float texH, double x, double y, double w, double h,
-                                  double alpha) {
+                                  double alpha, bool replace) {
     Quad q;
     q.texture = 1;  // any non-zero handle: the rectangle samples [texture] over its whole size
     q.source = {0, 0, texW, texH};
     q.transform = {w / texW, 0, 0, h / texH, x, y};
     q.color.alphaMultiplier = alpha;
     batch_ = {};
-    batch_.open = true;
     batch_.glTexture = texture;
     batch_.textureWidth = texW;
     batch_.textureHeight = texH;
+    batch_.replace = replace;
     appendQuad(q, Transform2D{});
     flush();
 }
 
 // [SECTION] Frames
 
-void GlRenderer::drawCamera(std::size_t index, const CameraCommands& cam) {
-    if (cameraTargets_.size() <= index) cameraTargets_.push_back(std::make_unique<GlTarget>());
-    GlTarget& target = *cameraTargets_[index];
-    int w = std::max(1, static_cast<int>(std::floor(cam.viewport.width + 0.5)));
-    int h = std::max(1, static_cast<int>(std::floor(cam.viewport.height + 0.5)));
-    ++stats_.drawCalls;  // the fill
-    if (!target.resize(w, h)) {
-        RT_LOG("WINDOW: cannot make a {}x{} camera buffer", w, h);
-        return;
+void GlRenderer::bindView(const View& view) {
+    view_ = view;
+    current_ = nullptr;  // programs take the new view's matrix when next bound
+    if (view.window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, view.width, view.height);
+    } else {
+        surface_.bind();
     }
-    target.bind();
-    std::uint32_t bg = cam.bgColor;
-    float a = static_cast<float>(bg >> 24) / 255.0f;
-    glClearColor(static_cast<float>((bg >> 16) & 0xFF) / 255.0f * a, static_cast<float>((bg >> 8) & 0xFF) / 255.0f * a,
-                 static_cast<float>(bg & 0xFF) / 255.0f * a, a);
-    glClear(GL_COLOR_BUFFER_BIT);
+}
 
-    // Camera pixels → this buffer's pixels: the camera's transform without its position.
-    Transform2D toTarget = cam.transform;
-    toTarget.tx -= cam.viewport.x;
-    toTarget.ty -= cam.viewport.y;
-    GlProgram* program = nullptr;
-    ShaderHandle programShader = 0;
+bool GlRenderer::drawsDirect(const CameraCommands& cam) {
+    if (cam.alpha < 1) return false;
+    const RectF& v = cam.viewport;
+    if (!isWhole(v.x) || !isWhole(v.y) || !isWhole(v.width) || !isWhole(v.height) || v.width < 1 || v.height < 1)
+        return false;
+    const ShaderBinding* binding = nullptr;
+    for (ShaderHandle f : cam.filters) {
+        programFor(f, &binding);
+        if (binding) return false;
+    }
+    // Over an opaque fill every blend but Darken (which can lower alpha) keeps the buffer opaque,
+    // so compositing it would just copy it; over a clear or translucent fill only "over" does.
+    const bool opaque = (cam.bgColor >> 24) == 0xFF;
+    ShaderHandle checked = 0;
+    for (const Quad& q : cam.quads) {
+        if (opaque ? q.blend == BlendMode::Darken : !isOver(q.blend)) return false;
+        // A runtime shader may read gl_FragCoord, which differs between a buffer and the target.
+        if (q.shader && q.shader != checked) {
+            programFor(q.shader, &binding);
+            if (binding) return false;
+            checked = q.shader;
+        }
+    }
+    return true;
+}
+
+void GlRenderer::countCamera(const CameraCommands& cam) {
+    ++stats_.drawCalls;  // the fill
+    const Quad* prev = nullptr;
+    for (const Quad& q : cam.quads) {
+        ++stats_.quads;
+        if (!(prev && prev->texture == q.texture && prev->shader == q.shader && prev->blend == q.blend &&
+              prev->smoothing == q.smoothing))
+            ++stats_.drawCalls;
+        prev = &q;
+    }
+    stats_.drawCalls += static_cast<std::int64_t>(cam.overlays.size());
+    const ShaderBinding* binding = nullptr;
+    for (ShaderHandle f : cam.filters) {
+        programFor(f, &binding);
+        if (binding) ++stats_.drawCalls;
+    }
+}
+
+void GlRenderer::drawContent(const CameraCommands& cam, const Transform2D& toTarget, const RectF& viewport,
+                             const View& view) {
+    ShaderHandle applied = 0;  // the runtime shader whose values are uploaded
+    bool custom = false;
     batch_ = {};
+    current_ = nullptr;  // every program is bound again for this view
+    compact_ = false;
     const Quad* prev = nullptr;
     for (const Quad& q : cam.quads) {
         ++stats_.quads;
@@ -351,34 +487,101 @@ void GlRenderer::drawCamera(std::size_t index, const CameraCommands& cam) {
             ++stats_.drawCalls;
             const ShaderBinding* binding = nullptr;
             GlProgram& p = programFor(q.shader, &binding);
+            custom = binding != nullptr;
             // Two shaders may share a program with different values: a new shader re-uploads.
-            if (&p != program || q.shader != programShader) {
-                program = &p;
-                programShader = q.shader;
-                useProgram(p, w, h, false);
-                if (binding) applyBinding(*binding);
+            if (custom && (&p != current_ || q.shader != applied)) {
+                useProgram(p, view);
+                applyBinding(*binding);
+                applied = q.shader;
             }
             beginBatch(q, q.texture ? textures_.acquire(q.texture, frame_) : nullptr);
+        }
+        if (!custom) {
+            // A run starts on the sprite programs and moves to the standard one, for the rest of
+            // the run, at its first quad with a colour transform.
+            if (!same) useSpriteProgram();
+            if (compact_ && !isPlain(q.color)) {
+                flush();
+                useProgram(standard_, view);
+                applied = 0;
+            }
         }
         appendQuad(q, toTarget);
         prev = &q;
     }
     flush();
-    if (!cam.overlays.empty()) {
-        useProgram(standard_, w, h, false);
-        for (const Overlay& o : cam.overlays) {
-            ++stats_.drawCalls;
-            Quad q;
-            q.source = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-            q.color = {((o.color >> 16) & 0xFF) / 255.0, ((o.color >> 8) & 0xFF) / 255.0, (o.color & 0xFF) / 255.0,
-                       (o.color >> 24) / 255.0};
-            batch_ = {};
-            beginBatch(q, nullptr);
-            appendQuad(q, Transform2D{});
-            flush();
-        }
+    for (const Overlay& o : cam.overlays) {
+        ++stats_.drawCalls;
+        Quad q;
+        q.source = {0, 0, viewport.width, viewport.height};
+        q.transform.tx = viewport.x;
+        q.transform.ty = viewport.y;
+        q.color = {((o.color >> 16) & 0xFF) / 255.0, ((o.color >> 8) & 0xFF) / 255.0, (o.color & 0xFF) / 255.0,
+                   (o.color >> 24) / 255.0};
+        if (isPlain(q.color)) useSpriteProgram();
+        else useProgram(standard_, view);
+        batch_ = {};
+        beginBatch(q, nullptr);
+        appendQuad(q, Transform2D{});
+        flush();
     }
+}
+
+void GlRenderer::drawBuffered(std::size_t index, const CameraCommands& cam) {
+    if (cameraTargets_.size() <= index) cameraTargets_.resize(index + 1);
+    if (!cameraTargets_[index]) cameraTargets_[index] = std::make_unique<GlTarget>();
+    GlTarget& target = *cameraTargets_[index];
+    int w = std::max(1, static_cast<int>(std::floor(cam.viewport.width + 0.5)));
+    int h = std::max(1, static_cast<int>(std::floor(cam.viewport.height + 0.5)));
+    ++stats_.drawCalls;  // the fill
+    if (!target.resize(w, h)) {
+        RT_LOG("WINDOW: cannot make a {}x{} camera buffer", w, h);
+        return;
+    }
+    target.bind();
+    view_ = {w, h, false};
+    current_ = nullptr;
+    std::uint32_t bg = cam.bgColor;
+    float a = static_cast<float>(bg >> 24) / 255.0f;
+    glClearColor(static_cast<float>((bg >> 16) & 0xFF) / 255.0f * a, static_cast<float>((bg >> 8) & 0xFF) / 255.0f * a,
+                 static_cast<float>(bg & 0xFF) / 255.0f * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Camera pixels → this buffer's pixels: the camera's transform without its position.
+    Transform2D toTarget = cam.transform;
+    toTarget.tx -= cam.viewport.x;
+    toTarget.ty -= cam.viewport.y;
+    View view{w, h, false};
+    drawContent(cam, toTarget, {0, 0, static_cast<double>(w), static_cast<double>(h)}, view);
     applyFilters(index, cam, w, h);
+}
+
+void GlRenderer::drawDirect(const CameraCommands& cam, const View& view) {
+    const RectF& v = cam.viewport;
+    ++stats_.drawCalls;  // the fill
+    // Clip to the viewport, as the camera's own buffer would (scissor boxes count rows bottom up).
+    auto x = static_cast<GLint>(v.x), y = static_cast<GLint>(v.y);
+    auto w = static_cast<GLsizei>(v.width), h = static_cast<GLsizei>(v.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, view.window ? view.height - y - h : y, w, h);
+    std::uint32_t bg = cam.bgColor, alpha = bg >> 24;
+    double r = ((bg >> 16) & 0xFF) / 255.0, g = ((bg >> 8) & 0xFF) / 255.0, b = (bg & 0xFF) / 255.0;
+    if (alpha == 0xFF) {
+        glClearColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (alpha > 0) {
+        Quad q;
+        q.source = {0, 0, v.width, v.height};
+        q.transform.tx = v.x;
+        q.transform.ty = v.y;
+        q.color = {r, g, b, alpha / 255.0};
+        useSpriteProgram();
+        batch_ = {};
+        beginBatch(q, nullptr);
+        appendQuad(q, Transform2D{});
+        flush();
+    }
+    drawContent(cam, cam.transform, v, view);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::applyFilters(std::size_t index, const CameraCommands& cam, int w, int h) {
@@ -396,28 +599,13 @@ void GlRenderer::applyFilters(std::size_t index, const CameraCommands& cam, int 
         ++stats_.drawCalls;
         GlTarget& src = *cameraTargets_[index];
         dst.bind();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        useProgram(p, w, h, false);
+        view_ = {w, h, false};
+        useProgram(p, view_);
         applyBinding(*binding);
         src.setSmooth(false);
-        drawTexturedRect(src.texture(), static_cast<float>(w), static_cast<float>(h), 0, 0, w, h, 1.0);
+        // The pass covers the whole buffer and is written as it is: no clear needed.
+        drawTexturedRect(src.texture(), static_cast<float>(w), static_cast<float>(h), 0, 0, w, h, 1.0, true);
         std::swap(cameraTargets_[index], filterTargets_[index]);
-    }
-}
-
-void GlRenderer::composite(const FrameCommands& frame) {
-    surface_.bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    useProgram(standard_, surface_.width(), surface_.height(), false);
-    for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
-        const CameraCommands& cam = frame.cameras[i];
-        GlTarget& target = *cameraTargets_[i];
-        if (!target.texture() || cam.alpha <= 0) continue;
-        target.setSmooth(cam.smoothing);
-        drawTexturedRect(target.texture(), static_cast<float>(target.width()), static_cast<float>(target.height()),
-                         cam.viewport.x, cam.viewport.y, target.width(), target.height(), std::min(1.0, cam.alpha));
     }
 }
 
@@ -427,35 +615,89 @@ void GlRenderer::render(const FrameCommands& frame) {
     ++frame_;
     textures_.sweep();
     bindings_.clear();
+    inWindow_ = false;
     int sw = frame.surfaceWidth, sh = frame.surfaceHeight;
     if (sw <= 0 || sh <= 0) return;
-    if (!surface_.resize(sw, sh)) {
+    // The window is the surface when it has the surface's size: no surface buffer, no scaling.
+    int ww = 0, wh = 0;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &ww, &wh);
+    View view{sw, sh, ww == sw && wh == sh};
+    if (view.window) {
+        surface_.destroy();
+        windowWidth_ = ww;
+        windowHeight_ = wh;
+    } else if (!surface_.resize(sw, sh)) {
         RT_LOG("WINDOW: cannot make the {}x{} game surface", sw, sh);
         return;
     }
+    inWindow_ = view.window;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
-    for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
-        ++stats_.cameras;
-        drawCamera(i, frame.cameras[i]);
+    bindView(view);
+    // The surface starts black, unless the first camera's opaque fill covers all of it.
+    bool firstDirect = !frame.cameras.empty() && frame.cameras[0].alpha > 0 && drawsDirect(frame.cameras[0]);
+    if (!firstDirect || (frame.cameras[0].bgColor >> 24) != 0xFF || frame.cameras[0].viewport.x > 0 ||
+        frame.cameras[0].viewport.y > 0 || frame.cameras[0].viewport.x + frame.cameras[0].viewport.width < sw ||
+        frame.cameras[0].viewport.y + frame.cameras[0].viewport.height < sh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    composite(frame);
+    for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
+        const CameraCommands& cam = frame.cameras[i];
+        ++stats_.cameras;
+        bool direct = cam.alpha > 0 && (i == 0 ? firstDirect : drawsDirect(cam));
+        if (cam.alpha <= 0 || direct) {
+            // No buffer of its own this frame: free it.
+            if (i < cameraTargets_.size()) cameraTargets_[i].reset();
+            if (i < filterTargets_.size()) filterTargets_[i].reset();
+        }
+        if (cam.alpha <= 0) {
+            countCamera(cam);  // shows nothing
+        } else if (direct) {
+            drawDirect(cam, view);
+        } else {
+            drawBuffered(i, cam);
+            bindView(view);
+            if (i >= cameraTargets_.size() || !cameraTargets_[i] || !cameraTargets_[i]->texture()) continue;
+            GlTarget& target = *cameraTargets_[i];
+            target.setSmooth(cam.smoothing);
+            useSpriteProgram();
+            drawTexturedRect(target.texture(), static_cast<float>(target.width()),
+                             static_cast<float>(target.height()), cam.viewport.x, cam.viewport.y, target.width(),
+                             target.height(), std::min(1.0, cam.alpha));
+        }
+    }
+    if (cameraTargets_.size() > frame.cameras.size()) cameraTargets_.resize(frame.cameras.size());
+    if (filterTargets_.size() > frame.cameras.size()) filterTargets_.resize(frame.cameras.size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::size_t GlRenderer::bufferCount() const {
+    std::size_t n = surface_.texture() ? 1 : 0;
+    for (const auto& t : cameraTargets_) n += t && t->texture() ? 1 : 0;
+    for (const auto& t : filterTargets_) n += t && t->texture() ? 1 : 0;
+    return n;
 }
 
 void GlRenderer::presentSurface(int width, int height) {
     if (!ready_ || width <= 0 || height <= 0) return;
+    if (inWindow_) return;  // the frame is in the window already
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    RectF r = surface_.texture() ? letterbox(surface_.width(), surface_.height(), width, height) : RectF{};
+    // Black bars only where the surface leaves some.
+    if (r.x > 0 || r.y > 0 || r.x + r.width < width || r.y + r.height < height) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (!surface_.texture()) return;
-    RectF r = letterbox(surface_.width(), surface_.height(), width, height);
-    useProgram(standard_, width, height, true);
+    view_ = {width, height, true};
+    current_ = nullptr;
+    useSpriteProgram();
     surface_.setSmooth(true);
     drawTexturedRect(surface_.texture(), static_cast<float>(surface_.width()), static_cast<float>(surface_.height()),
-                     r.x, r.y, r.width, r.height, 1.0);
+                     r.x, r.y, r.width, r.height, 1.0, true);
 }
 
 RectF GlRenderer::letterbox(int surfaceWidth, int surfaceHeight, int windowWidth, int windowHeight) {
@@ -467,18 +709,33 @@ RectF GlRenderer::letterbox(int surfaceWidth, int surfaceHeight, int windowWidth
 }
 
 std::vector<std::uint32_t> GlRenderer::readSurface(int& width, int& height) {
-    width = surface_.width();
-    height = surface_.height();
     std::vector<std::uint32_t> out;
-    if (!surface_.texture()) return out;
+    if (inWindow_) {
+        width = windowWidth_;
+        height = windowHeight_;
+    } else {
+        width = surface_.width();
+        height = surface_.height();
+        if (!surface_.texture()) return out;
+    }
+    if (width <= 0 || height <= 0) return out;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    surface_.bind();
+    if (inWindow_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+    } else {
+        surface_.bind();
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     out.resize(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        std::uint32_t r = rgba[i * 4], g = rgba[i * 4 + 1], b = rgba[i * 4 + 2], a = rgba[i * 4 + 3];
+        // The window's rows run bottom up, and it shows its colour channels only.
+        std::size_t row = i / static_cast<std::size_t>(width), col = i % static_cast<std::size_t>(width);
+        std::size_t from = inWindow_ ? (static_cast<std::size_t>(height) - 1 - row) * width + col : i;
+        std::uint32_t r = rgba[from * 4], g = rgba[from * 4 + 1], b = rgba[from * 4 + 2];
+        std::uint32_t a = inWindow_ ? 255 : rgba[from * 4 + 3];
         if (a > 0 && a < 255) {
             r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
             g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);

@@ -1,13 +1,19 @@
-// GlRenderer: the OpenGL 2.1 renderer. Each camera renders into its own offscreen buffer (its
-// fill, its quads in order, then its flash/fade overlays); the cameras are then composited in
-// order, each with its alpha, onto the game surface, which present() scales into the window.
+// GlRenderer: the OpenGL 2.1 renderer. Cameras are drawn in order onto the game surface, each
+// with its fill, its quads in order and its flash/fade overlays. A camera that needs a picture of
+// its own (alpha below 1, a filter, a runtime shader, a viewport off the pixel grid, or blends
+// that would see through a clear fill) renders into its own offscreen buffer, which is then
+// composited with its alpha; any other camera draws straight onto the surface, clipped to its
+// viewport, which gives the same pixels without the extra pass. When the window is the size of
+// the surface, the window itself is the surface; otherwise present() scales the surface into it.
 // Consecutive quads with the same texture, shader, blend and smoothing are one draw call. Quads
-// go through the standard program (ShaderTexts.h) or their runtime shader's program, with their
-// alpha and colour transform in the per-vertex attributes and the shader's parameter values and
-// extra sampler inputs uploaded when its run starts; a shader whose program did not build draws
-// with the standard program. A camera's filters then shade its whole buffer in order, each
-// drawing the buffer so far (as `bitmap`) into a second buffer that takes its place. Needs a
-// current GL context for its whole life.
+// without a colour transform go through the sprite program (a compact vertex with one
+// premultiplied colour); quads with one go through the standard program (ShaderTexts.h), and
+// quads with a runtime shader through that shader's program, both with the alpha and colour
+// transform in per-vertex attributes and the shader's parameter values and extra sampler inputs
+// uploaded when its run starts; a shader whose program did not build draws with the standard
+// program. A camera's filters then shade its whole buffer in order, each drawing the buffer so
+// far (as `bitmap`) into a second buffer that takes its place. Needs a current GL context for
+// its whole life.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -32,34 +38,47 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // False (with error()) when the standard program or the buffers could not be made.
+    // False (with error()) when the standard programs or the buffers could not be made.
     bool isReady() const { return ready_; }
     const std::string& error() const { return error_; }
 
     void render(const FrameCommands& frame) override;
     const RenderStats& stats() const override { return stats_; }
+    bool keepsTextureCopies() const override { return true; }
     ProgramId createProgram(const std::string& vertexText, const std::string& fragmentText,
                             std::string& error) override;
     int programLocation(ProgramId program, const std::string& name, bool uniform) override;
 
-    // Draws the last game surface into the window's default framebuffer of [width] × [height]
-    // pixels: scaled by one factor to fit, centred, with black bars, linearly filtered.
+    // Puts the last game surface into the window's default framebuffer of [width] × [height]
+    // pixels: scaled by one factor to fit, centred, with black bars, linearly filtered; nothing
+    // to do when the frame was drawn straight into the window.
     void presentSurface(int width, int height);
     // Where a [surfaceWidth] × [surfaceHeight] surface lands in a [windowWidth] × [windowHeight]
     // window: the largest uniform scale that fits, centred (bars on the sides or top and bottom).
     static RectF letterbox(int surfaceWidth, int surfaceHeight, int windowWidth, int windowHeight);
     // The last game surface, straight 0xAARRGGBB, row-major from the top left; [width] and
-    // [height] receive its size (0 before the first frame).
+    // [height] receive its size (0 before the first frame). A frame drawn straight into the
+    // window is read from the window's back buffer, which holds it until the next frame on the
+    // drivers we run on (Mesa's software rasteriser copies it out on a swap).
     std::vector<std::uint32_t> readSurface(int& width, int& height);
     // Textures held for bitmaps (tests).
     std::size_t textureCount() const { return textures_.size(); }
+    // Offscreen buffers held: camera, filter and surface buffers (tests).
+    std::size_t bufferCount() const;
 
 private:
+    // The vertex of runtime shaders and of the standard program: the openfl_* attributes'
+    // sources, 52 bytes.
     struct Vertex {
         float x, y, u, v;
         float alpha;
         float multiplier[4];
         float offset[4];
+    };
+    // The sprite program's vertex: 20 bytes, the colour premultiplied by its alpha.
+    struct SpriteVertex {
+        float x, y, u, v;
+        std::uint8_t color[4];
     };
     struct Batch {
         TextureHandle texture = 0;
@@ -68,25 +87,46 @@ private:
         bool smoothing = true;
         GLuint glTexture = 0;
         float textureWidth = 1, textureHeight = 1;
-        bool open = false;
+        // Writes the program's output as it is (a pass that covers its whole target).
+        bool replace = false;
+    };
+    // The framebuffer being drawn into: its size, and whether it is the window's (rows bottom up).
+    struct View {
+        int width = 1, height = 1;
+        bool window = false;
     };
 
     // The program of [shader] (its binding, resolved once per frame, in [binding]); the
     // standard program for 0 or a shader without a built program.
     GlProgram& programFor(ShaderHandle shader, const ShaderBinding** binding);
-    void useProgram(GlProgram& program, int targetWidth, int targetHeight, bool flipY);
+    void useProgram(GlProgram& program, const View& view);
+    // Gathers compact vertices for the sprite programs; flush() binds the one they need.
+    void useSpriteProgram();
     // Uploads [binding]'s values and binds its sampler inputs (texture units 1 and up).
     void applyBinding(const ShaderBinding& binding);
     // Runs [cam]'s filters over camera buffer [index] ([w] × [h]).
     void applyFilters(std::size_t index, const CameraCommands& cam, int w, int h);
     void beginBatch(const Quad& q, GlTextureCache::Entry* texture);
     void appendQuad(const Quad& q, const Transform2D& toTarget);
+    // Draws the vertices gathered so far with the bound program.
     void flush();
-    void drawCamera(std::size_t index, const CameraCommands& cam);
-    void composite(const FrameCommands& frame);
-    // A target-filling rectangle of [texture] at ([x], [y], [w], [h]) with [alpha] (premultiplied
-    // normal blend), drawn at once.
-    void drawTexturedRect(GLuint texture, float texW, float texH, double x, double y, double w, double h, double alpha);
+    // Enables exactly the vertex arrays in [mask] (one bit per attribute location).
+    void setArrays(std::uint32_t mask);
+    void disableArray(GLint location);
+    // True when [cam] can draw straight onto the target with the pixels its own buffer would give.
+    bool drawsDirect(const CameraCommands& cam);
+    // Counts [cam] as drawn without drawing it (a camera that shows nothing).
+    void countCamera(const CameraCommands& cam);
+    // [cam]'s quads and overlays onto the bound [view], camera pixels mapped by [toTarget], with
+    // its viewport at [viewport] in view pixels.
+    void drawContent(const CameraCommands& cam, const Transform2D& toTarget, const RectF& viewport, const View& view);
+    void drawBuffered(std::size_t index, const CameraCommands& cam);
+    void drawDirect(const CameraCommands& cam, const View& view);
+    void bindView(const View& view);
+    // A rectangle of [texture] at ([x], [y], [w], [h]) with [alpha] (premultiplied normal blend,
+    // or written as it is when [replace]), drawn at once.
+    void drawTexturedRect(GLuint texture, float texW, float texH, double x, double y, double w, double h,
+                          double alpha, bool replace = false);
     static void applyBlend(BlendMode blend);
 
     bool ready_ = false;
@@ -94,10 +134,18 @@ private:
     RenderStats stats_;
     std::uint64_t frame_ = 0;
     GlProgram standard_;
+    GlProgram sprite_;
+    // The sprite program for quads that are all white and opaque: the texture as it is.
+    GlProgram untinted_;
     GlProgram* current_ = nullptr;
+    View view_;
+    // Vertices go to [spriteVertices_] for the sprite programs; [tinted_] once one is not white.
+    bool compact_ = false;
+    bool tinted_ = false;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::size_t indexQuads_ = 0;
+    std::uint32_t arrays_ = 0;
     GLuint white_ = 0;
     GlTextureCache textures_;
     std::vector<std::unique_ptr<GlTarget>> cameraTargets_;
@@ -108,7 +156,11 @@ private:
     // Shader bindings resolved this frame.
     std::unordered_map<ShaderHandle, ShaderBinding> bindings_;
     GlTarget surface_;
+    // The last frame went straight into the window ([windowWidth_] × [windowHeight_]).
+    bool inWindow_ = false;
+    int windowWidth_ = 0, windowHeight_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<SpriteVertex> spriteVertices_;
     Batch batch_;
 };
 

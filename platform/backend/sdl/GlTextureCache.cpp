@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/GlTextureCache.h"
 
+#include <algorithm>
 #include <vector>
 
 
@@ -30,9 +31,7 @@ void GlTextureCache::premultiply(const std::uint32_t* argb, std::size_t count, s
 }
 
 void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
-    std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
-    std::vector<std::uint8_t> rgba(count * 4);
-    premultiply(pixels.argb, count, rgba.data());
+    const int w = pixels.solid ? 1 : pixels.width, h = pixels.solid ? 1 : pixels.height;
     if (!e.id) {
         glGenTextures(1, &e.id);
         glBindTexture(GL_TEXTURE_2D, e.id);
@@ -43,11 +42,26 @@ void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
         glBindTexture(GL_TEXTURE_2D, e.id);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (e.width == pixels.width && e.height == pixels.height && e.version != 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (e.storedWidth != w || e.storedHeight != h || e.version == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        e.storedWidth = w;
+        e.storedHeight = h;
+    }
+    if (pixels.solid) {
+        std::uint8_t rgba[4];
+        premultiply(&pixels.solidColor, 1, rgba);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba.data());
+        // Premultiplied a band of rows at a time, so a big picture needs no second full copy.
+        const std::size_t rowPixels = static_cast<std::size_t>(w);
+        const int band = std::max(1, static_cast<int>(65536 / rowPixels));
+        std::vector<std::uint8_t> rgba(rowPixels * static_cast<std::size_t>(std::min(band, h)) * 4);
+        for (int y = 0; y < h; y += band) {
+            int rows = std::min(band, h - y);
+            premultiply(pixels.argb + static_cast<std::size_t>(y) * rowPixels, rowPixels * static_cast<std::size_t>(rows),
+                        rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        }
     }
     e.width = pixels.width;
     e.height = pixels.height;
@@ -59,17 +73,24 @@ GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64
     if (it != entries_.end() && it->second.checkedFrame == frame) return it->second.id ? &it->second : nullptr;
     RenderSource* source = renderSource();
     TexturePixels pixels;
-    if (!source || !source->texturePixels(handle, pixels)) {
+    auto drop = [&] {
         if (it != entries_.end()) {
             if (it->second.id) glDeleteTextures(1, &it->second.id);
             entries_.erase(it);
         }
         return nullptr;
-    }
+    };
+    if (!source || !source->texturePixels(handle, pixels, false)) return drop();
+    bool stale = it == entries_.end() || !it->second.id || it->second.version != pixels.version ||
+                 it->second.width != pixels.width || it->second.height != pixels.height;
+    // The pixels themselves only when an upload needs them.
+    if (stale && !pixels.solid && !pixels.argb && !source->texturePixels(handle, pixels, true)) return drop();
     Entry& e = entries_[handle];
     e.checkedFrame = frame;
-    if (!e.id || e.version != pixels.version || e.width != pixels.width || e.height != pixels.height)
+    if (stale) {
         upload(e, pixels);
+        source->textureUploaded(handle, pixels.version);
+    }
     return &e;
 }
 

@@ -1,7 +1,8 @@
 // GlTextureCache: the GL textures of pictures, by the handle draw commands carry. A picture (read
 // through the render source) is uploaded on first use and again when its version changes (at
 // most once per frame), as premultiplied RGBA, and its texture is freed once the picture is
-// disposed or gone.
+// disposed or gone. A picture of one colour is a 1 × 1 texture stretched over its size; after an
+// upload the source is told, so it may free its own copy of the pixels.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -19,8 +20,12 @@ class GlTextureCache {
 public:
     struct Entry {
         GLuint id = 0;
+        // The picture's size (texture coordinates run over it).
         int width = 0;
         int height = 0;
+        // The GL texture's own size: the picture's, or 1 × 1 for one colour.
+        int storedWidth = 0;
+        int storedHeight = 0;
         std::uint64_t version = 0;
         std::uint64_t checkedFrame = 0;
         int smooth = -1;

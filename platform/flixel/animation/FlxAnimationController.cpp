@@ -179,8 +179,10 @@ void FlxAnimationController::showFrame(const FlxAnimation& anim) {
 
 void FlxAnimationController::showIndex(int index) {
     frameIndex_ = index;
-    auto fc = sprite_ ? sprite_->frames.get() : nullptr;
-    if (auto f = fc ? fc->getByIndex(index) : nullptr) sprite_->frame = f;
+    // By reference: showing a frame costs no reference counting beyond the sprite's own.
+    const FlxFramesCollection* fc = sprite_ ? sprite_->frames.get().get() : nullptr;
+    if (!fc || index < 0 || index >= fc->numFrames()) return;
+    if (const FlxFrameRef& f = fc->frames()[static_cast<std::size_t>(index)]) sprite_->frame = f;
 }
 
 void FlxAnimationController::framesChanged() {

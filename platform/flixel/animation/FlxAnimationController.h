@@ -61,7 +61,7 @@ class FlxAnimationController : public rt::Object {
     // Stops and forgets curAnim; the sprite keeps its frame.
     void stop();
 
-    FlxAnimationRef curAnim() const { return curAnim_; }
+    const FlxAnimationRef& curAnim() const { return curAnim_; }
     // curAnim's name, "" with none; setting plays that animation.
     std::string name() const { return curAnim_ ? curAnim_->name : ""; }
     // True with no curAnim; setting true finishes curAnim.

@@ -21,7 +21,7 @@ public:
     operator T() const { return value_; }
     const T& get() const { return value_; }
     Property& operator=(T v) {
-        (owner_->*Setter)(v);
+        (owner_->*Setter)(std::move(v));
         return *this;
     }
     Property& operator+=(T v) { return *this = static_cast<T>(value_ + v); }
@@ -29,7 +29,7 @@ public:
     Property& operator*=(T v) { return *this = static_cast<T>(value_ * v); }
     Property& operator/=(T v) { return *this = static_cast<T>(value_ / v); }
     // Stores [v] without running the setter (for the setter itself).
-    void raw(T v) { value_ = v; }
+    void raw(T v) { value_ = std::move(v); }
 
 private:
     Owner* owner_;

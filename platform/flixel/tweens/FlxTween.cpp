@@ -132,6 +132,10 @@ void FlxTween::update(double elapsed) {
     if (!active || !running_) return;
     // Callbacks may cancel or destroy this tween and unlisting may drop the last reference.
     auto keepAlive = shared_from_this();
+    advance(elapsed);
+}
+
+void FlxTween::advance(double elapsed) {
     secondsSinceStart_ += elapsed;
     const double delay = currentDelay();
     if (secondsSinceStart_ < delay) return;

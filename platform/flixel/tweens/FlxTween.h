@@ -131,6 +131,9 @@ protected:
 private:
     friend class FlxTweenManager;
     friend class FlxSnapshotList<FlxTween>;
+    // The body of update() for a caller that keeps this tween alive meanwhile (its manager's
+    // walk does).
+    void advance(double elapsed);
     void finishRun();
     void release();
     double currentDelay() const { return executions_ > 0 ? loopDelay : startDelay; }

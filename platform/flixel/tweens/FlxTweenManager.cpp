@@ -8,8 +8,12 @@
 namespace flixel {
 
 void FlxTweenManager::update(double elapsed) {
-    // Tweens added during this walk start moving next frame; removed ones are skipped.
-    tweens_.forEach([&](FlxTween& tween) { tween.update(elapsed); });
+    // Tweens added during this walk start moving next frame; removed ones are skipped. The walk
+    // keeps every tween it reaches alive, and this manager too, whatever the callbacks drop.
+    const auto self = weak_from_this().lock();
+    tweens_.forEach([&](FlxTween& tween) {
+        if (tween.active && tween.running_) tween.advance(elapsed);
+    });
 }
 
 void FlxTweenManager::add(const std::shared_ptr<FlxTween>& tween) { tweens_.add(tween); }

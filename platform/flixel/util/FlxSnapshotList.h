@@ -1,7 +1,9 @@
 // FlxSnapshotList<T>: the running items of a manager (tweens, timers) in the order they were
 // added. An item's own `queued_` flag says whether it is listed, so adding twice is a no-op.
 // Walks go over a copy of the list: items added during a walk wait for the next one, and items
-// removed or cancelled during it are skipped, so callbacks may change the list freely.
+// removed or cancelled during it are skipped, so callbacks may change the list freely. The copy
+// holds plain pointers: an item unlisted during a walk is kept alive until the outermost walk
+// ends, so a walk costs no reference counting per item.
 #pragma once
 
 #include <algorithm>
@@ -25,12 +27,15 @@ public:
         if (!item.queued_) return;
         item.queued_ = false;
         auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& i) { return i.get() == &item; });
-        if (it != items_.end()) items_.erase(it);
+        if (it == items_.end()) return;
+        if (walking_ > 0) retired_.push_back(std::move(*it));
+        items_.erase(it);
     }
     // Unlists every item, then destroys each (the list is empty before the first destroy runs).
     void clear() {
         const std::vector<std::shared_ptr<T>> snapshot = std::move(items_);
         items_.clear();
+        if (walking_ > 0) retired_.insert(retired_.end(), snapshot.begin(), snapshot.end());
         for (const auto& item : snapshot) {
             item->queued_ = false;
             item->destroy();
@@ -39,15 +44,34 @@ public:
     // Calls [fn](T&) for every item listed when the walk starts that is still listed when reached.
     template <class F>
     void forEach(F&& fn) const {
-        const std::vector<std::shared_ptr<T>> snapshot = items_;
-        for (const auto& item : snapshot)
-            if (item->queued_) fn(*item);
+        // The outermost walk reuses one buffer; nested walks (from a callback) take their own.
+        std::vector<T*> local;
+        std::vector<T*>& snapshot = walking_ == 0 ? buffer_ : local;
+        snapshot.clear();
+        snapshot.reserve(items_.size());
+        for (const auto& item : items_) snapshot.push_back(item.get());
+        struct Walk {
+            const FlxSnapshotList& list;
+            ~Walk() {
+                if (--list.walking_ > 0) return;
+                list.buffer_.clear();
+                // Items unlisted during the walk go now, as the copy of a list would.
+                std::vector<std::shared_ptr<T>> gone = std::move(list.retired_);
+                list.retired_.clear();
+            }
+        } walk{*this};
+        ++walking_;
+        for (std::size_t i = 0; i < snapshot.size(); ++i)
+            if (snapshot[i]->queued_) fn(*snapshot[i]);
     }
     // Number of listed items.
     std::size_t size() const { return items_.size(); }
 
 private:
     std::vector<std::shared_ptr<T>> items_;
+    mutable int walking_ = 0;                           // walks under way (callbacks nest them)
+    mutable std::vector<std::shared_ptr<T>> retired_;  // unlisted during a walk
+    mutable std::vector<T*> buffer_;                   // the outermost walk's copy
 };
 
 }  // namespace flixel

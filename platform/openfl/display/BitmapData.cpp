@@ -7,10 +7,11 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "platform/openfl/display/DisplayObject.h"
 #include "platform/openfl/display/DisplayRaster.h"
+#include "platform/backend/Renderer.h"
 #include "platform/openfl/display/DisplayRenderSource.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
@@ -23,9 +24,17 @@ namespace openfl {
 
 namespace {
 
-std::map<backend::TextureHandle, std::weak_ptr<BitmapData>>& liveBitmaps() {
-    static std::map<backend::TextureHandle, std::weak_ptr<BitmapData>> table;
-    return table;
+// Handle → bitmap, for every bitmap that was ever asked for its handle. Entries of bitmaps that
+// are gone are swept out once the table has doubled since the last sweep, so registering stays
+// constant time on average however many bitmaps are alive.
+struct LiveBitmaps {
+    std::unordered_map<backend::TextureHandle, std::weak_ptr<BitmapData>> table;
+    std::size_t sweepAt = 64;  // size that triggers the next sweep
+};
+
+LiveBitmaps& liveBitmaps() {
+    static LiveBitmaps live;
+    return live;
 }
 
 backend::TextureHandle nextHandle() {
@@ -98,7 +107,56 @@ BitmapData::BitmapData(int w, int h, bool transparent, std::uint32_t fillColor)
     }
     width_ = std::max(w, 0);
     height_ = std::max(h, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fix(fillColor));
+    solid_ = true;
+    solidColor_ = fix(fillColor);
+}
+
+namespace {
+
+// Straight ARGB from stb's RGBA bytes.
+void argbFromRgba(const unsigned char* rgba, std::vector<std::uint32_t>& out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const unsigned char* p = rgba + i * 4;
+        out[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+}
+
+}  // namespace
+
+void BitmapData::storePixels() const {
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (solid_) {
+        pixels_.assign(count, solidColor_);
+        solid_ = false;
+        return;
+    }
+    if (!released_) return;
+    released_ = false;
+    pixels_.assign(count, 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* rgba = encoded_ ? stbi_load_from_memory(reinterpret_cast<const unsigned char*>(encoded_->data()),
+                                                           static_cast<int>(encoded_->size()), &w, &h, &n, 4)
+                                   : nullptr;
+    if (!rgba || w != width_ || h != height_) {
+        // Bytes that decoded once decode again; should they not, the picture reads clear.
+        RT_LOG("IMAGE: cannot decode a {} x {} picture again", width_, height_);
+    } else {
+        argbFromRgba(rgba, pixels_);
+    }
+    if (rgba) stbi_image_free(rgba);
+}
+
+bool BitmapData::solidColor(std::uint32_t& argb) const {
+    if (!solid_) return false;
+    argb = solidColor_;
+    return true;
+}
+
+void BitmapData::releasePixels(std::uint64_t version) {
+    if (version != version_ || solid_ || released_ || !encoded_ || isDestroyed()) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    released_ = true;
 }
 
 BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view name) {
@@ -126,11 +184,14 @@ BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view nam
         return nullptr;
     }
     auto bmp = std::make_shared<BitmapData>(w, h, true, 0);
-    for (std::size_t i = 0; i < bmp->pixels_.size(); ++i) {
-        const unsigned char* p = rgba + i * 4;
-        bmp->pixels_[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    }
+    bmp->solid_ = false;
+    bmp->pixels_.resize(static_cast<std::size_t>(bmp->width_) * static_cast<std::size_t>(bmp->height_));
+    argbFromRgba(rgba, bmp->pixels_);
     stbi_image_free(rgba);
+    // Kept, where a renderer holds its own copy of what it draws, so the pixels can be given up
+    // once uploaded and decoded again when read.
+    backend::Renderer* renderer = backend::Renderer::current();
+    if (renderer && renderer->keepsTextureCopies()) bmp->encoded_ = std::make_shared<const std::string>(bytes);
     return bmp;
 }
 
@@ -155,6 +216,7 @@ BitmapDataRef BitmapData::fromFile(const std::string& path) {
 
 std::string BitmapData::encodePng() const {
     if (width_ == 0 || height_ == 0) return {};
+    storePixels();
     std::vector<unsigned char> rgba(pixels_.size() * 4);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         std::uint32_t c = pixels_[i];
@@ -173,6 +235,12 @@ BitmapDataRef BitmapData::clone() const {
     auto copy = std::make_shared<BitmapData>(0, 0, transparent_, 0);
     copy->width_ = width_;
     copy->height_ = height_;
+    if (solid_) {
+        copy->solidColor_ = solidColor_;
+        return copy;
+    }
+    storePixels();
+    copy->solid_ = false;
     copy->pixels_ = pixels_;
     return copy;
 }
@@ -181,6 +249,8 @@ void BitmapData::dispose() {
     if (isDestroyed()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
+    solid_ = released_ = false;
+    encoded_.reset();
     width_ = height_ = 0;
     touch();
     markDestroyed();
@@ -190,18 +260,22 @@ backend::TextureHandle BitmapData::textureHandle() const {
     if (!registered_) {
         auto self = std::const_pointer_cast<BitmapData>(
             std::static_pointer_cast<const BitmapData>(shared_from_this()));
-        liveBitmaps()[handle_] = self;
+        LiveBitmaps& live = liveBitmaps();
+        live.table[handle_] = self;
         registered_ = true;
         installDisplayRenderSource();
-        // Drop entries of bitmaps that are gone so the table stays small.
-        std::erase_if(liveBitmaps(), [](const auto& e) { return e.second.expired(); });
+        if (live.table.size() >= live.sweepAt) {
+            std::erase_if(live.table, [](const auto& e) { return e.second.expired(); });
+            live.sweepAt = std::max<std::size_t>(64, live.table.size() * 2);
+        }
     }
     return handle_;
 }
 
 BitmapDataRef BitmapData::fromTextureHandle(backend::TextureHandle handle) {
-    auto it = liveBitmaps().find(handle);
-    return it == liveBitmaps().end() ? nullptr : it->second.lock();
+    const auto& table = liveBitmaps().table;
+    auto it = table.find(handle);
+    return it == table.end() ? nullptr : it->second.lock();
 }
 
 backend::BlendMode BitmapData::blendFromValue(const rt::Value& v) {
@@ -225,11 +299,14 @@ backend::BlendMode BitmapData::blendFromValue(const rt::Value& v) {
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (solid_) return solidColor_;
+    storePixels();
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    changePixels();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = fix(argb);
     touch();
 }
@@ -240,6 +317,18 @@ void BitmapData::fillRect(const RectangleRef& r, std::uint32_t argb) {
     int x1 = std::min(width_, pixelIndex(r->x + r->width)), y1 = std::min(height_, pixelIndex(r->y + r->height));
     if (x1 <= x0 || y1 <= y0) return;
     std::uint32_t c = fix(argb);
+    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
+        // The whole bitmap: one colour again, with no pixels stored.
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+        solid_ = true;
+        released_ = false;
+        encoded_.reset();
+        solidColor_ = c;
+        touch();
+        return;
+    }
+    changePixels();
     for (int y = y0; y < y1; ++y) std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0, c);
     touch();
 }
@@ -247,6 +336,8 @@ void BitmapData::fillRect(const RectangleRef& r, std::uint32_t argb) {
 void BitmapData::copyPixels(const BitmapDataRef& source, const RectangleRef& sourceRect, const PointRef& destPoint,
                             const rt::ObjectRef&, const PointRef&, bool mergeAlpha) {
     if (!source || !sourceRect || !destPoint) return;
+    source->storePixels();
+    changePixels();
     // Copying a bitmap onto itself reads from a snapshot of the pixels as they were.
     const bool self = source.get() == this;
     const std::vector<std::uint32_t> snapshot = self ? pixels_ : std::vector<std::uint32_t>{};
@@ -292,6 +383,8 @@ void BitmapData::drawBitmap(const BitmapData& source, const backend::Transform2D
                             backend::BlendMode blend, const backend::RectF* clip, bool smoothing) {
     const int sw = source.width_, sh = source.height_;
     if (sw == 0 || sh == 0 || width_ == 0 || height_ == 0) return;
+    source.storePixels();
+    changePixels();
     double det = t.a * t.d - t.b * t.c;
     if (det == 0 || !std::isfinite(det)) return;
     // Inverse transform: destination pixel centre → source coordinates.

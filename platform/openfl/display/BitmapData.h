@@ -2,6 +2,9 @@
 // graphic. Pixels are stored straight (not premultiplied) as 0xAARRGGBB, row by row from the top
 // left. PNG decoding and encoding go through stb_image / stb_image_write; the pixel operations
 // (fill, copy, affine draw) run on the CPU and bump version() so renderers know to re-upload.
+// The pixels are stored only when needed: a bitmap of one colour (new, or filled whole) keeps
+// just that colour, and a decoded picture the renderer has uploaded may give its pixels up, to
+// decode them again from its image bytes when something reads them.
 #pragma once
 
 #include <cstdint>
@@ -78,8 +81,20 @@ class BitmapData : public rt::Object {
     // The picture as PNG file bytes (empty for an empty bitmap).
     std::string encodePng() const;
 
-    // Pixels, width × height, row-major, straight ARGB.
-    const std::vector<std::uint32_t>& pixelData() const { return pixels_; }
+    // Pixels, width × height, row-major, straight ARGB (stored first if they were not).
+    const std::vector<std::uint32_t>& pixelData() const {
+        storePixels();
+        return pixels_;
+    }
+    // True, with the colour in [argb], while every pixel is that colour and none is stored.
+    bool solidColor(std::uint32_t& argb) const;
+    // True while the pixels are in memory (stored, not one colour nor given up).
+    bool hasPixels() const { return !solid_ && !released_; }
+    // Bytes held for pixels: 0 while the bitmap is one colour or its pixels are given up.
+    std::size_t pixelBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }
+    // The renderer now holds [version] of the picture: the pixels are freed if that is still the
+    // picture and it can be decoded again exactly (a decoded image not changed since).
+    void releasePixels(std::uint64_t version);
     // Counts changes of the pixels; a renderer re-uploads when it differs from what it saw.
     std::uint64_t version() const { return version_; }
     // The handle draw commands carry for this bitmap (never 0); see fromTextureHandle.
@@ -94,11 +109,25 @@ class BitmapData : public rt::Object {
 private:
     std::uint32_t fix(std::uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
     void touch() { ++version_; }
+    // Makes [pixels_] hold the picture: fills in a solid colour, or decodes given-up pixels.
+    void storePixels() const;
+    // storePixels() before a write: the image bytes no longer describe the picture.
+    void changePixels() {
+        storePixels();
+        encoded_.reset();
+    }
 
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;
-    std::vector<std::uint32_t> pixels_;
+    // Empty while [solid_] (every pixel is [solidColor_]) or [released_] (decoded again from
+    // [encoded_] on demand).
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable bool solid_ = false;
+    std::uint32_t solidColor_ = 0;
+    mutable bool released_ = false;
+    // The image bytes the pixels were decoded from, while they are unchanged since.
+    std::shared_ptr<const std::string> encoded_;
     std::uint64_t version_ = 1;
     backend::TextureHandle handle_;
     mutable bool registered_ = false;

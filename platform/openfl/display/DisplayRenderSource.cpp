@@ -10,15 +10,20 @@ namespace {
 
 class DisplayRenderSource : public backend::RenderSource {
 public:
-    bool texturePixels(backend::TextureHandle texture, backend::TexturePixels& out) override {
+    bool texturePixels(backend::TextureHandle texture, backend::TexturePixels& out, bool withPixels) override {
         auto bitmap = BitmapData::fromTextureHandle(texture);
         if (!bitmap || bitmap->isDisposed() || bitmap->width() <= 0 || bitmap->height() <= 0) return false;
-        out.argb = bitmap->pixelData().data();
+        out.solid = bitmap->solidColor(out.solidColor);
+        if (!out.solid && (withPixels || bitmap->hasPixels())) out.argb = bitmap->pixelData().data();
         out.width = bitmap->width();
         out.height = bitmap->height();
         out.version = bitmap->version();
         out.owner = std::move(bitmap);
         return true;
+    }
+
+    void textureUploaded(backend::TextureHandle texture, std::uint64_t version) override {
+        if (auto bitmap = BitmapData::fromTextureHandle(texture)) bitmap->releasePixels(version);
     }
 
     bool hasTexture(backend::TextureHandle texture) override {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <epoxy/gl.h>
+
 #include <filesystem>
 
 #include "platform/backend/headless/NullRenderer.h"
@@ -161,6 +163,43 @@ TEST(GlRenderer, FollowsBitmapChangesAndFreesDisposedTextures) {
     EXPECT_TRUE(colorNear(windowtest::readBack(r).at(4, 4), 0xFF000000u)) << "a disposed bitmap draws nothing";
 }
 
+TEST(GlRenderer, DrawsOneColourAndGivenUpPicturesAndFollowsTheirChanges) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    // One colour, stretched ×4 over a 32×32 surface, then one pixel of it changed.
+    auto solidBmp = std::make_shared<openfl::BitmapData>(8, 8, true, 0xFF0000FFu);
+    // A decoded picture: gives its pixels up once uploaded.
+    auto decoded = openfl::BitmapData::fromBytes(quadrants()->encodePng());
+    ASSERT_TRUE(decoded);
+    FrameCommands f;
+    f.surfaceWidth = f.surfaceHeight = 32;
+    CameraCommands c = camera(0, 0, 32, 32, 0xFF000000u);
+    c.quads.push_back(textured(solidBmp->textureHandle(), {2, 0, 0, 2, 0, 0}, 8, 8));
+    c.quads.push_back(textured(decoded->textureHandle(), {4, 0, 0, 4, 16, 16}, 4, 4));
+    f.cameras = {c};
+    r.render(f);
+    auto s = windowtest::readBack(r);
+    EXPECT_TRUE(colorNear(s.at(1, 1), 0xFF0000FFu));
+    EXPECT_TRUE(colorNear(s.at(14, 14), 0xFF0000FFu));
+    EXPECT_TRUE(colorNear(s.at(18, 18), 0xFFFF0000u));
+    EXPECT_TRUE(colorNear(s.at(30, 30), 0xFFFFFFFFu));
+    EXPECT_EQ(solidBmp->pixelBytes(), 0u);
+    EXPECT_EQ(decoded->pixelBytes(), 0u) << "uploaded: the pixels are given up";
+    EXPECT_EQ(decoded->getPixel32(3, 0), 0xFF00FF00u) << "and read again on demand";
+    solidBmp->setPixel32(0, 0, 0xFFFFFF00u);
+    decoded->setPixel32(0, 0, 0xFF000000u);
+    r.render(f);
+    s = windowtest::readBack(r);
+    EXPECT_TRUE(colorNear(s.at(1, 1), 0xFFFFFF00u)) << "the changed pixel";
+    EXPECT_TRUE(colorNear(s.at(3, 3), 0xFF0000FFu)) << "the rest of the colour";
+    EXPECT_TRUE(colorNear(s.at(14, 14), 0xFF0000FFu));
+    EXPECT_TRUE(colorNear(s.at(17, 17), 0xFF000000u)) << "the decoded picture's changed pixel";
+    EXPECT_TRUE(colorNear(s.at(22, 18), 0xFFFF0000u));
+    EXPECT_GT(decoded->pixelBytes(), 0u) << "changed pictures keep their pixels";
+}
+
 TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
     WINDOW_TEST_NEEDS_DISPLAY();
     auto device = windowtest::openHiddenWindow();
@@ -187,6 +226,111 @@ TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
         EXPECT_TRUE(colorNear(windowtest::readBack(r).at(k.x, 10), k.color, 16))
             << "smoothing " << k.smoothing << " at x " << k.x;
     }
+}
+
+// Cameras that need no buffer of their own draw straight onto the surface, and a surface of the
+// window's size is the window itself: neither shortcut may change a pixel. Each frame is drawn
+// both into a window of its size (both shortcuts open) and into a smaller one (the surface
+// buffer, scaled on present), and read back the same.
+TEST(GlRenderer, DrawsTheSamePictureStraightIntoTheWindowAsThroughBuffers) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    struct Case {
+        const char* what;
+        std::vector<CameraCommands> cameras;
+        std::vector<Probe> probes;
+        // Offscreen buffers held after the frame drawn into the window.
+        std::size_t buffers;
+    };
+    // Red ground over the whole surface, drawn straight in, under each case's second camera.
+    CameraCommands red = camera(0, 0, 64, 64, 0xFFFF0000u);
+    CameraCommands half = camera(32, 0, 32, 32, 0xFF0000FFu);
+    half.alpha = 0.5;
+    CameraCommands clearAdd = camera(0, 32, 32, 32, 0);
+    Quad added = solid(0, 0, 32, 32, 0, 0.5, 0);
+    added.blend = BlendMode::Add;
+    clearAdd.quads.push_back(added);
+    CameraCommands translucent = camera(32, 32, 32, 32, 0x80FFFFFFu);
+    translucent.quads.push_back(solid(0, 0, 8, 8, 0, 0, 1, 0.5));
+    CameraCommands opaqueAdd = camera(0, 0, 32, 32, 0xFF000080u);
+    Quad addedRed = solid(0, 0, 16, 16, 1, 0, 0);
+    addedRed.blend = BlendMode::Add;
+    opaqueAdd.quads.push_back(addedRed);
+    opaqueAdd.overlays.push_back({0x40000000u});
+    CameraCommands offGrid = camera(10.5, 10, 20, 20, 0xFF00FF00u);
+    const Case cases[] = {
+        {"camera at half alpha: composited from its buffer",
+         {red, half},
+         {{48, 16, 0xFF800080u, "half blue over red"}, {48, 48, 0xFFFF0000u, "red below it"}},
+         1},
+        {"clear camera with an added quad: the quad lands on clear, not on the red below",
+         {red, clearAdd},
+         {{16, 48, 0xFF008000u, "green, not yellow"}, {16, 16, 0xFFFF0000u, "red above it"}},
+         1},
+        {"translucent fill with a normal quad: drawn straight over the red",
+         {red, translucent},
+         {{50, 50, 0xFFFF8080u, "half white over red"}, {34, 34, 0xFF7F40BFu, "half blue over that"}},
+         0},
+        {"opaque fill, added quad and a dark overlay: drawn straight, the viewport clipped",
+         {red, opaqueAdd},
+         {{4, 4, 0xFFBF0060u, "red added to navy, darkened"},
+          {24, 24, 0xFF000060u, "navy, darkened"},
+          {40, 4, 0xFFFF0000u, "red right of the camera"},
+          {4, 40, 0xFFFF0000u, "red below the camera"}},
+         0},
+        {"viewport off the pixel grid: composited from its buffer",
+         {red, offGrid},
+         {{20, 20, 0xFF00FF00u, "green inside"}, {5, 5, 0xFFFF0000u, "red outside"}},
+         1},
+    };
+    for (int windowSize : {64, 32}) {
+        auto device = windowtest::openHiddenWindow(windowSize, windowSize);
+        ASSERT_TRUE(device);
+        GlRenderer& r = device->glRenderer();
+        for (const Case& c : cases) {
+            FrameCommands f;
+            f.surfaceWidth = f.surfaceHeight = 64;
+            f.cameras = c.cameras;
+            r.render(f);
+            auto s = windowtest::readBack(r);
+            ASSERT_EQ(s.width, 64) << c.what;
+            ASSERT_EQ(s.height, 64) << c.what;
+            for (const Probe& p : c.probes)
+                EXPECT_TRUE(colorNear(s.at(p.x, p.y), p.color)) << c.what << ": " << p.what << ", window " << windowSize;
+            // Into the window, a camera buffer only where needed, and no surface buffer.
+            if (windowSize == 64) {
+                EXPECT_EQ(r.bufferCount(), c.buffers) << c.what;
+            }
+        }
+    }
+}
+
+TEST(GlRenderer, PresentsASmallerSurfaceLetterboxedBetweenBlackBars) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow(64, 64);
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    // A white frame of the window's size first, drawn straight into it: the bars of the next
+    // frame must not show it.
+    FrameCommands whole;
+    whole.surfaceWidth = whole.surfaceHeight = 64;
+    whole.cameras = {camera(0, 0, 64, 64, 0xFFFFFFFFu)};
+    r.render(whole);
+    r.presentSurface(64, 64);
+    FrameCommands f;
+    f.surfaceWidth = 32;
+    f.surfaceHeight = 16;
+    f.cameras = {camera(0, 0, 32, 16, 0xFF00FF00u)};
+    r.render(f);
+    r.presentSurface(64, 64);
+    std::vector<std::uint8_t> px(64 * 64 * 4);
+    glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    auto at = [&](int x, int y) {  // window pixels from the top left
+        const std::uint8_t* p = &px[static_cast<std::size_t>((63 - y) * 64 + x) * 4];
+        return 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    };
+    EXPECT_TRUE(colorNear(at(32, 32), 0xFF00FF00u)) << "the surface, scaled ×2 and centred";
+    EXPECT_TRUE(colorNear(at(32, 4), 0xFF000000u)) << "bar above";
+    EXPECT_TRUE(colorNear(at(32, 60), 0xFF000000u)) << "bar below";
 }
 
 TEST(GlRenderer, LetterboxScalesUniformlyAndCentres) {

@@ -1,4 +1,5 @@
 #include "runtime/json/Json.h"
+#include "runtime/json/JsonReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +190,41 @@ TEST(JsonParse, ReadsABigChart) {
     const Value last = sections->back().asMap()->get("sectionNotes").asArray()->back();
     EXPECT_EQ(last.asArray()->at(0).asFloat(), (noteCount - 1) * 100 + 0.5);
     EXPECT_EQ(last.asArray()->at(1).asInt(), (noteCount - 1) % 8);
+}
+
+TEST(JsonParse, FastReaderAgreesWithTheCheckedReader) {
+    // Texts at the edges of the grammar: the fast reader gives the checked reader's value, or
+    // leaves the text to it (never a value of its own for a text the checked reader refuses).
+    const std::string deep = std::string(rt::json::kMaxDepth, '[') + std::string(rt::json::kMaxDepth, ']');
+    const std::string accepted[] = {
+        "0", "-0", "-0.0", "0e5", "0e308", "1e308", "2147483647", "-2147483648", "2147483648", "9007199254740993",
+        "12345678901234567890123", "1.5e-7", "83.33333333333333", "1083.3333333333333", "0.000123",
+        "123456789012345678e-20", "1E+2", "4.9e-324", "1.7976931348623157e308",
+        R"("\u00e9\u4e2d\ud83d\ude00\/\b")", "\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\"",
+        R"({"a": 1, "b": [true, false, null], "a": {"c": ""}})", " [ 1 , [ ] , { } ] ", deep,
+    };
+    for (const std::string& text : accepted) {
+        const auto fast = rt::json::readWellFormed(text);
+        ASSERT_TRUE(fast.has_value()) << text;
+        const auto checked = rt::json::parseChecked(text, "");
+        ASSERT_TRUE(checked.ok()) << text;
+        EXPECT_EQ(fast->type(), checked.value().type()) << text;
+        EXPECT_EQ(rt::json::stringifySave(*fast), rt::json::stringifySave(checked.value())) << text;
+    }
+    const std::string refused[] = {
+        "", "01", "1.", "-", "0e309", "1e400", "+1", ".5", "1e", "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "tru", "nul", "[1]x",
+        std::string("[1]\0", 4), "\"a\x01\"", "\"a\nb\"", std::string("\"a\0\"", 4), "\"\xC0\x80\"",
+        "\"\xE0\x9F\xBF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\x80\"",
+        "\"\xC3\"", R"("\x")", R"("\u12g4")", R"("\ud800")", R"("\ud800\u0041")", "'a'", "[" + deep + "]",
+    };
+    for (const std::string& text : refused) {
+        EXPECT_FALSE(rt::json::readWellFormed(text).has_value()) << text;
+        EXPECT_FALSE(rt::json::parseChecked(text, "").ok()) << text;
+    }
+    // Valid texts the fast reader leaves to the checked one still parse.
+    for (const char* text : {"1e-400", "-1e-400", "[0.0000000000000000000000000000000000000000000001e-300]",
+                             "0.001e+311", R"("\udc00")"}) {
+        EXPECT_FALSE(rt::json::readWellFormed(text).has_value()) << text;
+        EXPECT_TRUE(rt::json::parse(text).ok()) << text;
+    }
 }

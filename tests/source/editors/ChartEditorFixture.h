@@ -87,20 +87,6 @@ protected:
     }
     double musicTime() const { return flixel::FlxG::sound->music ? flixel::FlxG::sound->music->getTime() : 0; }
 
-    // Holds [codes] down for one frame, then lets them go in the next.
-    void press(std::initializer_list<int> codes) {
-        for (int c : codes) keyDown(c);
-        step();
-        for (int c : codes) keyUp(c);
-        step();
-    }
-    // Queues a mouse wheel movement of [steps] for the next frame.
-    void wheel(double steps) {
-        backend::InputEvent e;
-        e.kind = backend::InputEventKind::MouseWheel;
-        e.value = steps;
-        host_->window()->queue(e);
-    }
     // Moves the mouse to world position ([x], [y]) under the current camera, for the next frame.
     void moveTo(double x, double y) {
         auto cam = flixel::FlxG::camera();

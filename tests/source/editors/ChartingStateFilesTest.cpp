@@ -192,10 +192,15 @@ TEST_F(ChartingStateFilesTest, ReloadJsonPicksTheDifficultysFile) {
     }
 }
 
-// A chart that is missing or does not parse is reported; the editor and its unsaved chart stay.
+// A chart that is missing, does not parse or cannot be opened (no usable tempo, no section
+// list) is reported; the editor and its unsaved chart stay.
 TEST_F(ChartingStateFilesTest, ReloadJsonOfABrokenChartKeepsTheEditor) {
     ScratchRunDir::write("mods/data/broken/broken.json", R"({"song": {"song": "broken", "notes": [)");
-    for (const char* song : {"broken", "absent"}) {
+    ScratchRunDir::write("mods/data/tempoless/tempoless.json",
+                         R"({"song": {"song": "tempoless", "bpm": 0, "notes": [], "events": []}})");
+    ScratchRunDir::write("mods/data/noteless/noteless.json",
+                         R"({"song": {"song": "noteless", "bpm": 120, "events": []}})");
+    for (const char* song : {"broken", "absent", "tempoless", "noteless"}) {
         SCOPED_TRACE(song);
         auto chart = makeChart({{{note(0, 0)}}});
         chart->set("song", song);

@@ -19,15 +19,10 @@ protected:
         showAtOnce(editor_);
     }
     std::string saved(const std::string& name = "out.json") {
-        dialog_->choose(scratch(name));
-        editor_->saveCharacter();
-        step();
-        return readFile(name);
+        return savedBy([&] { editor_->saveCharacter(); }, name);
     }
     void load(const std::string& text) {
-        dialog_->choose(writeFile("chosen.json", text));
-        editor_->loadCharacter();
-        step();
+        loadBy([&] { editor_->loadCharacter(); }, text);
     }
     void toTab(const char* tab) {
         editor_->UI_mainbox->setSelectedTabId(tab);

@@ -19,15 +19,10 @@ protected:
         showAtOnce(editor_);
     }
     std::string saved(const std::string& name = "out.json") {
-        dialog_->choose(scratch(name));
-        editor_->saveDialogue();
-        step();
-        return readFile(name);
+        return savedBy([&] { editor_->saveDialogue(); }, name);
     }
     void load(const std::string& text) {
-        dialog_->choose(writeFile("chosen.json", text));
-        editor_->loadDialogue();
-        step();
+        loadBy([&] { editor_->loadDialogue(); }, text);
     }
     std::string counter() const { return editor_->selectedText->text.get(); }
     static std::string lineCounter(int n, int of) {

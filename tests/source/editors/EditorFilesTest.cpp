@@ -102,6 +102,35 @@ TEST_F(EditorFilesTest, LoadAdoptsOnlyAParsedObjectThatPassesTheTest) {
     EXPECT_EQ(request.filters[0].patterns, std::vector<std::string>{"*.json"});
 }
 
+TEST_F(EditorFilesTest, EachOfTwoOpenDialogsEndsWithItsOwnChoice) {
+    // The open dialog runs beside the game, so a second dialog can be started before the
+    // first is answered: each answer acts on its own dialog's file.
+    const auto data = record(R"({"need":2})");
+    for (const bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst ? "open, then save" : "save, then open");
+        log_->clear();
+        auto files = EditorFiles::create();
+        rt::MapRef adopted;
+        const std::string chosen = writeFile("chosen.json", R"({"need":1})");
+        const auto load = [&] {
+            dialog_->choose(chosen);
+            files->load([](const rt::MapRef& r) { return r->has("need"); }, [&](const rt::MapRef& r) { adopted = r; });
+        };
+        const auto save = [&] {
+            dialog_->choose(scratch("saved.json"));
+            files->save(rt::Value(data), "suggested.json");
+        };
+        if (loadFirst) load(), save();
+        else save(), load();
+        step();
+        ASSERT_TRUE(adopted) << "the chosen file is loaded";
+        EXPECT_EQ(adopted->get("need"), rt::Value(1)) << "the file chosen in the open dialog, not the saved one";
+        EXPECT_EQ(log_->count("Successfully loaded file: chosen"), 1);
+        EXPECT_EQ(readFile("saved.json"), EditorFiles::print(rt::Value(data)));
+        EXPECT_FALSE(files->file) << "both dialogs ended";
+    }
+}
+
 TEST_F(EditorFilesTest, TypingGuardSilencesTheVolumeKeysOnlyWhileAFieldHasFocus) {
     auto first = std::make_shared<flixel::FlxUIInputText>();
     auto second = std::make_shared<flixel::FlxUIInputText>();

@@ -227,4 +227,23 @@ TEST_F(EditorPlayStateTest, AChartOfSpeedZeroPlaysToItsEnd) {
     EXPECT_TRUE(stepUntilScreen("editors.ChartingState", 200)) << "the instrumental's end leaves";
 }
 
+TEST_F(EditorPlayStateTest, ASongWithoutAnInstrumentalPlaysOnTheFrameClock) {
+    // A new chart has no tracks; the track left playing before (the menu music here) must not
+    // stand in for its instrumental, neither heard nor followed.
+    ScratchRunDir::copy(std::string(VELDOR_FIXTURES) + "/audio/tone.ogg", "mods/music/before.ogg");
+    flixel::FlxG::sound->playMusic(rt::Value(std::static_pointer_cast<rt::Object>(Paths::music("before"))), 0.5);
+    const auto before = flixel::FlxG::sound->music;
+    auto chart = makeChart({{{{1000.0, 1}}, false}, {{{2000.0, 0}}}});
+    chart->set("song", "silent-song");
+    auto screen = started(chart);
+    EXPECT_FALSE(before->getPlaying()) << "the earlier track is stopped";
+    framesUntil([&] { return Conductor::songPosition > 2500; }, 400);
+    EXPECT_GT(Conductor::songPosition, 2500) << "the song position runs on";
+    EXPECT_FALSE(before->getPlaying());
+    EXPECT_EQ(screen->songMisses, 1) << "the player's note passed";
+    EXPECT_EQ(screenName(), "editors.EditorPlayState");
+    press({testsupport::key::ESCAPE});
+    EXPECT_TRUE(stepUntilScreen("editors.ChartingState"));
+}
+
 }  // namespace

@@ -65,6 +65,21 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // Runs [save] with the dialog answering scratch file [name], then a frame; the file's text.
+    template <class Save>
+    std::string savedBy(Save&& save, const std::string& name) {
+        dialog_->choose(scratch(name));
+        save();
+        step();
+        return readFile(name);
+    }
+    // Runs [load] with the dialog answering a scratch file that holds [text], then a frame.
+    template <class Load>
+    void loadBy(Load&& load, const std::string& text) {
+        dialog_->choose(writeFile("chosen.json", text));
+        load();
+        step();
+    }
     // A fixture file's text.
     static std::string fixture(const std::string& relative) {
         std::ifstream in(std::string(VELDOR_FIXTURES) + "/" + relative, std::ios::binary);

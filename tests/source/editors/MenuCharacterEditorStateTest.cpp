@@ -19,15 +19,10 @@ protected:
     }
     // Saves through the dialog into scratch file [name]; its text.
     std::string saved(const std::string& name = "out.json") {
-        dialog_->choose(scratch(name));
-        editor_->saveCharacter();
-        step();
-        return readFile(name);
+        return savedBy([&] { editor_->saveCharacter(); }, name);
     }
     void load(const std::string& text) {
-        dialog_->choose(writeFile("chosen.json", text));
-        editor_->loadCharacter();
-        step();
+        loadBy([&] { editor_->loadCharacter(); }, text);
     }
     std::shared_ptr<MenuCharacter> slot(int i) const { return editor_->grpWeekCharacters->members.at(i); }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,21 @@ protected:
         keyDown(flixel::FlxKey::fromString("ENTER"));
         step();
         keyUp(flixel::FlxKey::fromString("ENTER"));
+    }
+
+    // Holds [codes] down for one frame, then lets them go in the next.
+    void press(std::initializer_list<int> codes) {
+        for (int c : codes) keyDown(c);
+        step();
+        for (int c : codes) keyUp(c);
+        step();
+    }
+    // Queues a mouse wheel movement of [steps] for the next frame.
+    void wheel(double steps) {
+        backend::InputEvent e;
+        e.kind = backend::InputEventKind::MouseWheel;
+        e.value = steps;
+        host_->window()->queue(e);
     }
 
     // Starts a gameplay screen on [chart] at once and runs its first frame; the screen.

@@ -63,20 +63,6 @@ protected:
         FlashingState::leftState = false;
         CoolUtil::difficulties = std::make_shared<rt::Array>(*CoolUtil::defaultDifficulties);
     }
-    // Holds [codes] down for one frame, then lets them go in the next.
-    void press(std::initializer_list<int> codes) {
-        for (int c : codes) keyDown(c);
-        step();
-        for (int c : codes) keyUp(c);
-        step();
-    }
-    // Queues a mouse wheel movement of [steps] for the next frame.
-    void wheel(double steps) {
-        backend::InputEvent e;
-        e.kind = backend::InputEventKind::MouseWheel;
-        e.value = steps;
-        host_->window()->queue(e);
-    }
     // The class name of the current screen.
     static std::string screenName() {
         auto s = flixel::FlxG::state();

@@ -20,25 +20,57 @@ FlxGraphicRef BitmapFrontEnd::add(const rt::Value& source, bool unique, const st
 }
 
 FlxGraphicRef BitmapFrontEnd::get(std::string_view key) const {
-    for (const auto& [k, g] : entries_)
-        if (k == key) return g;
-    return nullptr;
+    auto it = byKey_.find(key);
+    return it == byKey_.end() ? nullptr : entries_[it->second].graphic;
 }
 
 void BitmapFrontEnd::addGraphic(const FlxGraphicRef& graphic) {
     if (!graphic) return;
-    for (auto& [k, g] : entries_) {
-        if (k == graphic->key) {
-            g = graphic;
-            return;
-        }
+    if (auto it = byKey_.find(graphic->key); it != byKey_.end()) {
+        const std::size_t slot = it->second;
+        auto [from, to] = byGraphic_.equal_range(entries_[slot].graphic.get());
+        for (auto g = from; g != to; ++g)
+            if (g->second == slot) {
+                byGraphic_.erase(g);
+                break;
+            }
+        entries_[slot].graphic = graphic;
+        byGraphic_.emplace(graphic.get(), slot);
+        return;
     }
-    entries_.emplace_back(graphic->key, graphic);
+    const std::size_t slot = entries_.size();
+    entries_.push_back({graphic->key, graphic});
+    byKey_.emplace(graphic->key, slot);
+    byGraphic_.emplace(graphic.get(), slot);
 }
 
-void BitmapFrontEnd::remove(const FlxGraphicRef& graphic) {
-    if (!graphic) return;
-    std::erase_if(entries_, [&](const auto& e) { return e.second == graphic; });
+void BitmapFrontEnd::dropSlot(std::size_t slot) {
+    Entry& e = entries_[slot];
+    byKey_.erase(e.key);
+    e.key.clear();
+    e.graphic.reset();
+    ++holes_;
+}
+
+void BitmapFrontEnd::compactIfSparse() {
+    if (holes_ < 16 || holes_ * 2 < entries_.size()) return;
+    std::erase_if(entries_, [](const Entry& e) { return !e.graphic; });
+    holes_ = 0;
+    byKey_.clear();
+    byGraphic_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        byKey_.emplace(entries_[i].key, i);
+        byGraphic_.emplace(entries_[i].graphic.get(), i);
+    }
+}
+
+void BitmapFrontEnd::remove(const FlxGraphicRef& graphicRef) {
+    if (!graphicRef) return;
+    const FlxGraphicRef graphic = graphicRef;  // [graphicRef] may be one of the entries cleared below
+    auto [from, to] = byGraphic_.equal_range(graphic.get());
+    for (auto g = from; g != to; ++g) dropSlot(g->second);
+    byGraphic_.erase(from, to);
+    compactIfSparse();
     graphic->destroy();
 }
 
@@ -48,38 +80,50 @@ void BitmapFrontEnd::removeByKey(std::string_view key) {
 
 void BitmapFrontEnd::clearCache() {
     std::vector<FlxGraphicRef> dropped;
-    std::erase_if(entries_, [&](const auto& e) {
-        if (e.second && e.second->persist) return false;
-        dropped.push_back(e.second);
-        return true;
-    });
-    for (const auto& g : dropped)
-        if (g) g->destroy();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const FlxGraphicRef& g = entries_[i].graphic;
+        if (!g || g->persist) continue;
+        dropped.push_back(g);
+        auto [from, to] = byGraphic_.equal_range(g.get());
+        for (auto it = from; it != to; ++it)
+            if (it->second == i) {
+                byGraphic_.erase(it);
+                break;
+            }
+        dropSlot(i);
+    }
+    compactIfSparse();
+    for (const auto& g : dropped) g->destroy();
 }
 
 void BitmapFrontEnd::reset() {
     auto all = std::move(entries_);
     entries_.clear();
+    holes_ = 0;
+    byKey_.clear();
+    byGraphic_.clear();
     for (const auto& e : all)
-        if (e.second) e.second->destroy();
+        if (e.graphic) e.graphic->destroy();
 }
 
 std::vector<std::string> BitmapFrontEnd::keys() const {
     std::vector<std::string> out;
-    out.reserve(entries_.size());
-    for (const auto& e : entries_) out.push_back(e.first);
+    out.reserve(entries_.size() - holes_);
+    for (const auto& e : entries_)
+        if (e.graphic) out.push_back(e.key);
     return out;
 }
 
 rt::Value BitmapFrontEnd::cacheSnapshot() const {
     rt::Value m = rt::Value::map();
-    for (const auto& [k, g] : entries_) m.asMap()->set(k, rt::Value(g));
+    for (const auto& e : entries_)
+        if (e.graphic) m.asMap()->set(e.key, rt::Value(e.graphic));
     return m;
 }
 
 FlxGraphicRef BitmapFrontEnd::findByBitmap(const openfl::BitmapDataRef& bitmap) const {
     for (const auto& e : entries_)
-        if (e.second && e.second->bitmap == bitmap && !e.second->unique) return e.second;
+        if (e.graphic && e.graphic->bitmap == bitmap && !e.graphic->unique) return e.graphic;
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 // BitmapFrontEnd (FlxG.bitmap): the engine's graphic cache, key → FlxGraphic. The same key
 // gives the same graphic until it is removed; clearCache() drops every graphic without
-// `persist`. Keys are kept in insertion order so a walk over them is repeatable.
+// `persist`. Keys are kept in insertion order so a walk over them is repeatable; look-ups by key
+// and by graphic go through hash indices, so the cache costs the same however large it grows.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/flixel/graphics/FlxGraphic.h"
@@ -48,7 +50,23 @@ class BitmapFrontEnd : public rt::Object {
     std::string getUniqueKey(const std::string& base) const;
 
 private:
-    std::vector<std::pair<std::string, FlxGraphicRef>> entries_;
+    struct Entry {
+        std::string key;
+        FlxGraphicRef graphic;  // null: a removed entry, left until the next compaction
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Takes entry [slot] out of both indices and leaves a hole there.
+    void dropSlot(std::size_t slot);
+    // Closes the holes once they are at least half of the entries.
+    void compactIfSparse();
+
+    std::vector<Entry> entries_;  // insertion order
+    std::size_t holes_ = 0;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> byKey_;  // key → slot
+    std::unordered_multimap<const FlxGraphic*, std::size_t> byGraphic_;            // graphic → its slots
 };
 
 }  // namespace flixel

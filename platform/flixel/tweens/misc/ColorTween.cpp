@@ -35,8 +35,14 @@ void ColorTween::apply(double scale) {
     color = interpolate(from_, to_, scale);
     if (sprite_.isNull()) return;
     const auto argb = static_cast<std::uint32_t>(color);
-    rt::setField(sprite_, "color", rt::Value(static_cast<std::int32_t>(argb & 0xFFFFFF)));
-    rt::setField(sprite_, "alpha", rt::Value(static_cast<double>(argb >> 24) / 255.0));
+    colorField_.write(sprite_, rt::Value(static_cast<std::int32_t>(argb & 0xFFFFFF)));
+    alphaField_.write(sprite_, rt::Value(static_cast<double>(argb >> 24) / 255.0));
+}
+
+void ColorTween::releaseTargets() {
+    sprite_ = rt::Value();
+    colorField_.reset();
+    alphaField_.reset();
 }
 
 bool ColorTween::isTweenOf(const rt::Value& object, const std::vector<std::string>& fieldPaths) const {

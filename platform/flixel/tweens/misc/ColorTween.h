@@ -1,10 +1,11 @@
 // ColorTween: tweens an ARGB colour channel by channel (FlxTween::color). Each update writes
-// the sprite's `color` (the RGB part) and `alpha` (A / 255) by name.
+// the sprite's `color` (the RGB part) and `alpha` (A / 255) by name (looked up once per class).
 #pragma once
 
 #include <cstdint>
 
 #include "platform/flixel/tweens/FlxTween.h"
+#include "platform/flixel/tweens/misc/TweenField.h"
 
 namespace flixel {
 
@@ -29,10 +30,11 @@ public:
 
 protected:
     void apply(double scale) override;
-    void releaseTargets() override { sprite_ = rt::Value(); }
+    void releaseTargets() override;
 
 private:
     rt::Value sprite_;
+    TweenField colorField_{"color"}, alphaField_{"alpha"};
     std::int32_t from_ = 0;
     std::int32_t to_ = 0;
 };

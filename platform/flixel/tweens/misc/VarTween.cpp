@@ -26,12 +26,12 @@ void VarTween::begin() {
         // Resolve the owner of the last field once; each update then writes one field.
         const std::size_t dot = p.path.rfind('.');
         p.owner = dot == std::string::npos ? object_ : rt::getPath(object_, std::string_view(p.path).substr(0, dot));
-        p.field = dot == std::string::npos ? p.path : p.path.substr(dot + 1);
+        p.field = TweenField(dot == std::string::npos ? p.path : p.path.substr(dot + 1));
         if (p.owner.isNull()) {
             if (!object_.isNull()) RT_LOG("FlxTween.tween: no object at '{}'", p.path);
             continue;
         }
-        const rt::Value start = rt::getField(p.owner, p.field);
+        const rt::Value start = rt::getField(p.owner, p.field.name());
         if (!start.isNumber()) {
             RT_LOG("FlxTween.tween: field '{}' is not a number ({}); skipped", p.path, start.toString());
             continue;
@@ -42,8 +42,8 @@ void VarTween::begin() {
 }
 
 void VarTween::apply(double scale) {
-    for (const Property& p : properties_)
-        if (p.live) rt::setField(p.owner, p.field, rt::Value(lerp(p.start, p.end, scale)));
+    for (Property& p : properties_)
+        if (p.live) p.field.write(p.owner, rt::Value(lerp(p.start, p.end, scale)));
 }
 
 void VarTween::releaseTargets() {
@@ -51,6 +51,7 @@ void VarTween::releaseTargets() {
     for (Property& p : properties_) {
         p.owner = rt::Value();
         p.live = false;
+        p.field.reset();
     }
 }
 

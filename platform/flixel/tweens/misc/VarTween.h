@@ -1,12 +1,14 @@
 // VarTween: tweens numeric fields of an object by name (FlxTween::tween). Names may be dotted
 // paths ("scale.x"); writes go through reflection, so setters run. Start values are read
-// when the first run begins, that is after startDelay.
+// when the first run begins, that is after startDelay; the owner of each field is resolved then
+// too, and an object's field once per class, so an update writes without searching by name.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/flixel/tweens/FlxTween.h"
+#include "platform/flixel/tweens/misc/TweenField.h"
 
 namespace flixel {
 
@@ -31,7 +33,7 @@ private:
         double end = 0;
         double start = 0;
         rt::Value owner;     // the object holding the last field of the path
-        std::string field;   // that last field ("x")
+        TweenField field;    // that last field ("x")
         bool live = false;   // resolved and numeric
     };
     rt::Value object_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/tweens/FlxEase.h"
 #include "platform/flixel/tweens/FlxTweenManager.h"
 #include "platform/flixel/tweens/misc/ColorTween.h"
@@ -287,4 +289,51 @@ TEST_F(FlxTweenTest, ScriptsTweenByNameWithOptionsAndEaseByName) {
     step(1);
     EXPECT_TRUE(completedWith == r.value);
     EXPECT_TRUE(rt::getField(r.value, "finished").asBool());
+}
+
+TEST_F(FlxTweenTest, StructureFieldsStayByNameAndDestroyedObjectsTakeNoWrites) {
+    // A field that appears during the delay is tweened from where it is when the run begins; one
+    // that changes type during the run is written as a number again.
+    rt::Value structure = values({{"x", 0}});
+    TweenOptions o;
+    o.startDelay = 0.5;
+    FlxTween::tween(structure, values({{"x", 100}, {"y", 20}}), 1, o);
+    step(0.25);
+    structure.asMap()->set("y", rt::Value(10));
+    step(0.5);
+    EXPECT_DOUBLE_EQ(structure.asMap()->get("x").toFloat(), 25);
+    EXPECT_DOUBLE_EQ(structure.asMap()->get("y").toFloat(), 12.5);
+    structure.asMap()->set("x", rt::Value("text"));
+    step(0.25);
+    EXPECT_DOUBLE_EQ(structure.asMap()->get("x").toFloat(), 50);
+
+    // An object destroyed mid-run keeps what it had; its tween runs out harmlessly.
+    platform::registerClasses();
+    auto sprite = std::make_shared<FlxSprite>();
+    auto t = FlxTween::tween(rt::Value(sprite), values({{"x", 100}, {"alpha", 0}}), 1);
+    step(0.5);
+    EXPECT_DOUBLE_EQ(sprite->x, 50);
+    sprite->destroy();
+    step(0.25);
+    EXPECT_DOUBLE_EQ(sprite->x, 50);
+    EXPECT_DOUBLE_EQ(sprite->alpha, 0.5);
+    step(0.5);
+    EXPECT_TRUE(t->finished());
+}
+
+TEST_F(FlxTweenTest, ATweenCancelledDuringTheWalkIsSkippedAndLivesUntilTheWalkEnds) {
+    std::weak_ptr<FlxTween> later;
+    bool aliveAfterCancel = false;
+    TweenOptions o;
+    o.onUpdate = [&](FlxTween&) {
+        if (auto t = later.lock()) t->cancel();
+        aliveAfterCancel = !later.expired();
+    };
+    FlxTween::tween(target, values({{"x", 100}}), 1, o);
+    later = FlxTween::tween(target, values({{"y", 100}}), 1);  // held by the manager alone
+    step(0.5);
+    EXPECT_TRUE(aliveAfterCancel);
+    EXPECT_TRUE(later.expired());
+    EXPECT_DOUBLE_EQ(target->x, 50);
+    EXPECT_DOUBLE_EQ(target->y, 0);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/Renderer.h"
 #include "runtime/log/Log.h"
 
 using openfl::BitmapData;
@@ -209,4 +210,118 @@ TEST(BitmapData, ImagesClaimingALargerSizeThanAllowedAreRefusedBeforeDecoding) {
     EXPECT_FALSE(bmp);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("9000 x 9000 is larger than 8192"), std::string::npos) << lines[0];
+}
+
+namespace {
+
+// A renderer that keeps its own copy of what it draws, as a window's does.
+class CopyingRenderer : public backend::Renderer {
+public:
+    void render(const backend::FrameCommands&) override {}
+    const backend::RenderStats& stats() const override { return stats_; }
+    bool keepsTextureCopies() const override { return true; }
+    backend::ProgramId createProgram(const std::string&, const std::string&, std::string&) override { return 0; }
+    int programLocation(backend::ProgramId, const std::string&, bool) override { return -1; }
+
+private:
+    backend::RenderStats stats_;
+};
+
+}  // namespace
+
+TEST(BitmapData, OneColourBitmapsStoreNoPixelsUntilAPartChanges) {
+    BitmapData b(300, 200, true, 0x80FF0000u);
+    EXPECT_EQ(b.pixelBytes(), 0u);
+    std::uint32_t c = 0;
+    ASSERT_TRUE(b.solidColor(c));
+    EXPECT_EQ(c, 0x80FF0000u);
+    EXPECT_EQ(b.getPixel32(299, 199), 0x80FF0000u);
+    auto copy = b.clone();
+    EXPECT_EQ(copy->pixelBytes(), 0u);
+    EXPECT_EQ(copy->getPixel32(5, 5), 0x80FF0000u);
+    // One pixel changed: every other keeps the colour.
+    std::uint64_t before = b.version();
+    b.setPixel32(1, 1, 0xFF00FF00u);
+    EXPECT_FALSE(b.solidColor(c));
+    EXPECT_GT(b.version(), before);
+    EXPECT_EQ(b.getPixel32(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(b.getPixel32(0, 0), 0x80FF0000u);
+    EXPECT_EQ(b.pixelData().size(), 300u * 200u);
+    EXPECT_EQ(copy->getPixel32(1, 1), 0x80FF0000u) << "the clone is apart";
+    // Filled whole: one colour again (an opaque bitmap keeps it opaque).
+    b.fillRect(b.rect(), 0xFF0000FFu);
+    EXPECT_EQ(b.pixelBytes(), 0u);
+    EXPECT_EQ(b.getPixel32(1, 1), 0xFF0000FFu);
+    BitmapData opaque(4, 4, false, 0);
+    opaque.fillRect(opaque.rect(), 0x10203040u);
+    EXPECT_EQ(opaque.getPixel32(2, 2), 0xFF203040u);
+    // A one-colour source draws and copies as its pixels would.
+    auto red = std::make_shared<BitmapData>(2, 2, true, 0xFFFF0000u);
+    BitmapData dst(4, 4, true, 0);
+    dst.copyPixels(red, red->rect(), point(1, 1));
+    dst.drawBitmap(*red, {1, 0, 0, 1, 2, 0}, nullptr, backend::BlendMode::Normal, nullptr, false);
+    EXPECT_EQ(dst.getPixel32(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(dst.getPixel32(3, 0), 0xFFFF0000u);
+    EXPECT_EQ(dst.getPixel32(0, 0), 0u);
+}
+
+TEST(BitmapData, DecodedPicturesGiveUpUploadedPixelsAndDecodeThemWhenRead) {
+    BitmapData source(3, 2, true, 0);
+    source.setPixel32(0, 0, 0xFFFF0000u);
+    source.setPixel32(2, 1, 0x7F00FF00u);
+    const std::string png = source.encodePng();
+    struct Case {
+        const char* what;
+        bool copyingRenderer;
+        bool changed;
+        bool staleVersion;
+        bool freed;
+    };
+    const Case cases[] = {
+        {"decoded and uploaded", true, false, false, true},
+        {"no renderer keeps a copy (headless)", false, false, false, false},
+        {"changed since it was decoded", true, true, false, false},
+        {"a newer picture than the one uploaded", true, false, true, false},
+    };
+    for (const Case& k : cases) {
+        std::unique_ptr<CopyingRenderer> renderer = k.copyingRenderer ? std::make_unique<CopyingRenderer>() : nullptr;
+        auto b = BitmapData::fromBytes(png);
+        ASSERT_TRUE(b);
+        std::uint64_t uploaded = b->version();
+        if (k.changed || k.staleVersion) b->setPixel32(1, 0, 0xFF0000FFu);
+        if (k.changed) uploaded = b->version();
+        b->releasePixels(uploaded);
+        EXPECT_EQ(b->pixelBytes() == 0, k.freed) << k.what;
+        EXPECT_EQ(b->hasPixels(), !k.freed) << k.what;
+        // Read back the same either way.
+        EXPECT_EQ(b->getPixel32(0, 0), 0xFFFF0000u) << k.what;
+        EXPECT_EQ(b->getPixel32(2, 1), 0x7F00FF00u) << k.what;
+        EXPECT_EQ(b->getPixel32(1, 0), k.changed || k.staleVersion ? 0xFF0000FFu : 0u) << k.what;
+        EXPECT_TRUE(b->hasPixels()) << k.what;
+    }
+    // Given up, then changed: the change sticks and the picture is no longer given up.
+    CopyingRenderer renderer;
+    auto b = BitmapData::fromBytes(png);
+    b->releasePixels(b->version());
+    b->fillRect(rect(0, 0, 1, 1), 0xFF000000u);
+    b->releasePixels(b->version());
+    EXPECT_TRUE(b->hasPixels());
+    EXPECT_EQ(b->getPixel32(0, 0), 0xFF000000u);
+    EXPECT_EQ(b->getPixel32(2, 1), 0x7F00FF00u);
+}
+
+TEST(BitmapData, HandlesStayFoundWhileManyBitmapsComeAndGo) {
+    std::vector<std::shared_ptr<BitmapData>> kept;
+    std::vector<backend::TextureHandle> keptHandles, goneHandles;
+    for (int i = 0; i < 2000; ++i) {
+        auto b = std::make_shared<BitmapData>(1, 1);
+        if (i % 3 == 0) {
+            keptHandles.push_back(b->textureHandle());
+            kept.push_back(b);
+        } else {
+            goneHandles.push_back(b->textureHandle());
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(BitmapData::fromTextureHandle(keptHandles[i]), kept[i]);
+    for (auto h : goneHandles) EXPECT_FALSE(BitmapData::fromTextureHandle(h));
 }
