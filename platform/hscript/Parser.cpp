@@ -12,6 +12,7 @@
 #include "platform/hscript/Lexer.h"
 #include "platform/hscript/ScriptError.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/text/Strings.h"
 
 // Index
 // [SECTION] The rule table
@@ -527,26 +528,6 @@ Node* Parse::literal(const Token& t) {
     return n;
 }
 
-namespace {
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-}  // namespace
-
 std::string Parse::decodeString(const Token& t) {
     std::string_view s = t.text.substr(1, t.text.size() - 2);
     std::string out;
@@ -591,7 +572,7 @@ std::string Parse::decodeString(const Token& t) {
                     cp = hex(4);
                 }
                 if (cp > 0x10FFFF) fail(t, "Invalid escape sequence");
-                appendUtf8(out, cp);
+                rt::str::appendUtf8(out, cp);
                 break;
             }
             default: fail(t, "Invalid escape sequence");
