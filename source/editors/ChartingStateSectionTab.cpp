@@ -213,9 +213,11 @@ void ChartingState::copySection() {
     notesCopied = std::make_shared<rt::Array>();
     sectionToCopy = curSec;
     // The note records themselves: later edits of a copied note show in what is pasted.
-    for (const rt::Value& note : *notesOf(sec)) notesCopied->push_back(note);
+    const auto sectionNotes = notesOf(sec);  // the loop walks it: keep it alive
+    for (const rt::Value& note : *sectionNotes) notesCopied->push_back(note);
     const double start = sectionStartTime(0), end = sectionStartTime(1);
-    for (const rt::Value& event : *eventsOf(_song)) {
+    const auto songEvents = eventsOf(_song);  // the loop walks it: keep it alive
+    for (const rt::Value& event : *songEvents) {
         const double t = at(event, 0).toFloat();
         if (t >= start && t < end) notesCopied->push_back(rt::Value::array({at(event, 0), rt::Value(-1), copyTriples(at(event, 1))}));
     }
@@ -264,7 +266,8 @@ void ChartingState::clearSection() {
 void ChartingState::swapSection() {
     const auto sec = shownSection();
     if (!sec) return;
-    for (const rt::Value& note : *notesOf(sec)) {
+    const auto held = notesOf(sec);  // the loop walks it: keep it alive
+    for (const rt::Value& note : *held) {
         if (!note.isArray() || note.asArray()->size() < 2) continue;
         rt::Value& lane = (*note.asArray())[1];
         lane = laneValue(std::fmod(lane.toFloat() + 4, 8));

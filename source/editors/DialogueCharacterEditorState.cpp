@@ -350,7 +350,8 @@ void DialogueCharacterEditorState::updateTextBox() {
 
 void DialogueCharacterEditorState::reloadAnimationsDropDown() {
     animationArray.clear();
-    for (const rt::Value& entry : *animations())
+    const auto held = animations();  // the loop walks it: keep it alive
+    for (const rt::Value& entry : *held)
         if (entry.isMap()) animationArray.push_back(records::text(entry.asMap(), "anim"));
     if (animationArray.empty()) animationArray.push_back("");
     const auto rows = FlxUIDropDownMenuCustom::makeStrIdLabelArray(animationArray, true);
@@ -378,7 +379,8 @@ void DialogueCharacterEditorState::chooseAnimation(const std::string& id) {
 void DialogueCharacterEditorState::addOrUpdateAnimation() {
     const std::string name = rt::str::trim(animationInputText->text.get());
     if (character->dialogueAnimations->has(name)) {
-        for (const rt::Value& entry : *animations())
+        const auto held = animations();  // the loop walks it: keep it alive
+        for (const rt::Value& entry : *held)
             if (entry.isMap() && rt::str::trim(records::text(entry.asMap(), "anim")) == name) {
                 entry.asMap()->set("loop_name", loopInputText->text.get());
                 entry.asMap()->set("idle_name", idleInputText->text.get());

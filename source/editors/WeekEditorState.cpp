@@ -189,7 +189,8 @@ void WeekEditorState::addWeekUI() {
 
 void WeekEditorState::reloadAllShit() {
     std::vector<std::string> names;
-    for (const rt::Value& row : *songRows(weekFile)) names.push_back(rt::toText(rt::getIndex(row, 0)));
+    const auto held = songRows(weekFile);  // the loop walks it: keep it alive
+    for (const rt::Value& row : *held) names.push_back(rt::toText(rt::getIndex(row, 0)));
     songsInputText->text = rt::str::join(names, ", ");
     backgroundInputText->text = records::text(weekFile, "weekBackground");
     displayNameInputText->text = records::text(weekFile, "storyName");
@@ -237,7 +238,8 @@ void WeekEditorState::recalculateStuffPosition() {
 
 void WeekEditorState::updateText() {
     std::string list;
-    for (const rt::Value& row : *songRows(weekFile)) list += rt::toText(rt::getIndex(row, 0)) + "\n";
+    const auto held = songRows(weekFile);  // the loop walks it: keep it alive
+    for (const rt::Value& row : *held) list += rt::toText(rt::getIndex(row, 0)) + "\n";
     txtTracklist->text = rt::str::toUpper(list);
     txtTracklist->screenCenter(flixel::FlxAxes::X);
     txtTracklist->x -= FlxG::width * 0.35;
