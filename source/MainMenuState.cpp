@@ -176,7 +176,7 @@ void MainMenuState::update(double elapsed) {
             accept();
         } else if (!selectedSomethin && FlxG::keys && FlxG::keys->anyJustPressed(debugKeys)) {
             selectedSomethin = true;
-            // SEAM(editor hub): the editor key opens the editor hub once its screen is in.
+            // The editor key opens the editor hub, reached by name through the loading step.
             if (auto hub = LoadingLink::screen("editors.MasterEditorMenu", "the editor hub")) switchState(hub);
             else selectedSomethin = false;
         }
@@ -224,9 +224,8 @@ void MainMenuState::goToSelectedMenu() {
     flixel::FlxStateRef next;
     if (row == "story_mode") next = ScreenLink::make("StoryMenuState");
     else if (row == "freeplay") next = ScreenLink::make("FreeplayState");
-    // SEAM(options): the options row opens the options hub once its screen is in.
+    // The other rows' screens are reached by name through the loading step.
     else if (row == "options") next = LoadingLink::screen("options.OptionsState", "the options hub");
-    // SEAM(other menus): the hidden rows' screens (mods, awards, credits).
     else if (row == "mods") next = LoadingLink::screen("ModsMenuState", "the mods menu");
     else if (row == "awards") next = LoadingLink::screen("AchievementsMenuState", "the awards screen");
     else if (row == "credits") next = LoadingLink::screen("CreditsState", "the credits screen");
