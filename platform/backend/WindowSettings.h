@@ -12,6 +12,8 @@ struct RenderContextAttributes {
     int antialiasing = 0;  // samples per pixel; 0 for none
     int background = 0;    // 0xRRGGBB, the stage's colour (read by the display layer)
     int colorDepth = 32;
+    // Depth and stencil are what the window record asks for; the renderer uses neither, so the
+    // window device makes no such buffers.
     bool depth = true;
     bool hardware = true;
     bool stencil = true;

@@ -63,11 +63,32 @@ FlxGraphicRef FlxGraphic::fromRectangle(int w, int h, std::uint32_t color, bool 
 }
 
 std::shared_ptr<FlxFramesCollection> FlxGraphic::imageFrame() {
-    // Made afresh each time: the collection holds this graphic, so keeping it here would make a cycle.
-    auto self = std::static_pointer_cast<FlxGraphic>(shared_from_this());
-    auto fc = std::make_shared<FlxFramesCollection>(self, FlxFrameCollectionType::IMAGE);
-    fc->addAtlasFrame(0, 0, width(), height(), "");
-    return fc;
+    return sharedCut(0, 0, [this] {
+        auto self = std::static_pointer_cast<FlxGraphic>(shared_from_this());
+        auto fc = std::make_shared<FlxFramesCollection>(self, FlxFrameCollectionType::IMAGE);
+        fc->addAtlasFrame(0, 0, width(), height(), "");
+        return fc;
+    });
+}
+
+std::shared_ptr<FlxFramesCollection> FlxGraphic::sharedCut(
+    int frameWidth, int frameHeight, const std::function<std::shared_ptr<FlxFramesCollection>()>& make) {
+    const openfl::BitmapData* source = bitmap.get();
+    for (auto it = cuts_.begin(); it != cuts_.end();) {
+        auto frames = it->frames.lock();
+        if (!frames) {
+            it = cuts_.erase(it);
+            continue;
+        }
+        // A cut of another bitmap or size (the bitmap was replaced) is not this one.
+        if (it->frameWidth == frameWidth && it->frameHeight == frameHeight && it->source == source &&
+            it->width == width() && it->height == height())
+            return frames;
+        ++it;
+    }
+    auto frames = make();
+    if (frames) cuts_.push_back({frameWidth, frameHeight, source, width(), height(), frames});
+    return frames;
 }
 
 void FlxGraphic::destroy() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/reflect/ClassDecl.h"
@@ -50,9 +51,23 @@ class FlxGraphic : public rt::Object {
     int height() const { return bitmap ? bitmap->height() : 0; }
     // A collection of one frame covering the whole bitmap.
     std::shared_ptr<FlxFramesCollection> imageFrame();
+    // The collection cut from this graphic's bitmap into [frameWidth] × [frameHeight] cells (0 × 0:
+    // the whole image), shared by every sprite asking for the same cut while one of them holds it;
+    // [make] cuts it otherwise. A collection holds its graphic, so the graphic only watches it.
+    std::shared_ptr<FlxFramesCollection> sharedCut(int frameWidth, int frameHeight,
+                                                   const std::function<std::shared_ptr<FlxFramesCollection>()>& make);
     // Releases the bitmap (does not remove the graphic from the cache; FlxG.bitmap.remove
     // does both). Frames and sprites still holding the graphic then draw nothing.
     void destroy();
+
+private:
+    struct Cut {
+        int frameWidth = 0, frameHeight = 0;
+        const openfl::BitmapData* source = nullptr;
+        int width = 0, height = 0;
+        std::weak_ptr<FlxFramesCollection> frames;
+    };
+    std::vector<Cut> cuts_;
 };
 
 using FlxGraphicRef = std::shared_ptr<FlxGraphic>;

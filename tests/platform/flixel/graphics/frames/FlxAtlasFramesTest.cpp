@@ -139,6 +139,30 @@ TEST(FlxAtlasFrames, GridFramesInReadingOrder) {
     }
 }
 
+TEST(FlxAtlasFrames, OneCutOfAGraphicIsSharedWhileSomeoneHoldsIt) {
+    FlxG::bitmap->reset();
+    auto g = FlxGraphic::fromBitmapData(atlas_fixture::sheetBitmap());
+    auto cells = FlxTileFrames::fromGraphic(g, 4, 4);
+    EXPECT_EQ(FlxTileFrames::fromGraphic(g, 4, 4), cells) << "the same cut";
+    EXPECT_NE(FlxTileFrames::fromGraphic(g, 8, 8), cells) << "another size is another cut";
+    auto image = g->imageFrame();
+    EXPECT_EQ(g->imageFrame(), image);
+    EXPECT_NE(image, cells);
+    EXPECT_EQ(image->numFrames(), 1);
+
+    // Once nobody holds a cut it is made afresh; a replaced bitmap is cut again.
+    std::weak_ptr<FlxFramesCollection> dropped = cells;
+    cells.reset();
+    EXPECT_TRUE(dropped.expired()) << "the graphic does not keep its cuts alive";
+    auto again = FlxTileFrames::fromGraphic(g, 4, 4);
+    EXPECT_EQ(again->numFrames(), 8);
+    g->bitmap = std::make_shared<openfl::BitmapData>(8, 4, true, 0xFF00FF00u);
+    auto recut = FlxTileFrames::fromGraphic(g, 4, 4);
+    EXPECT_NE(recut, again);
+    EXPECT_EQ(recut->numFrames(), 2);
+    EXPECT_NE(g->imageFrame(), image);
+}
+
 TEST(FlxAtlasFrames, NullFrameGeometryWrittenByNameStoresAnEmptyOne) {
     auto f = std::make_shared<FlxFrame>();
     f->frame = FlxRect::get(1, 2, 3, 4);
