@@ -224,7 +224,7 @@ void PlayState::updateScore(bool miss) {
             options.onComplete = [self](flixel::FlxTween&) {
                 if (auto s = self.lock()) s->scoreTxtTween = nullptr;
             };
-            scoreTxtTween = flixel::FlxTween::tween(rt::Value(std::static_pointer_cast<rt::Object>(scoreTxt->scale)),
+            scoreTxtTween = flixel::FlxTween::tween(rt::Value(std::static_pointer_cast<rt::Object>(scoreTxt->scale.ref())),
                                                     flixel::TweenTargets{{"x", 1}, {"y", 1}}, 0.2, options);
         }
     }

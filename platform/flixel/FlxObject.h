@@ -35,13 +35,13 @@ class FlxObject : public FlxBasic {
     Property<FlxObject, bool, &FlxObject::set_moves> moves{this, true};
     Property<FlxObject, bool, &FlxObject::set_immovable> immovable{this, false};
     // Pixels per second, and per second squared.
-    FlxPointRef velocity = FlxPoint::get();
-    FlxPointRef acceleration = FlxPoint::get();
+    FlxPointSlot velocity{this};
+    FlxPointSlot acceleration{this};
     // Degrees per second, and per second squared.
     double angularVelocity = 0;
     double angularAcceleration = 0;
     // 1, 1: moves with the camera's scroll; 0, 0: fixed on screen.
-    FlxPointRef scrollFactor = FlxPoint::get(1, 1);
+    FlxPointSlot scrollFactor{this, 1, 1};
 
     // Applies motion when moves is on.
     void update(double elapsed) override;

@@ -196,7 +196,7 @@ std::uint32_t FlxSprite::getPixel32(int px, int py) const {
 
 void FlxSprite::update(double elapsed) {
     FlxObject::update(elapsed);
-    animation->update(elapsed);
+    if (playing_) animation->update(elapsed);
 }
 
 bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
@@ -204,7 +204,7 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     if (alpha <= 0 || !currentFrame(src)) return false;
     double fw = frameWidth, fh = frameHeight;
     // The playing animation's flips combine with the sprite's own.
-    const auto& anim = animation->curAnim();
+    const FlxAnimation* anim = playing_;
     bool flipH = flipX != (anim && anim->flipX), flipV = flipY != (anim && anim->flipY);
     double sx = scale->x * (flipH ? -1 : 1);
     double sy = scale->y * (flipV ? -1 : 1);
@@ -298,9 +298,9 @@ void FlxSprite::reflect(rt::ClassBuilder<FlxSprite>& c) {
         .property(RT_FLX_PROPERTY(FlxSprite, flipX))
         .property(RT_FLX_PROPERTY(FlxSprite, flipY))
         .property(RT_FLX_PROPERTY(FlxSprite, antialiasing))
-        .property("offset", [](FlxSprite& s) { return s.offset; })
-        .property("origin", [](FlxSprite& s) { return s.origin; })
-        .property("scale", [](FlxSprite& s) { return s.scale; })
+        .property("offset", [](FlxSprite& s) { return s.offset.ref(); })
+        .property("origin", [](FlxSprite& s) { return s.origin.ref(); })
+        .property("scale", [](FlxSprite& s) { return s.scale.ref(); })
         .field("frameWidth", &FlxSprite::frameWidth)
         .field("frameHeight", &FlxSprite::frameHeight)
         .property("blend", [](FlxSprite& s) { return static_cast<int>(s.blend); },

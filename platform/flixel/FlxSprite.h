@@ -42,10 +42,10 @@ class FlxSprite : public FlxObject {
     // Smooth (linear) filtering when true, nearest when false.
     Property<FlxSprite, bool, &FlxSprite::set_antialiasing> antialiasing{this, false};
     // Picture position relative to the hit box (subtracted), in world pixels.
-    FlxPointRef offset = FlxPoint::get();
+    FlxPointSlot offset{this};
     // Pivot of scale and rotation in frame pixels.
-    FlxPointRef origin = FlxPoint::get();
-    FlxPointRef scale = FlxPoint::get(1, 1);
+    FlxPointSlot origin{this};
+    FlxPointSlot scale{this, 1, 1};
     // Size of the current frame in frame pixels.
     std::int32_t frameWidth = 0;
     std::int32_t frameHeight = 0;
@@ -117,7 +117,10 @@ class FlxSprite : public FlxObject {
     bool buildQuad(const FlxCamera& camera, backend::Quad& out) const;
 
 protected:
+    friend class FlxAnimationController;
     bool hasFrame_ = false;
+    // animation's curAnim, kept here by the controller: a sprite without one never touches it.
+    const FlxAnimation* playing_ = nullptr;
     std::uint32_t fillColor_ = 0xFFFFFFFFu;
 
 private:

@@ -89,7 +89,7 @@ void FlxAnimationController::addByIndices(const std::string& name, const std::st
 void FlxAnimationController::remove(std::string_view name) {
     auto it = std::find_if(anims_.begin(), anims_.end(), [&](const auto& a) { return a->name == name; });
     if (it == anims_.end()) return;
-    if (*it == curAnim_) curAnim_.reset();
+    if (*it == curAnim_) setCurAnim(nullptr);
     (*it)->detach();
     anims_.erase(it);
 }
@@ -111,7 +111,7 @@ void FlxAnimationController::play(const std::string& name, bool force, bool reve
     if (!anim) return;
     if (anim != curAnim_) {
         if (curAnim_) curAnim_->paused = true;
-        curAnim_ = anim;
+        setCurAnim(anim);
         force = true;
     }
     anim->play(force, reversed, frame);
@@ -132,7 +132,7 @@ void FlxAnimationController::finish() {
 
 void FlxAnimationController::stop() {
     if (curAnim_) curAnim_->paused = true;
-    curAnim_.reset();
+    setCurAnim(nullptr);
 }
 
 void FlxAnimationController::setFinished(bool v) {
@@ -193,12 +193,18 @@ void FlxAnimationController::framesChanged() {
 void FlxAnimationController::dropAll() {
     for (const auto& a : anims_) a->detach();
     anims_.clear();
-    curAnim_.reset();
+    setCurAnim(nullptr);
+}
+
+void FlxAnimationController::setCurAnim(FlxAnimationRef anim) {
+    curAnim_ = std::move(anim);
+    if (sprite_) sprite_->playing_ = curAnim_.get();
 }
 
 void FlxAnimationController::detach() {
-    sprite_ = nullptr;
+    // The sprite forgets the animation before the controller forgets the sprite.
     dropAll();
+    sprite_ = nullptr;
 }
 
 void FlxAnimationController::destroy() {

@@ -92,6 +92,8 @@ class FlxAnimationController : public rt::Object {
 private:
     void showIndex(int index);
     void dropAll();
+    // Sets curAnim and tells the sprite (which reads it each frame without calling here).
+    void setCurAnim(FlxAnimationRef anim);
 
     FlxSprite* sprite_ = nullptr;
     std::vector<FlxAnimationRef> anims_;

@@ -10,27 +10,43 @@
 
 namespace flixel {
 
-template <class F>
-void FlxGroupBase::walk(F&& fn) const {
-    // Walk by index over the slots present at the start; each member is held while it runs, so
-    // a member removed or destroyed by a call stays valid until that call returns. The walk ends
-    // the same way when a call throws (a script error caught further up): otherwise the group
-    // would stay "walking" for good and spliced slots would never close.
-    struct Walking {
-        FlxGroupBase* group;
-        ~Walking() {
-            if (--group->walking_ == 0 && group->pendingCompact_) {
-                group->pendingCompact_ = false;
-                group->compact();
-            }
+// Marks a walk under way; when the outermost ends, spliced slots close and the members let go
+// of during the walks are released. A walk ends the same way when a call throws (a script error
+// caught further up): otherwise the group would stay "walking" for good.
+struct FlxGroupBase::Walking {
+    FlxGroupBase* group;
+    explicit Walking(const FlxGroupBase* g) : group(const_cast<FlxGroupBase*>(g)) { ++group->walking_; }
+    ~Walking() {
+        if (--group->walking_ != 0) return;
+        if (group->pendingCompact_) {
+            group->pendingCompact_ = false;
+            group->compact();
         }
-    } guard{const_cast<FlxGroupBase*>(this)};
-    ++walking_;
+        if (!group->retired_.empty()) {
+            std::vector<FlxBasicRef> gone = std::move(group->retired_);
+            group->retired_.clear();
+        }
+    }
+};
+
+template <class F>
+void FlxGroupBase::walkRefs(F&& fn) const {
+    // By index over the slots present at the start; each member is held while it runs.
+    Walking guard(this);
     int n = length();
     for (int i = 0; i < n && i < length(); ++i) {
         FlxBasicRef m = basicAt(i);
         if (m) fn(m);
     }
+}
+
+template <class F>
+void FlxGroupBase::walk(F&& fn) const {
+    // As walkRefs, without a reference per member: the slot (or retired_) holds it.
+    Walking guard(this);
+    int n = length();
+    for (int i = 0; i < n && i < length(); ++i)
+        if (FlxBasic* m = basicPtrAt(i)) fn(*m);
 }
 
 bool FlxGroupBase::refusesCycle(const FlxBasic& holder, const FlxBasicRef& member) {
@@ -72,13 +88,13 @@ rt::Value FlxGroupBase::membersValue() const {
 
 int FlxGroupBase::countLiving() const {
     int n = 0;
-    walk([&](const FlxBasicRef& m) { n += (m->exists && m->alive) ? 1 : 0; });
+    walk([&](FlxBasic& m) { n += (m.exists && m.alive) ? 1 : 0; });
     return n;
 }
 
 int FlxGroupBase::countDead() const {
     int n = 0;
-    walk([&](const FlxBasicRef& m) { n += m->alive ? 0 : 1; });
+    walk([&](FlxBasic& m) { n += m.alive ? 0 : 1; });
     return n;
 }
 
@@ -92,44 +108,44 @@ void visit(const FlxBasicRef& m, const std::function<void(const FlxBasicRef&)>& 
 }  // namespace
 
 void FlxGroupBase::forEach(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
-    walk([&](const FlxBasicRef& m) { visit(m, fn, recurse, &FlxGroupBase::forEach); });
+    walkRefs([&](const FlxBasicRef& m) { visit(m, fn, recurse, &FlxGroupBase::forEach); });
 }
 
 void FlxGroupBase::forEachExists(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
-    walk([&](const FlxBasicRef& m) {
+    walkRefs([&](const FlxBasicRef& m) {
         if (m->exists) visit(m, fn, recurse, &FlxGroupBase::forEachExists);
     });
 }
 
 void FlxGroupBase::forEachAlive(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
-    walk([&](const FlxBasicRef& m) {
+    walkRefs([&](const FlxBasicRef& m) {
         if (m->exists && m->alive) visit(m, fn, recurse, &FlxGroupBase::forEachAlive);
     });
 }
 
 void FlxGroupBase::forEachDead(const std::function<void(const FlxBasicRef&)>& fn, bool recurse) const {
-    walk([&](const FlxBasicRef& m) {
+    walkRefs([&](const FlxBasicRef& m) {
         if (!m->alive) visit(m, fn, recurse, &FlxGroupBase::forEachDead);
     });
 }
 
 void FlxGroupBase::kill() {
-    walk([](const FlxBasicRef& m) {
-        if (m->exists) m->kill();
+    walk([](FlxBasic& m) {
+        if (m.exists) m.kill();
     });
     FlxBasic::kill();
 }
 
 void FlxGroupBase::revive() {
-    walk([](const FlxBasicRef& m) {
-        if (!m->exists) m->revive();
+    walk([](FlxBasic& m) {
+        if (!m.exists) m.revive();
     });
     FlxBasic::revive();
 }
 
 void FlxGroupBase::update(double elapsed) {
-    walk([elapsed](const FlxBasicRef& m) {
-        if (m->exists && m->active) m->update(elapsed);
+    walk([elapsed](FlxBasic& m) {
+        if (m.exists && m.active) m.update(elapsed);
     });
 }
 
@@ -148,8 +164,8 @@ void FlxGroupBase::draw() {
         swap.saved = swap.front->defaults;
         swap.front->defaults = cameras_;
     }
-    walk([](const FlxBasicRef& m) {
-        if (m->exists && m->visible) m->draw();
+    walk([](FlxBasic& m) {
+        if (m.exists && m.visible) m.draw();
     });
 }
 

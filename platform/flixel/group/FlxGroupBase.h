@@ -23,6 +23,8 @@ class FlxGroupBase : public FlxBasic {
     virtual int length() const = 0;
     // Member in slot [i] (null for a null slot or an index out of range).
     virtual FlxBasicRef basicAt(int i) const = 0;
+    // The same as a plain pointer (no reference taken), for the group's own walks.
+    virtual FlxBasic* basicPtrAt(int i) const = 0;
     // Members as FlxBasic (a copy: safe to walk while the group changes).
     std::vector<FlxBasicRef> basicMembers() const;
     // Members as a script Array of objects (a copy).
@@ -64,12 +66,26 @@ class FlxGroupBase : public FlxBasic {
     void draw() override;
 
 protected:
+    // Walks the slots present at the start, calling [fn] with each non-null member as a
+    // reference (walkRefs: the call holds its own) or a plain pointer (walk). A member the
+    // group lets go of during a walk is kept in retired_ until the outermost walk ends, so the
+    // member being visited stays valid either way.
+    template <class F>
+    void walkRefs(F&& fn) const;
     template <class F>
     void walk(F&& fn) const;
+    // Keeps [member] alive until the running walks end (dropped at once when none runs).
+    void retire(FlxBasicRef member) {
+        if (walking_ > 0 && member) retired_.push_back(std::move(member));
+    }
     // Depth of running walks: removals with splice wait until it is 0 (the slot is nulled first).
     mutable int walking_ = 0;
     bool pendingCompact_ = false;
+    mutable std::vector<FlxBasicRef> retired_;
     virtual void compact() = 0;
+
+private:
+    struct Walking;
 };
 
 using FlxGroupBaseRef = std::shared_ptr<FlxGroupBase>;

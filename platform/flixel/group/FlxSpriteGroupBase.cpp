@@ -13,6 +13,7 @@ FlxSpriteGroupBase::FlxSpriteGroupBase(double nx, double ny) : FlxSprite(nx, ny)
     // is shared (a script may keep it or hand it to another object after the group is gone), so
     // the callback reaches the group only while the group's token lives.
     std::weak_ptr<const char> alive = alive_;
+    scrollFactor.standalone();
     scrollFactor->onChange = [this, alive](FlxPoint& p) {
         if (alive.expired()) return;
         eachSprite([&](FlxSprite& s) { s.scrollFactor->set(p.x, p.y); });

@@ -32,6 +32,9 @@ public:
     FlxBasicRef basicAt(int i) const override {
         return i >= 0 && i < length() ? std::static_pointer_cast<FlxBasic>(members[static_cast<std::size_t>(i)]) : nullptr;
     }
+    FlxBasic* basicPtrAt(int i) const override {
+        return i >= 0 && i < length() ? members[static_cast<std::size_t>(i)].get() : nullptr;
+    }
 
     // Adds [object] in the first null slot or at the end; an object already there stays where
     // it is. Returns it, or null when the group is full or [object] is null. The group itself,
@@ -71,6 +74,7 @@ public:
     virtual Ref remove(const Ref& object, bool splice = false) {
         auto it = std::find(members.begin(), members.end(), object);
         if (!object || it == members.end()) return nullptr;
+        retire(std::move(*it));
         *it = nullptr;
         if (splice) {
             if (walking_ > 0) pendingCompact_ = true;
@@ -82,6 +86,7 @@ public:
     Ref replace(const Ref& oldObject, const Ref& newObject) {
         auto it = std::find(members.begin(), members.end(), oldObject);
         if (!oldObject || it == members.end()) return nullptr;
+        retire(std::move(*it));
         *it = newObject;
         return newObject;
     }
@@ -157,6 +162,7 @@ public:
     // Removes every member without destroying it.
     void clear() {
         if (walking_ > 0) {
+            for (auto& m : members) retire(std::move(m));
             std::fill(members.begin(), members.end(), nullptr);
             pendingCompact_ = true;
         } else {
@@ -170,6 +176,7 @@ public:
         members.clear();
         for (auto& m : list)
             if (m) m->destroy();
+        for (auto& m : list) retire(std::move(m));
         FlxGroupBase::destroy();
     }
 

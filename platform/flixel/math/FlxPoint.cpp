@@ -20,6 +20,23 @@ double FlxPoint::distanceTo(const FlxPoint& p) const { return std::hypot(p.x - x
 
 std::string FlxPoint::toString() const { return fmt::format("(x: {} | y: {})", x, y); }
 
+FlxPointRef FlxPointSlot::ref() const {
+    if (heap_) return heap_;
+    if (auto held = point_.weak_from_this().lock()) return std::static_pointer_cast<FlxPoint>(held);
+    rt::ObjectRef owner = owner_ ? owner_->weak_from_this().lock() : nullptr;
+    if (!owner) return FlxPointRef(FlxPointRef(), &point_);
+    // The count made here holds the owner; the point remembers it (weakly) for the next ask.
+    // The owner is let go as soon as the last reference goes: the point's weak link to this
+    // count must not keep it alive.
+    return FlxPointRef(&point_, [owner = std::move(owner)](FlxPoint*) mutable { owner.reset(); });
+}
+
+void FlxPointSlot::standalone() {
+    if (heap_) return;
+    heap_ = FlxPoint::get(point_.x, point_.y);
+    at_ = heap_.get();
+}
+
 }  // namespace flixel
 
 #include "runtime/reflect/ClassBuilder.h"

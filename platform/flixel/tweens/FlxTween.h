@@ -140,6 +140,7 @@ private:
 
     std::weak_ptr<FlxTweenManager> manager_;
     bool queued_ = false;       // listed in its manager
+    std::size_t listSlot_ = 0;  // its slot in the manager's list while listed
     bool running_ = false;
     bool begun_ = false;        // begin() ran for this start()
     bool finished_ = false;

@@ -76,6 +76,7 @@ private:
     friend class FlxSnapshotList<FlxTimer>;
     std::weak_ptr<FlxTimerManager> manager_;
     bool queued_ = false;             // listed in its manager
+    std::size_t listSlot_ = 0;        // its slot in the manager's list while listed
     double timeCounter_ = 0;       // seconds into the current loop
     std::int32_t loopsCounter_ = 0;  // loops completed since start
 };

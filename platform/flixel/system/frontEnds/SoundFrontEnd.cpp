@@ -89,7 +89,7 @@ void SoundFrontEnd::destroySounds(bool forceDestroy) {
 
 void SoundFrontEnd::forgetSounds() {
     destroySounds(true);
-    list->members.clear();
+    list->clear();
 }
 
 // [SECTION] volume
