@@ -259,3 +259,43 @@ TEST(FlxSpriteGroup, MembersTakeTheGroupAsOriginAndFollowIt) {
     g.update(0.5);
     EXPECT_EQ(b->x, 235);
 }
+
+// The group's own walks hold no reference per member: a member the group lets go of during a
+// walk (removed, replaced, cleared or destroyed with the group) is kept until the walk ends, so
+// the member running at that moment stays valid, then released.
+TEST(FlxGroup, MembersLetGoDuringAWalkLiveUntilItEnds) {
+    struct Leaver : FlxSprite {
+        std::function<void(Leaver&)> onUpdate;
+        int updates = 0;
+        void update(double) override {
+            onUpdate(*this);
+            ++updates;  // after the group let go of this member
+        }
+    };
+    using Drop = std::function<void(FlxTypedGroup<FlxSprite>&, const std::shared_ptr<Leaver>&)>;
+    const std::vector<std::pair<const char*, Drop>> drops = {
+        {"remove", [](auto& g, const auto& self) { g.remove(self); }},
+        {"splice", [](auto& g, const auto& self) { g.remove(self, true); }},
+        {"replace", [](auto& g, const auto& self) { g.replace(self, sprite()); }},
+        {"clear", [](auto& g, const auto&) { g.clear(); }},
+        {"destroy", [](auto& g, const auto&) { g.destroy(); }},
+    };
+    for (const auto& [name, drop] : drops) {
+        auto g = std::make_shared<FlxTypedGroup<FlxSprite>>();
+        std::weak_ptr<Leaver> watch;
+        bool aliveAfterDrop = false;
+        {
+            auto leaver = std::make_shared<Leaver>();
+            watch = leaver;
+            leaver->onUpdate = [&, gp = g.get()](Leaver& self) {
+                drop(*gp, std::static_pointer_cast<Leaver>(self.shared_from_this()));
+                aliveAfterDrop = !watch.expired();
+            };
+            g->add(leaver);
+            g->add(sprite());
+        }
+        g->update(0.016);
+        EXPECT_TRUE(aliveAfterDrop) << name;
+        EXPECT_TRUE(watch.expired()) << name;
+    }
+}
