@@ -124,12 +124,13 @@ protected:
     std::uint32_t fillColor_ = 0xFFFFFFFFu;
 
 private:
+    // The angle (degrees) the draw last turned by, and its cosine and sine (read every draw:
+    // kept before the rarely used framePixels cache).
+    mutable double trigAngle_ = 0, trigCos_ = 1, trigSin_ = 0;
     // framePixels cache and what it was made from: frame, bitmap version, flips and clipRect.
     mutable openfl::BitmapDataRef framePixels_;
     mutable FlxFrameRef framePixelsFrame_;
     mutable std::array<double, 7> framePixelsState_{};
-    // The angle (degrees) the draw last turned by, and its cosine and sine.
-    mutable double trigAngle_ = 0, trigCos_ = 1, trigSin_ = 0;
 };
 
 using FlxSpriteRef = std::shared_ptr<FlxSprite>;

@@ -1,6 +1,7 @@
 // FlxPoint: a 2D point or vector of doubles. Scale, offset, origin, velocity and scroll factors
-// are points held by shared reference, so scripts walk into them ("scale.x"). An optional
-// change callback runs after set() (sprite groups use it to pass scroll factors on).
+// are points scripts reach by reference and walk into ("scale.x"); objects keep them inside
+// themselves (FlxPointSlot). An optional change callback runs after set() (sprite groups use it
+// to pass scroll factors on).
 #pragma once
 
 #include <cstddef>
@@ -67,7 +68,7 @@ using FlxPointRef = std::shared_ptr<FlxPoint>;
 // calls standalone(): the point then lives on the heap as a plain shared point.
 class FlxPointSlot {
 public:
-    explicit FlxPointSlot(rt::Object* owner, double x = 0, double y = 0) : at_(&point_), point_(x, y), owner_(owner) {}
+    explicit FlxPointSlot(rt::Object* owner, double x = 0, double y = 0) : point_(x, y), at_(&point_), owner_(owner) {}
     FlxPointSlot(const FlxPointSlot&) = delete;
     FlxPointSlot& operator=(const FlxPointSlot&) = delete;
 
@@ -82,8 +83,9 @@ public:
     void standalone();
 
 private:
-    FlxPoint* at_;
+    // The point and where it is, next to each other (read together on every access).
     mutable FlxPoint point_;
+    FlxPoint* at_;
     rt::Object* owner_;
     FlxPointRef heap_;
 };
