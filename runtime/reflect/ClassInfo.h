@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/reflect/CallResult.h"
+#include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -144,14 +145,14 @@ public:
     void setHasInstances(bool v) { hasInstances_ = v; }
     // The new member to fill; [argCount] parameters (-1: any number), the last defaults.size()
     // with [defaults] (extra ones are dropped and logged).
-    FieldInfo& addField(std::string_view name);
-    MethodInfo& addMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
-    StaticFieldInfo& addStaticField(std::string_view name);
-    StaticMethodInfo& addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
-    ConstructorInfo& setConstructor(std::initializer_list<std::string_view> argNames, int argCount,
-                                    std::vector<Value>&& defaults);
+    RT_REGISTRATION FieldInfo& addField(std::string_view name);
+    RT_REGISTRATION MethodInfo& addMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
+    RT_REGISTRATION StaticFieldInfo& addStaticField(std::string_view name);
+    RT_REGISTRATION StaticMethodInfo& addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
+    RT_REGISTRATION ConstructorInfo& setConstructor(std::initializer_list<std::string_view> argNames,
+                                                    int argCount, std::vector<Value>&& defaults);
     // Builds the flattened lookup tables from the base's and this class's own members.
-    void finish();
+    RT_REGISTRATION void finish();
 
 private:
     struct Hash {
