@@ -30,15 +30,22 @@ void overlay(const Deque& own, Table& table, std::vector<std::string>& names) {
 }
 }  // namespace
 
-const FieldInfo* ClassInfo::findField(std::string_view name) const { return lookup<FieldInfo>(fieldTable_, name); }
+const FieldInfo* ClassInfo::findField(std::string_view name) const { return lookup<FieldInfo>(tables().fields, name); }
 const MethodInfo* ClassInfo::findMethod(std::string_view name) const {
-    return lookup<MethodInfo>(methodTable_, name);
+    return lookup<MethodInfo>(tables().methods, name);
 }
 const StaticFieldInfo* ClassInfo::findStaticField(std::string_view name) const {
-    return lookup<StaticFieldInfo>(staticFieldTable_, name);
+    return lookup<StaticFieldInfo>(tables().staticFields, name);
 }
 const StaticMethodInfo* ClassInfo::findStaticMethod(std::string_view name) const {
-    return lookup<StaticMethodInfo>(staticMethodTable_, name);
+    return lookup<StaticMethodInfo>(tables().staticMethods, name);
+}
+
+const ClassInfo::Tables& ClassInfo::tables() const {
+    static const Tables kNone;
+    if (!finished_) return kNone;
+    std::call_once(built_, [this] { buildTables(); });
+    return tables_;
 }
 
 namespace {
@@ -87,21 +94,13 @@ ConstructorInfo& ClassInfo::setConstructor(std::initializer_list<std::string_vie
     return c;
 }
 
-void ClassInfo::finish() {
-    if (base_) {
-        fieldTable_ = base_->fieldTable_;
-        methodTable_ = base_->methodTable_;
-        staticFieldTable_ = base_->staticFieldTable_;
-        staticMethodTable_ = base_->staticMethodTable_;
-        fieldNames_ = base_->fieldNames_;
-        methodNames_ = base_->methodNames_;
-        staticFieldNames_ = base_->staticFieldNames_;
-        staticMethodNames_ = base_->staticMethodNames_;
-    }
-    overlay(fields_, fieldTable_, fieldNames_);
-    overlay(methods_, methodTable_, methodNames_);
-    overlay(staticFields_, staticFieldTable_, staticFieldNames_);
-    overlay(staticMethods_, staticMethodTable_, staticMethodNames_);
+void ClassInfo::buildTables() const {
+    Tables& t = tables_;
+    if (base_) t = base_->tables();
+    overlay(fields_, t.fields, t.fieldNames);
+    overlay(methods_, t.methods, t.methodNames);
+    overlay(staticFields_, t.staticFields, t.staticFieldNames);
+    overlay(staticMethods_, t.staticMethods, t.staticMethodNames);
 }
 
 namespace detail {

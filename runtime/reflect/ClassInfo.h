@@ -1,7 +1,8 @@
 // ClassInfo: one registered class: its full name, base class, constructor, instance fields
 // (getter and setter converting to and from the C++ type), methods, static fields and static
-// methods. Lookups by name walk the base classes through tables flattened at registration,
-// so one hash lookup finds a member of any ancestor.
+// methods. Lookups by name walk the base classes through flattened tables, so one hash lookup
+// finds a member of any ancestor; a class builds its tables on its first lookup after
+// registration, so the many classes a run never looks into by name cost no tables.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -135,10 +137,10 @@ public:
     const StaticMethodInfo* findStaticMethod(std::string_view name) const;
 
     // Names of instance fields (ancestors first, then declaration order).
-    const std::vector<std::string>& fieldNames() const { return fieldNames_; }
-    const std::vector<std::string>& methodNames() const { return methodNames_; }
-    const std::vector<std::string>& staticFieldNames() const { return staticFieldNames_; }
-    const std::vector<std::string>& staticMethodNames() const { return staticMethodNames_; }
+    const std::vector<std::string>& fieldNames() const { return tables().fieldNames; }
+    const std::vector<std::string>& methodNames() const { return tables().methodNames; }
+    const std::vector<std::string>& staticFieldNames() const { return tables().staticFieldNames; }
+    const std::vector<std::string>& staticMethodNames() const { return tables().staticMethodNames; }
 
     // Building, used by ClassBuilder and the registry.
     void setBase(const ClassInfo* base) { base_ = base; }
@@ -151,8 +153,9 @@ public:
     RT_REGISTRATION StaticMethodInfo& addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
     RT_REGISTRATION ConstructorInfo& setConstructor(std::initializer_list<std::string_view> argNames,
                                                     int argCount, std::vector<Value>&& defaults);
-    // Builds the flattened lookup tables from the base's and this class's own members.
-    RT_REGISTRATION void finish();
+    // Ends the registration: the flattened lookup tables are built from the base's and this
+    // class's own members on the first lookup after this (before it, lookups find nothing).
+    RT_REGISTRATION void finish() { finished_ = true; }
 
 private:
     struct Hash {
@@ -171,12 +174,20 @@ private:
     std::deque<MethodInfo> methods_;
     std::deque<StaticFieldInfo> staticFields_;
     std::deque<StaticMethodInfo> staticMethods_;
-    // Own and inherited members by name.
-    Table<FieldInfo> fieldTable_;
-    Table<MethodInfo> methodTable_;
-    Table<StaticFieldInfo> staticFieldTable_;
-    Table<StaticMethodInfo> staticMethodTable_;
-    std::vector<std::string> fieldNames_, methodNames_, staticFieldNames_, staticMethodNames_;
+    // Own and inherited members by name, and their names in order.
+    struct Tables {
+        Table<FieldInfo> fields;
+        Table<MethodInfo> methods;
+        Table<StaticFieldInfo> staticFields;
+        Table<StaticMethodInfo> staticMethods;
+        std::vector<std::string> fieldNames, methodNames, staticFieldNames, staticMethodNames;
+    };
+    // The tables, built on the first call after finish(); empty ones before it.
+    const Tables& tables() const;
+    void buildTables() const;
+    bool finished_ = false;
+    mutable std::once_flag built_;
+    mutable Tables tables_;
 };
 
 }  // namespace rt

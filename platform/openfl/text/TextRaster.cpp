@@ -101,8 +101,9 @@ void drawText(const TextLayout& layout, const TextStyle& style, std::uint32_t te
     Coverage text(w, h);
     drawGlyphs(layout, style, text, pad.left, pad.top);
 
-    Coverage edge(w, h);
+    // The border's coverage, only for a text that has a visible border.
     const bool hasBorder = pad.right > 0 && (border.color >> 24) != 0;
+    Coverage edge(hasBorder ? w : 0, hasBorder ? h : 0);
     if (hasBorder) {
         const auto stamps = stampsFor(border);
         for (int y = 0; y < h; ++y)
