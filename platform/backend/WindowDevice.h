@@ -19,8 +19,13 @@ public:
     virtual ~WindowDevice() = default;
     // Appends the events due for [frame] (1-based frame number) to [out].
     virtual void pollEvents(int frame, std::vector<InputEvent>& out) = 0;
-    // Shows the frame just rendered.
+    // Finishes the frame just rendered (screenshots due, the surface into the window) and hands it
+    // to the GPU; it reaches the screen at the next showFrame().
     virtual void present() = 0;
+    // Puts the frame handed over by present() on screen; nothing when none waits. The loop calls it
+    // as late as it can, after the next frame's update and draw lists, so that work runs while the
+    // GPU (or the software rasteriser's threads) draws the frame instead of after it.
+    virtual void showFrame() {}
     // Size of the drawable area in window pixels.
     virtual int width() const = 0;
     virtual int height() const = 0;

@@ -261,6 +261,12 @@ bool isOver(BlendMode b) {
 
 bool isWhole(double v) { return v == std::floor(v); }
 
+// Quads sent before the GL is told to start drawing them: the frame's first part is rasterised
+// while the rest is still being sent, instead of all of it after the last draw call (the software
+// rasteriser runs its drawing threads beside the sending thread). Large enough to keep the
+// hand-overs few: a frame of a thousand sprites makes none.
+constexpr std::size_t kQuadsPerHandOver = 4096;
+
 }  // namespace
 
 void GlRenderer::beginBatch(const Quad& q, GlTextureCache::Entry* texture) {
@@ -391,7 +397,17 @@ void GlRenderer::flush() {
     if (batch_.replace) glDisable(GL_BLEND);
     else applyBlend(batch_.blend);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    for (std::size_t first = 0; first < quads;) {
+        std::size_t n = std::min(quads - first, kQuadsPerHandOver - quadsSinceHandOver_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * 6 * sizeof(GLuint)));
+        first += n;
+        quadsSinceHandOver_ += n;
+        if (quadsSinceHandOver_ == kQuadsPerHandOver) {
+            glFlush();
+            quadsSinceHandOver_ = 0;
+        }
+    }
     vertices_.clear();
     spriteVertices_.clear();
     tinted_ = false;
@@ -613,6 +629,7 @@ void GlRenderer::render(const FrameCommands& frame) {
     stats_ = {};
     if (!ready_) return;
     ++frame_;
+    quadsSinceHandOver_ = 0;
     textures_.sweep();
     bindings_.clear();
     inWindow_ = false;

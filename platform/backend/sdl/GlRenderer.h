@@ -145,6 +145,8 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::size_t indexQuads_ = 0;
+    // Quads drawn this frame since the GL was last told to start drawing.
+    std::size_t quadsSinceHandOver_ = 0;
     std::uint32_t arrays_ = 0;
     GLuint white_ = 0;
     GlTextureCache textures_;

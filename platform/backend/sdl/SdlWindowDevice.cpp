@@ -190,6 +190,14 @@ void SdlWindowDevice::present() {
     for (const auto& shot : screenshots_)
         if (shot.frame == frame_) writeScreenshot(shot.file);
     renderer_->presentSurface(width(), height());
+    // Starts the drawing without waiting for it; the swap in showFrame() waits.
+    glFlush();
+    framePending_ = true;
+}
+
+void SdlWindowDevice::showFrame() {
+    if (!framePending_) return;
+    framePending_ = false;
     SDL_GL_SwapWindow(window_);
 }
 

@@ -32,6 +32,7 @@ public:
 
     void pollEvents(int frame, std::vector<InputEvent>& out) override;
     void present() override;
+    void showFrame() override;
     int width() const override;
     int height() const override;
     bool isFullscreen() const override;
@@ -55,6 +56,8 @@ public:
 
 private:
     bool cursorVisible_ = true;
+    // A frame handed to the GPU by present() and not yet swapped onto the screen.
+    bool framePending_ = false;
     SdlWindowDevice() = default;
 
     SDL_Window* window_ = nullptr;

@@ -64,6 +64,8 @@ void Application::step() {
             double target = 1000.0 / std::max(1.0, targetFrameRate());
             double spent = std::chrono::duration<double, std::milli>(now - lastTick_).count();
             if (spent < target) {
+                // Time to spare: the frame waiting since the last step goes on screen before the pause.
+                if (window_) window_->device().showFrame();
                 std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(target - spent));
                 now = std::chrono::steady_clock::now();
             }
@@ -92,6 +94,9 @@ void Application::step() {
         commands_.surfaceWidth = window_->width();
         commands_.surfaceHeight = window_->height();
         onRender(commands_);
+        // The last frame goes on screen only now: the GPU drew it while this frame was updated and
+        // its draw lists were built.
+        window_->device().showFrame();
         window_->device().renderer().render(commands_);
         window_->device().present();
     }
@@ -100,11 +105,17 @@ void Application::step() {
 
 int Application::exec() {
     while (!exiting_) step();
+    showLastFrame();
     return exitCode_;
 }
 
 void Application::run(int frames) {
     for (int i = 0; i < frames && !exiting_; ++i) step();
+    showLastFrame();
+}
+
+void Application::showLastFrame() {
+    if (window_) window_->device().showFrame();
 }
 
 }  // namespace lime

@@ -76,6 +76,8 @@ protected:
     virtual double targetFrameRate() const { return 60; }
 
 private:
+    // Swaps a frame still waiting in the window onto the screen (the loop ends with it shown).
+    void showLastFrame();
     std::unique_ptr<Window> window_;
     std::vector<backend::InputEvent> events_;
     backend::FrameCommands commands_;

@@ -200,6 +200,38 @@ TEST(GlRenderer, DrawsOneColourAndGivenUpPicturesAndFollowsTheirChanges) {
     EXPECT_GT(decoded->pixelBytes(), 0u) << "changed pictures keep their pixels";
 }
 
+TEST(GlRenderer, ALongFrameHandedOverInPartsDrawsEveryQuad) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow(128, 128);
+    ASSERT_TRUE(device);
+    // 10,000 one-pixel quads, each its own colour, in two long batches around one textured quad.
+    auto red = std::make_shared<openfl::BitmapData>(1, 1, true, 0xFFFF0000u);
+    FrameCommands f;
+    f.surfaceWidth = f.surfaceHeight = 128;
+    CameraCommands c = camera(0, 0, 128, 128, 0xFF000000u);
+    auto expected = [](int i) {
+        if (i == 5000) return 0xFFFF0000u;
+        return 0xFF000000u | static_cast<std::uint32_t>((i % 100) * 2) << 8 | static_cast<std::uint32_t>((i / 100) * 2);
+    };
+    for (int i = 0; i < 10000; ++i) {
+        if (i == 5000) {
+            c.quads.push_back(textured(red->textureHandle(), {1, 0, 0, 1, 0, 50}, 1, 1));
+            continue;
+        }
+        c.quads.push_back(solid(i % 100, i / 100, 1, 1, 0, (i % 100) * 2 / 255.0, (i / 100) * 2 / 255.0));
+    }
+    f.cameras = {c};
+    GlRenderer& r = device->glRenderer();
+    for (int frame = 0; frame < 2; ++frame) {
+        r.render(f);
+        auto s = windowtest::readBack(r);
+        int wrong = 0;
+        for (int i = 0; i < 10000; ++i)
+            if (!colorNear(s.at(i % 100, i / 100), expected(i), 1)) ++wrong;
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+    }
+}
+
 TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
     WINDOW_TEST_NEEDS_DISPLAY();
     auto device = windowtest::openHiddenWindow();
