@@ -21,8 +21,8 @@ const V* lookup(const Table& table, std::string_view name) {
 }
 
 // Adds [own] members over the inherited ones; a redefined name keeps its inherited position.
-template <class Deque, class Table>
-void overlay(const Deque& own, Table& table, std::vector<std::string>& names) {
+template <class List, class Table>
+void overlay(const List& own, Table& table, std::vector<std::string>& names) {
     for (const auto& member : own) {
         auto [it, added] = table.insert_or_assign(member.name, &member);
         if (added) names.push_back(member.name);

@@ -5,10 +5,10 @@
 // registration, so the many classes a run never looks into by name cost no tables.
 #pragma once
 
-#include <deque>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -169,11 +169,12 @@ private:
     const ClassInfo* base_ = nullptr;
     bool hasInstances_ = true;
     std::optional<ConstructorInfo> constructor_;
-    // Own members; deques keep their addresses stable for the tables.
-    std::deque<FieldInfo> fields_;
-    std::deque<MethodInfo> methods_;
-    std::deque<StaticFieldInfo> staticFields_;
-    std::deque<StaticMethodInfo> staticMethods_;
+    // Own members; lists keep their addresses stable for the tables and, unlike deques, take no
+    // memory while empty (most classes have no static members, many no fields of their own).
+    std::list<FieldInfo> fields_;
+    std::list<MethodInfo> methods_;
+    std::list<StaticFieldInfo> staticFields_;
+    std::list<StaticMethodInfo> staticMethods_;
     // Own and inherited members by name, and their names in order.
     struct Tables {
         Table<FieldInfo> fields;
