@@ -1,5 +1,7 @@
 #include "runtime/reflect/ClassInfo.h"
 
+#include <mutex>
+
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 
@@ -41,10 +43,21 @@ const StaticMethodInfo* ClassInfo::findStaticMethod(std::string_view name) const
     return lookup<StaticMethodInfo>(tables().staticMethods, name);
 }
 
-const ClassInfo::Tables& ClassInfo::tables() const {
+const ClassInfo::Tables& ClassInfo::buildTables() const {
     static const Tables kNone;
     if (!finished_) return kNone;
-    std::call_once(built_, [this] { buildTables(); });
+    // Built once, under one lock for every class (a class builds its base's tables first, hence
+    // recursive); later lookups only read the flag.
+    static std::recursive_mutex building;
+    std::lock_guard<std::recursive_mutex> lock(building);
+    if (built_.load(std::memory_order_relaxed)) return tables_;
+    Tables& t = tables_;
+    if (base_) t = base_->tables();
+    overlay(fields_, t.fields, t.fieldNames);
+    overlay(methods_, t.methods, t.methodNames);
+    overlay(staticFields_, t.staticFields, t.staticFieldNames);
+    overlay(staticMethods_, t.staticMethods, t.staticMethodNames);
+    built_.store(true, std::memory_order_release);
     return tables_;
 }
 
@@ -94,14 +107,7 @@ ConstructorInfo& ClassInfo::setConstructor(std::initializer_list<std::string_vie
     return c;
 }
 
-void ClassInfo::buildTables() const {
-    Tables& t = tables_;
-    if (base_) t = base_->tables();
-    overlay(fields_, t.fields, t.fieldNames);
-    overlay(methods_, t.methods, t.methodNames);
-    overlay(staticFields_, t.staticFields, t.staticFieldNames);
-    overlay(staticMethods_, t.staticMethods, t.staticMethodNames);
-}
+
 
 namespace detail {
 CallResult checkArgs(std::span<const Value> args, const std::vector<Value>& defs, std::span<const ParamCheck> params) {

@@ -5,12 +5,12 @@
 // registration, so the many classes a run never looks into by name cost no tables.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -184,10 +184,13 @@ private:
         std::vector<std::string> fieldNames, methodNames, staticFieldNames, staticMethodNames;
     };
     // The tables, built on the first call after finish(); empty ones before it.
-    const Tables& tables() const;
-    void buildTables() const;
+    const Tables& tables() const {
+        if (built_.load(std::memory_order_acquire)) return tables_;
+        return buildTables();
+    }
+    const Tables& buildTables() const;
     bool finished_ = false;
-    mutable std::once_flag built_;
+    mutable std::atomic<bool> built_{false};
     mutable Tables tables_;
 };
 
