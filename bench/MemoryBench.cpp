@@ -3,7 +3,9 @@
 // kernel reports when they exit. Beside them, the peer engine's empty window (bench/peer/empty,
 // when `love` is installed: bench/peer/install-peer) and the peer drawing one sprite (the sprite
 // bench's scene). Each is run [runs] times (default 5), in
-// turn, and the median and spread (lowest–highest) are printed in MB.
+// turn, and the median and spread (lowest–highest) are printed in MB, with the median wall time of
+// the whole process (start-up, the 120 frames and exit) and both ours against the peer's empty
+// window.
 #include <fmt/format.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,9 +23,10 @@ extern char** environ;
 
 namespace {
 
-// Peak resident size of [args] run to its end in [dir], in MB; negative when it cannot run or
-// fails.
-double peakMb(const std::vector<std::string>& args, const char* dir) {
+// Peak resident size of [args] run to its end in [dir], in MB, and its wall time in [seconds];
+// negative when it cannot run or fails.
+double peakMb(const std::vector<std::string>& args, const char* dir, double& seconds) {
+    const auto start = std::chrono::steady_clock::now();
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -39,6 +43,7 @@ double peakMb(const std::vector<std::string>& args, const char* dir) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KB
 }
 
@@ -47,7 +52,16 @@ struct Figure {
     std::vector<std::string> args;
     const char* dir;
     std::vector<double> mb;
+    std::vector<double> seconds;
+    double medianMb = -1, medianSeconds = -1;
 };
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    double m = v[v.size() / 2];
+    if (v.size() % 2 == 0) m = (m + v[v.size() / 2 - 1]) / 2;
+    return m;
+}
 
 }  // namespace
 
@@ -71,7 +85,9 @@ int main(int argc, char** argv) {
         for (auto& f : figures) {
             auto args = f.args;
             if (args[0] == game) args.insert(args.end(), {"--save-dir", "/tmp/veldor-bench-memory"});
-            f.mb.push_back(peakMb(args, f.dir));
+            double seconds = -1;
+            f.mb.push_back(peakMb(args, f.dir, seconds));
+            f.seconds.push_back(seconds);
         }
     std::system("rm -rf /tmp/veldor-bench-memory");
     for (auto& f : figures) {
@@ -80,9 +96,14 @@ int main(int argc, char** argv) {
             fmt::print("{:<28} did not run\n", f.name);
             continue;
         }
-        double median = f.mb[f.mb.size() / 2];
-        if (f.mb.size() % 2 == 0) median = (median + f.mb[f.mb.size() / 2 - 1]) / 2;
-        fmt::print("{:<28} peak {:6.1f} MB  ({:.1f}-{:.1f})\n", f.name, median, f.mb.front(), f.mb.back());
+        f.medianMb = median(f.mb);
+        f.medianSeconds = median(f.seconds);
+        fmt::print("{:<28} peak {:6.1f} MB  ({:.1f}-{:.1f})  time {:.3f} s\n", f.name, f.medianMb, f.mb.front(),
+                   f.mb.back(), f.medianSeconds);
     }
+    // Our window against the peer's empty window, median to median.
+    if (figures.size() >= 3 && figures[1].medianMb > 0 && figures[2].medianMb > 0)
+        fmt::print("{:<28} peak {:.2f}x, time {:.2f}x the peer's empty window\n", figures[1].name,
+                   figures[1].medianMb / figures[2].medianMb, figures[1].medianSeconds / figures[2].medianSeconds);
     return 0;
 }

@@ -1,5 +1,7 @@
 // The game's class list: registers every game class with the class registry.
 #pragma once
 
+#include "runtime/reflect/ClassDecl.h"
+
 // Registers every class of the game; safe to call twice.
-void registerGameClasses();
+RT_REGISTRATION void registerGameClasses();

@@ -36,9 +36,10 @@ void ManifestResources::init(const rt::Value& config) {
     }
 
     // The game's four fonts first, then the engine's two defaults, each from the program's own bytes.
-    for (const GameFont& f : gameFonts()) openfl::Font::registerFont(std::string(f.path), f.bytes);
+    // They are read in place: only the parts of a font that text uses are ever loaded.
+    for (const GameFont& f : gameFonts()) openfl::Font::registerBuiltIn(std::string(f.path), f.bytes);
     for (std::string_view name : {openfl::kDefaultFontName, openfl::kRoundedFontName})
-        openfl::Font::registerFont(std::string(name), openfl::embeddedFontBytes(name));
+        openfl::Font::registerBuiltIn(std::string(name), openfl::embeddedFontBytes(name));
 
     const rt::MapRef& paths = lime::Assets::libraryPaths();
     for (std::string_view name : libraryNames())

@@ -59,7 +59,7 @@ struct Defaults {
 
 // Defaults for the last parameters: rt::defaults(Value(false), 0).
 template <class... V>
-Defaults defaults(V&&... v) {
+RT_REGISTRATION Defaults defaults(V&&... v) {
     Defaults d;
     d.values.reserve(sizeof...(V));
     (d.values.emplace_back(std::forward<V>(v)), ...);
@@ -348,13 +348,13 @@ Assigner<C, P> assigner(P C::*member) {
 template <class T>
 class ClassBuilder {
 public:
-    explicit ClassBuilder(ClassInfo& info) : info_(info) { info_.setHasInstances(std::is_base_of_v<Object, T>); }
+    RT_REGISTRATION explicit ClassBuilder(ClassInfo& info) : info_(info) { info_.setHasInstances(std::is_base_of_v<Object, T>); }
 
     ClassInfo& info() { return info_; }
 
     // The base class (registered first when it is not yet); base<rt::Object>() is a no-op.
     template <class B>
-    ClassBuilder& base() {
+    RT_REGISTRATION ClassBuilder& base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "base<B>(): B must be a base of T");
         if constexpr (!std::is_same_v<B, Object>) info_.setBase(registerClass<B>());
         return *this;
@@ -362,21 +362,21 @@ public:
 
     // The constructor taking A... in the order [names] gives; trailing ones may take defaults.
     template <class... A>
-    ClassBuilder& constructor(std::initializer_list<std::string_view> names = {}, Defaults defs = {}) {
+    RT_REGISTRATION ClassBuilder& constructor(std::initializer_list<std::string_view> names = {}, Defaults defs = {}) {
         return addConstructor<std::shared_ptr<T>>(names, detail::MakeShared<T>{}, detail::TypeList<A...>{},
                                                   std::move(defs));
     }
 
     // A constructor made by [fn] (args...) -> std::shared_ptr<T>.
     template <class F>
-    ClassBuilder& factory(std::initializer_list<std::string_view> names, F fn, Defaults defs = {}) {
+    RT_REGISTRATION ClassBuilder& factory(std::initializer_list<std::string_view> names, F fn, Defaults defs = {}) {
         using Tr = detail::FnTraits<F>;
         return addConstructor<typename Tr::Ret>(names, fn, typename Tr::Args{}, std::move(defs));
     }
 
     // A data member read and written by name.
     template <class M, class C>
-    ClassBuilder& field(std::string_view name, M C::*member) {
+    RT_REGISTRATION ClassBuilder& field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<Object, T>, "static classes take staticField()");
         static_assert(!std::is_function_v<M>, "use method() for member functions");
         using Code = detail::FieldCode<T, C, M>;
@@ -400,13 +400,13 @@ public:
 
     // A read-only field computed by [getter].
     template <class G>
-    ClassBuilder& property(std::string_view name, G getter) {
+    RT_REGISTRATION ClassBuilder& property(std::string_view name, G getter) {
         return property(name, getter, nullptr);
     }
 
     // A field read through [getter] and written through [setter] (nullptr: read-only).
     template <class G, class S>
-    ClassBuilder& property(std::string_view name, G getter, S setter) {
+    RT_REGISTRATION ClassBuilder& property(std::string_view name, G getter, S setter) {
         static_assert(std::is_base_of_v<Object, T>, "static classes take staticProperty()");
         using R = decltype(detail::callOn(getter, std::declval<T&>()));
         FieldInfo& f = info_.addField(name);
@@ -423,7 +423,7 @@ public:
 
     // A method called by name (member function, callable taking T& first, or the raw form).
     template <class F>
-    ClassBuilder& method(std::string_view name, F fn, Defaults defs = {}) {
+    RT_REGISTRATION ClassBuilder& method(std::string_view name, F fn, Defaults defs = {}) {
         static_assert(std::is_base_of_v<Object, T>, "static classes take staticMethod()");
         using Tr = detail::FnTraits<F>;
         using R = typename Tr::Ret;
@@ -448,7 +448,7 @@ public:
 
     // A static data member read and written by name.
     template <class M>
-    ClassBuilder& staticField(std::string_view name, M* ptr) {
+    RT_REGISTRATION ClassBuilder& staticField(std::string_view name, M* ptr) {
         static_assert(!std::is_function_v<M>, "use staticMethod() for functions");
         StaticFieldInfo& f = info_.addStaticField(name);
         f.getter.store(ptr);
@@ -462,13 +462,13 @@ public:
 
     // A read-only static field computed by [getter] ().
     template <class G>
-    ClassBuilder& staticProperty(std::string_view name, G getter) {
+    RT_REGISTRATION ClassBuilder& staticProperty(std::string_view name, G getter) {
         return staticProperty(name, getter, nullptr);
     }
 
     // A static field read through [getter] () and written through [setter] (X) (nullptr: read-only).
     template <class G, class S>
-    ClassBuilder& staticProperty(std::string_view name, G getter, S setter) {
+    RT_REGISTRATION ClassBuilder& staticProperty(std::string_view name, G getter, S setter) {
         using R = decltype(getter());
         StaticFieldInfo& f = info_.addStaticField(name);
         f.getter.store(getter);
@@ -482,7 +482,7 @@ public:
 
     // A static method: free function or callable, or the raw form (std::span<const Value>) -> Value.
     template <class F>
-    ClassBuilder& staticMethod(std::string_view name, F fn, Defaults defs = {}) {
+    RT_REGISTRATION ClassBuilder& staticMethod(std::string_view name, F fn, Defaults defs = {}) {
         using Tr = detail::FnTraits<F>;
         static_assert(!Tr::member, "staticMethod() takes free functions or callables");
         if constexpr (detail::isRawArgs<typename Tr::Args>) {
@@ -499,7 +499,7 @@ public:
 
 private:
     template <class R, class F, class... A>
-    ClassBuilder& addConstructor(std::initializer_list<std::string_view> names, F fn, detail::TypeList<A...>,
+    RT_REGISTRATION ClassBuilder& addConstructor(std::initializer_list<std::string_view> names, F fn, detail::TypeList<A...>,
                                  Defaults defs) {
         static_assert(std::is_base_of_v<Object, T>, "static classes have no constructor");
         ConstructorInfo& c = info_.setConstructor(names, sizeof...(A), std::move(defs.values));

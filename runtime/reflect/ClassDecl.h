@@ -13,6 +13,12 @@
 
 #include <string_view>
 
+// Marks code that runs once, while classes are registered at start-up. The compiler puts such
+// functions together in one stretch of the program (its section for cold code) instead of beside
+// the code of their class, so registering every class touches a few pages of the program rather
+// than nearly all of them.
+#define RT_REGISTRATION [[gnu::cold]]
+
 namespace rt {
 
 class ClassInfo;
@@ -43,7 +49,7 @@ const EnumInfo* enumOf() {
 // Registers class [T] (and, through its base<B>() call, its base classes) once; later calls
 // return the same class. Defined in runtime/reflect/ClassBuilder.h.
 template <class T>
-const ClassInfo* registerClass();
+RT_REGISTRATION const ClassInfo* registerClass();
 
 }  // namespace rt
 
@@ -54,7 +60,7 @@ public:                                                                         
     static constexpr std::string_view kClassName = FullName;                                  \
     static const ::rt::ClassInfo* staticClass() { return ::rt::classOf<Name>(); }              \
     const ::rt::ClassInfo* getClass() const override { return ::rt::classOf<Name>(); }         \
-    static void reflect(::rt::ClassBuilder<Name>& c);                                         \
+    RT_REGISTRATION static void reflect(::rt::ClassBuilder<Name>& c);                         \
                                                                                               \
 public:
 
@@ -63,6 +69,6 @@ public:
 public:                                                                                       \
     static constexpr std::string_view kClassName = FullName;                                  \
     static const ::rt::ClassInfo* staticClass() { return ::rt::classOf<Name>(); }              \
-    static void reflect(::rt::ClassBuilder<Name>& c);                                         \
+    RT_REGISTRATION static void reflect(::rt::ClassBuilder<Name>& c);                         \
                                                                                               \
 public:

@@ -1,5 +1,7 @@
 #include "runtime/reflect/ClassInfo.h"
 
+#include <mutex>
+
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 
@@ -21,8 +23,8 @@ const V* lookup(const Table& table, std::string_view name) {
 }
 
 // Adds [own] members over the inherited ones; a redefined name keeps its inherited position.
-template <class Deque, class Table>
-void overlay(const Deque& own, Table& table, std::vector<std::string>& names) {
+template <class List, class Table>
+void overlay(const List& own, Table& table, std::vector<std::string>& names) {
     for (const auto& member : own) {
         auto [it, added] = table.insert_or_assign(member.name, &member);
         if (added) names.push_back(member.name);
@@ -30,15 +32,33 @@ void overlay(const Deque& own, Table& table, std::vector<std::string>& names) {
 }
 }  // namespace
 
-const FieldInfo* ClassInfo::findField(std::string_view name) const { return lookup<FieldInfo>(fieldTable_, name); }
+const FieldInfo* ClassInfo::findField(std::string_view name) const { return lookup<FieldInfo>(tables().fields, name); }
 const MethodInfo* ClassInfo::findMethod(std::string_view name) const {
-    return lookup<MethodInfo>(methodTable_, name);
+    return lookup<MethodInfo>(tables().methods, name);
 }
 const StaticFieldInfo* ClassInfo::findStaticField(std::string_view name) const {
-    return lookup<StaticFieldInfo>(staticFieldTable_, name);
+    return lookup<StaticFieldInfo>(tables().staticFields, name);
 }
 const StaticMethodInfo* ClassInfo::findStaticMethod(std::string_view name) const {
-    return lookup<StaticMethodInfo>(staticMethodTable_, name);
+    return lookup<StaticMethodInfo>(tables().staticMethods, name);
+}
+
+const ClassInfo::Tables& ClassInfo::buildTables() const {
+    static const Tables kNone;
+    if (!finished_) return kNone;
+    // Built once, under one lock for every class (a class builds its base's tables first, hence
+    // recursive); later lookups only read the flag.
+    static std::recursive_mutex building;
+    std::lock_guard<std::recursive_mutex> lock(building);
+    if (built_.load(std::memory_order_relaxed)) return tables_;
+    Tables& t = tables_;
+    if (base_) t = base_->tables();
+    overlay(fields_, t.fields, t.fieldNames);
+    overlay(methods_, t.methods, t.methodNames);
+    overlay(staticFields_, t.staticFields, t.staticFieldNames);
+    overlay(staticMethods_, t.staticMethods, t.staticMethodNames);
+    built_.store(true, std::memory_order_release);
+    return tables_;
 }
 
 namespace {
@@ -87,22 +107,7 @@ ConstructorInfo& ClassInfo::setConstructor(std::initializer_list<std::string_vie
     return c;
 }
 
-void ClassInfo::finish() {
-    if (base_) {
-        fieldTable_ = base_->fieldTable_;
-        methodTable_ = base_->methodTable_;
-        staticFieldTable_ = base_->staticFieldTable_;
-        staticMethodTable_ = base_->staticMethodTable_;
-        fieldNames_ = base_->fieldNames_;
-        methodNames_ = base_->methodNames_;
-        staticFieldNames_ = base_->staticFieldNames_;
-        staticMethodNames_ = base_->staticMethodNames_;
-    }
-    overlay(fields_, fieldTable_, fieldNames_);
-    overlay(methods_, methodTable_, methodNames_);
-    overlay(staticFields_, staticFieldTable_, staticFieldNames_);
-    overlay(staticMethods_, staticMethodTable_, staticMethodNames_);
-}
+
 
 namespace detail {
 CallResult checkArgs(std::span<const Value> args, const std::vector<Value>& defs, std::span<const ParamCheck> params) {

@@ -1,13 +1,15 @@
 // ClassInfo: one registered class: its full name, base class, constructor, instance fields
 // (getter and setter converting to and from the C++ type), methods, static fields and static
-// methods. Lookups by name walk the base classes through tables flattened at registration,
-// so one hash lookup finds a member of any ancestor.
+// methods. Lookups by name walk the base classes through flattened tables, so one hash lookup
+// finds a member of any ancestor; a class builds its tables on its first lookup after
+// registration, so the many classes a run never looks into by name cost no tables.
 #pragma once
 
-#include <deque>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <memory>
 #include <new>
 #include <optional>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "runtime/reflect/CallResult.h"
+#include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -134,24 +137,25 @@ public:
     const StaticMethodInfo* findStaticMethod(std::string_view name) const;
 
     // Names of instance fields (ancestors first, then declaration order).
-    const std::vector<std::string>& fieldNames() const { return fieldNames_; }
-    const std::vector<std::string>& methodNames() const { return methodNames_; }
-    const std::vector<std::string>& staticFieldNames() const { return staticFieldNames_; }
-    const std::vector<std::string>& staticMethodNames() const { return staticMethodNames_; }
+    const std::vector<std::string>& fieldNames() const { return tables().fieldNames; }
+    const std::vector<std::string>& methodNames() const { return tables().methodNames; }
+    const std::vector<std::string>& staticFieldNames() const { return tables().staticFieldNames; }
+    const std::vector<std::string>& staticMethodNames() const { return tables().staticMethodNames; }
 
     // Building, used by ClassBuilder and the registry.
     void setBase(const ClassInfo* base) { base_ = base; }
     void setHasInstances(bool v) { hasInstances_ = v; }
     // The new member to fill; [argCount] parameters (-1: any number), the last defaults.size()
     // with [defaults] (extra ones are dropped and logged).
-    FieldInfo& addField(std::string_view name);
-    MethodInfo& addMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
-    StaticFieldInfo& addStaticField(std::string_view name);
-    StaticMethodInfo& addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
-    ConstructorInfo& setConstructor(std::initializer_list<std::string_view> argNames, int argCount,
-                                    std::vector<Value>&& defaults);
-    // Builds the flattened lookup tables from the base's and this class's own members.
-    void finish();
+    RT_REGISTRATION FieldInfo& addField(std::string_view name);
+    RT_REGISTRATION MethodInfo& addMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
+    RT_REGISTRATION StaticFieldInfo& addStaticField(std::string_view name);
+    RT_REGISTRATION StaticMethodInfo& addStaticMethod(std::string_view name, int argCount, std::vector<Value>&& defaults);
+    RT_REGISTRATION ConstructorInfo& setConstructor(std::initializer_list<std::string_view> argNames,
+                                                    int argCount, std::vector<Value>&& defaults);
+    // Ends the registration: the flattened lookup tables are built from the base's and this
+    // class's own members on the first lookup after this (before it, lookups find nothing).
+    RT_REGISTRATION void finish() { finished_ = true; }
 
 private:
     struct Hash {
@@ -165,17 +169,29 @@ private:
     const ClassInfo* base_ = nullptr;
     bool hasInstances_ = true;
     std::optional<ConstructorInfo> constructor_;
-    // Own members; deques keep their addresses stable for the tables.
-    std::deque<FieldInfo> fields_;
-    std::deque<MethodInfo> methods_;
-    std::deque<StaticFieldInfo> staticFields_;
-    std::deque<StaticMethodInfo> staticMethods_;
-    // Own and inherited members by name.
-    Table<FieldInfo> fieldTable_;
-    Table<MethodInfo> methodTable_;
-    Table<StaticFieldInfo> staticFieldTable_;
-    Table<StaticMethodInfo> staticMethodTable_;
-    std::vector<std::string> fieldNames_, methodNames_, staticFieldNames_, staticMethodNames_;
+    // Own members; lists keep their addresses stable for the tables and, unlike deques, take no
+    // memory while empty (most classes have no static members, many no fields of their own).
+    std::list<FieldInfo> fields_;
+    std::list<MethodInfo> methods_;
+    std::list<StaticFieldInfo> staticFields_;
+    std::list<StaticMethodInfo> staticMethods_;
+    // Own and inherited members by name, and their names in order.
+    struct Tables {
+        Table<FieldInfo> fields;
+        Table<MethodInfo> methods;
+        Table<StaticFieldInfo> staticFields;
+        Table<StaticMethodInfo> staticMethods;
+        std::vector<std::string> fieldNames, methodNames, staticFieldNames, staticMethodNames;
+    };
+    // The tables, built on the first call after finish(); empty ones before it.
+    const Tables& tables() const {
+        if (built_.load(std::memory_order_acquire)) return tables_;
+        return buildTables();
+    }
+    const Tables& buildTables() const;
+    bool finished_ = false;
+    mutable std::atomic<bool> built_{false};
+    mutable Tables tables_;
 };
 
 }  // namespace rt

@@ -30,9 +30,9 @@ public:
     const std::vector<const EnumInfo*>& enums() const { return enumList_; }
 
     // Adds a class; null (and a log line) when the name is taken.
-    ClassInfo* addClass(std::string_view fullName);
+    RT_REGISTRATION ClassInfo* addClass(std::string_view fullName);
     // Adds an enum; null (and a log line) when the name is taken.
-    EnumInfo* addEnum(std::string_view fullName, std::vector<EnumConstructor> constructors);
+    RT_REGISTRATION EnumInfo* addEnum(std::string_view fullName, std::vector<EnumConstructor> constructors);
     // Makes [alias] a second name of [cls] (a type alias such as "flixel.group.FlxGroup"):
     // findClass finds it, while the class keeps its own name. False (and a log line) when the
     // name is taken.
@@ -55,13 +55,13 @@ Registry& registry();
 
 // Registers an enum without a C++ type (constructors may take arguments); an existing enum of
 // that name is returned as it is.
-const EnumInfo* registerEnum(std::string_view fullName, std::vector<EnumConstructor> constructors);
+RT_REGISTRATION const EnumInfo* registerEnum(std::string_view fullName, std::vector<EnumConstructor> constructors);
 
 // Registers C++ enum type [E] under [fullName] with its constructors' names and values; values
 // of E then convert to and from Enum values. Repeated calls return the first registration.
 template <class E>
-const EnumInfo* registerEnum(std::string_view fullName,
-                             std::initializer_list<std::pair<const char*, E>> constructors) {
+RT_REGISTRATION const EnumInfo* registerEnum(std::string_view fullName,
+                                             std::initializer_list<std::pair<const char*, E>> constructors) {
     static_assert(std::is_enum_v<E>);
     if (detail::enumSlot<E>) return detail::enumSlot<E>;
     std::vector<EnumConstructor> list;

@@ -2,9 +2,11 @@
 // and Type (runtime/stdlib). They hold statics only and work on runtime values.
 #pragma once
 
+#include "runtime/reflect/ClassDecl.h"
+
 namespace rt::stdlib {
 
 // Registers Math, Std, StringTools, Reflect and Type with the class registry (once).
-void registerStandardClasses();
+RT_REGISTRATION void registerStandardClasses();
 
 }  // namespace rt::stdlib

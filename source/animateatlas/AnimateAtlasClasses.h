@@ -2,4 +2,6 @@
 // class registry (called from registerGameClasses).
 #pragma once
 
-void registerAnimateAtlasClasses();
+#include "runtime/reflect/ClassDecl.h"
+
+RT_REGISTRATION void registerAnimateAtlasClasses();

@@ -3,10 +3,12 @@
 // editors each keep their own part of the list in their own file.
 #pragma once
 
-void registerEditorsClasses();
+#include "runtime/reflect/ClassDecl.h"
+
+RT_REGISTRATION void registerEditorsClasses();
 
 // The parts of the list.
-void registerChartEditorClasses();
-void registerEditorHubClasses();
-void registerFileEditorClasses();
-void registerCharacterWeekEditorClasses();
+RT_REGISTRATION void registerChartEditorClasses();
+RT_REGISTRATION void registerEditorHubClasses();
+RT_REGISTRATION void registerFileEditorClasses();
+RT_REGISTRATION void registerCharacterWeekEditorClasses();

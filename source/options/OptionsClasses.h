@@ -2,4 +2,6 @@
 // registry (called from registerGameClasses).
 #pragma once
 
-void registerOptionsClasses();
+#include "runtime/reflect/ClassDecl.h"
+
+RT_REGISTRATION void registerOptionsClasses();

@@ -133,6 +133,10 @@ void BitmapData::storePixels() const {
     if (!released_) return;
     released_ = false;
     pixels_.assign(count, 0);
+    if (redraw_) {
+        (*redraw_)(pixels_);
+        return;
+    }
     int w = 0, h = 0, n = 0;
     unsigned char* rgba = encoded_ ? stbi_load_from_memory(reinterpret_cast<const unsigned char*>(encoded_->data()),
                                                            static_cast<int>(encoded_->size()), &w, &h, &n, 4)
@@ -153,10 +157,15 @@ bool BitmapData::solidColor(std::uint32_t& argb) const {
 }
 
 void BitmapData::releasePixels(std::uint64_t version) {
-    if (version != version_ || solid_ || released_ || !encoded_ || isDestroyed()) return;
+    if (version != version_ || solid_ || released_ || (!encoded_ && !redraw_) || isDestroyed()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
     released_ = true;
+}
+
+void BitmapData::setRedraw(std::shared_ptr<const Redraw> redraw) {
+    if (solid_ || released_ || isDestroyed()) return;
+    redraw_ = std::move(redraw);
 }
 
 BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view name) {
@@ -251,6 +260,7 @@ void BitmapData::dispose() {
     pixels_.shrink_to_fit();
     solid_ = released_ = false;
     encoded_.reset();
+    redraw_.reset();
     width_ = height_ = 0;
     touch();
     markDestroyed();
@@ -324,6 +334,7 @@ void BitmapData::fillRect(const RectangleRef& r, std::uint32_t argb) {
         solid_ = true;
         released_ = false;
         encoded_.reset();
+        redraw_.reset();
         solidColor_ = c;
         touch();
         return;

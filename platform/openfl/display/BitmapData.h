@@ -3,11 +3,13 @@
 // left. PNG decoding and encoding go through stb_image / stb_image_write; the pixel operations
 // (fill, copy, affine draw) run on the CPU and bump version() so renderers know to re-upload.
 // The pixels are stored only when needed: a bitmap of one colour (new, or filled whole) keeps
-// just that colour, and a decoded picture the renderer has uploaded may give its pixels up, to
-// decode them again from its image bytes when something reads them.
+// just that colour, and a decoded picture (or one its owner can draw again, see setRedraw) the
+// renderer has uploaded may give its pixels up, to decode or draw them again when something reads
+// them.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,8 +95,14 @@ class BitmapData : public rt::Object {
     // Bytes held for pixels: 0 while the bitmap is one colour or its pixels are given up.
     std::size_t pixelBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }
     // The renderer now holds [version] of the picture: the pixels are freed if that is still the
-    // picture and it can be decoded again exactly (a decoded image not changed since).
+    // picture and it can be made again exactly (a decoded image, or a redrawable picture, not
+    // changed since).
     void releasePixels(std::uint64_t version);
+    // Fills [pixels] (width × height, all 0) with the picture exactly as it is now.
+    using Redraw = std::function<void(std::vector<std::uint32_t>& pixels)>;
+    // Says that [redraw] draws the current picture again exactly, so its pixels may be given up
+    // once uploaded and drawn again when read. Any later change of the pixels forgets it.
+    void setRedraw(std::shared_ptr<const Redraw> redraw);
     // Counts changes of the pixels; a renderer re-uploads when it differs from what it saw.
     std::uint64_t version() const { return version_; }
     // The handle draw commands carry for this bitmap (never 0); see fromTextureHandle.
@@ -115,19 +123,22 @@ private:
     void changePixels() {
         storePixels();
         encoded_.reset();
+        redraw_.reset();
     }
 
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;
     // Empty while [solid_] (every pixel is [solidColor_]) or [released_] (decoded again from
-    // [encoded_] on demand).
+    // [encoded_], or drawn again by [redraw_], on demand).
     mutable std::vector<std::uint32_t> pixels_;
     mutable bool solid_ = false;
     std::uint32_t solidColor_ = 0;
     mutable bool released_ = false;
     // The image bytes the pixels were decoded from, while they are unchanged since.
     std::shared_ptr<const std::string> encoded_;
+    // What draws the picture again, while it is unchanged since.
+    std::shared_ptr<const Redraw> redraw_;
     std::uint64_t version_ = 1;
     backend::TextureHandle handle_;
     mutable bool registered_ = false;

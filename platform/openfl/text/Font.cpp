@@ -21,15 +21,24 @@ std::shared_ptr<Font> Font::registerFont(const std::string& name, std::string_vi
     if (!bytes.empty()) {
         face = lib.registerBytes(name, std::string(bytes), true);
     } else if (std::string_view embedded = embeddedFontBytes(name); !embedded.empty()) {
-        face = lib.registerBytes(name, std::string(embedded), true);
+        face = lib.registerBuiltIn(name, embedded);
     } else {
         face = lib.find(name);
     }
+    return fontFor(face, name);
+}
+
+std::shared_ptr<Font> Font::registerBuiltIn(const std::string& name, std::string_view bytes) {
+    RT_FAIL_IF(name.empty(), nullptr, "a font needs a name");
+    return fontFor(bytes.empty() ? nullptr : FontLibrary::instance().registerBuiltIn(name, bytes), name);
+}
+
+std::shared_ptr<Font> Font::fontFor(const FontFaceRef& face, const std::string& name) {
     if (!face) {
         RT_LOG("TEXT: [{}] cannot register font", name);
         return nullptr;
     }
-    for (const auto& e : lib.entries())
+    for (const auto& e : FontLibrary::instance().entries())
         if (e.face == face) return std::make_shared<Font>(face, name, e.embedded);
     return std::make_shared<Font>(face, name, true);
 }

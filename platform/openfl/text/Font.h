@@ -33,6 +33,9 @@ class Font : public rt::Object {
     // [name] finds (an embedded font's name, a registered name, a font file's path) is
     // registered under [name]. Null (logged) when there is no such font.
     static std::shared_ptr<Font> registerFont(const std::string& name, std::string_view bytes = {});
+    // registerFont for a font built into the program: [bytes] stay valid for the whole run and
+    // are read in place, never copied.
+    static std::shared_ptr<Font> registerBuiltIn(const std::string& name, std::string_view bytes);
     // Every registered font, in registration order ([enumerateDeviceFonts] is accepted; the
     // engine has no system fonts).
     static std::vector<std::shared_ptr<Font>> enumerateFonts(bool enumerateDeviceFonts = false);
@@ -40,6 +43,9 @@ class Font : public rt::Object {
     const FontFaceRef& face() const { return face_; }
 
 private:
+    // The font object for [face] registered as [name]; null (logged) without a face.
+    static std::shared_ptr<Font> fontFor(const FontFaceRef& face, const std::string& name);
+
     FontFaceRef face_;
 };
 

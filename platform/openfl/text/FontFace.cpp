@@ -36,10 +36,21 @@ int cappedSize(int pixelSize) { return std::min(pixelSize, FontFace::kMaxPixelSi
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::open(std::string bytes, std::string_view label) {
+    std::shared_ptr<FontFace> f(new FontFace());
+    f->owned_ = std::move(bytes);
+    f->bytes_ = f->owned_;
+    return openFace(std::move(f), label);
+}
+
+std::shared_ptr<FontFace> FontFace::openInPlace(std::string_view bytes, std::string_view label) {
+    std::shared_ptr<FontFace> f(new FontFace());
+    f->bytes_ = bytes;
+    return openFace(std::move(f), label);
+}
+
+std::shared_ptr<FontFace> FontFace::openFace(std::shared_ptr<FontFace> f, std::string_view label) {
     FT_Library lib = library();
     if (!lib) return nullptr;
-    std::shared_ptr<FontFace> f(new FontFace());
-    f->bytes_ = std::move(bytes);
     FT_Face face = nullptr;
     FT_Error err = FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(f->bytes_.data()),
                                       static_cast<FT_Long>(f->bytes_.size()), 0, &face);

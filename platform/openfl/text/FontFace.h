@@ -38,6 +38,12 @@ public:
     // Opens the font file held in [bytes] (face 0); null with one log line naming [label] when
     // FreeType cannot read it.
     static std::shared_ptr<FontFace> open(std::string bytes, std::string_view label);
+    // The same over bytes that stay valid for the whole run (a font built into the program):
+    // FreeType reads them in place, so only the parts it uses are ever loaded from the program
+    // file, and nothing is copied.
+    static std::shared_ptr<FontFace> openInPlace(std::string_view bytes, std::string_view label);
+    // The bytes the face reads.
+    std::string_view bytes() const { return bytes_; }
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -64,9 +70,11 @@ public:
 
 private:
     FontFace() = default;
+    static std::shared_ptr<FontFace> openFace(std::shared_ptr<FontFace> f, std::string_view label);
     bool selectSize(int pixelSize);
 
-    std::string bytes_;  // FreeType reads the file from here for the face's whole life
+    std::string owned_;       // the file's bytes, when the face holds its own copy
+    std::string_view bytes_;  // FreeType reads the file from here for the face's whole life
     FT_FaceRec_* face_ = nullptr;
     std::string family_;
     std::string style_;

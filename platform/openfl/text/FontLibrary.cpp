@@ -33,7 +33,7 @@ FontLibrary& FontLibrary::instance() {
 FontLibrary::FontLibrary() { registerEmbedded(); }
 
 void FontLibrary::registerEmbedded() {
-    for (const auto& f : embeddedFonts()) registerBytes(std::string(f.name), std::string(f.bytes), true);
+    for (const auto& f : embeddedFonts()) registerBuiltIn(std::string(f.name), f.bytes);
     default_ = findRegistered(keyOf(kDefaultFontName));
 }
 
@@ -68,6 +68,16 @@ FontFaceRef FontLibrary::registerBytes(const std::string& name, std::string byte
     FontFaceRef face = FontFace::open(std::move(bytes), name);
     if (!face) return nullptr;
     addEntry(name, face, embedded);
+    return face;
+}
+
+FontFaceRef FontLibrary::registerBuiltIn(const std::string& name, std::string_view bytes) {
+    if (auto it = byName_.find(keyOf(name)); it != byName_.end() && it->second->bytes().data() == bytes.data() &&
+                                             it->second->bytes().size() == bytes.size())
+        return it->second;
+    FontFaceRef face = FontFace::openInPlace(bytes, name);
+    if (!face) return nullptr;
+    addEntry(name, face, true);
     return face;
 }
 

@@ -33,6 +33,9 @@ public:
     // (the first font of a family keeps it). Re-registering a name replaces its font. Null
     // (logged) when the bytes are not a font.
     FontFaceRef registerBytes(const std::string& name, std::string bytes, bool embedded = false);
+    // The same for bytes built into the program (valid for the whole run), read in place. A name
+    // already registered over these very bytes keeps its font.
+    FontFaceRef registerBuiltIn(const std::string& name, std::string_view bytes);
     // Reads and registers the font file at [path] (relative, confined, ignoring case); null
     // (logged) when it is missing or not a font. A path already loaded gives its font.
     FontFaceRef registerFile(const std::string& path);

@@ -25,6 +25,19 @@ const BitmapDataRef& TextPicture::bitmap() {
         bitmap_ = std::make_shared<BitmapData>(width(), height(), true, 0);
     }
     rasterizeText(layout_, style_, color_, border_, *bitmap_);
+    // What was drawn, kept so the same pixels can be drawn again: the renderer may then free the
+    // picture's pixels once it holds its own copy, and whoever reads them later gets them back.
+    struct Drawn {
+        TextLayout layout;
+        TextStyle style;
+        std::uint32_t color;
+        TextBorder border;
+        int width, height;
+    };
+    auto drawn = std::make_shared<const Drawn>(Drawn{layout_, style_, color_, border_, width(), height()});
+    bitmap_->setRedraw(std::make_shared<const BitmapData::Redraw>([drawn](std::vector<std::uint32_t>& pixels) {
+        rasterizeText(drawn->layout, drawn->style, drawn->color, drawn->border, drawn->width, drawn->height, pixels);
+    }));
     ++renderCount_;
     return bitmap_;
 }

@@ -1,7 +1,8 @@
 // TextPicture: a text laid out once per change and drawn into its own BitmapData on demand.
 // The layout is redone when the text or its style changes; the picture is drawn again on the
-// next bitmap() call after any change (colours included), and only then. Shared by FlxText and
-// the frame-rate counter.
+// next bitmap() call after any change (colours included), and only then. The bitmap can draw
+// itself again from what was drawn, so its pixels may be freed once the renderer holds them.
+// Shared by FlxText and the frame-rate counter.
 #pragma once
 
 #include <cstdint>

@@ -90,18 +90,20 @@ TextPadding borderPadding(const TextBorder& b) {
     return p;
 }
 
-void rasterizeText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor,
-                   const TextBorder& border, BitmapData& target) {
-    const int w = target.width(), h = target.height();
-    target.fillRect(target.rect(), 0);
+namespace {
+
+// Draws the text into a w × h picture that starts clear, handing each pixel it covers to [put].
+void drawText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor, const TextBorder& border,
+              int w, int h, const std::function<void(int x, int y, std::uint32_t argb)>& put) {
     if (w <= 0 || h <= 0 || !style.face || style.size <= 0 || layout.lines.empty()) return;
     TextPadding pad = borderPadding(border);
 
     Coverage text(w, h);
     drawGlyphs(layout, style, text, pad.left, pad.top);
 
-    Coverage edge(w, h);
+    // The border's coverage, only for a text that has a visible border.
     const bool hasBorder = pad.right > 0 && (border.color >> 24) != 0;
+    Coverage edge(hasBorder ? w : 0, hasBorder ? h : 0);
     if (hasBorder) {
         const auto stamps = stampsFor(border);
         for (int y = 0; y < h; ++y)
@@ -133,8 +135,26 @@ void rasterizeText(const TextLayout& layout, const TextStyle& style, std::uint32
             auto ch = [&](float t, float e) { return static_cast<std::uint32_t>(std::lround(t * wt + e * we)); };
             auto alpha = static_cast<std::uint32_t>(std::lround(a * 255.f));
             if (alpha == 0) continue;
-            target.setPixel32(x, y, alpha << 24 | ch(tr, br) << 16 | ch(tg, bg) << 8 | ch(tb, bb));
+            put(x, y, alpha << 24 | ch(tr, br) << 16 | ch(tg, bg) << 8 | ch(tb, bb));
         }
+}
+
+}  // namespace
+
+void rasterizeText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor,
+                   const TextBorder& border, BitmapData& target) {
+    target.fillRect(target.rect(), 0);
+    drawText(layout, style, textColor, border, target.width(), target.height(),
+             [&](int x, int y, std::uint32_t argb) { target.setPixel32(x, y, argb); });
+}
+
+void rasterizeText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor,
+                   const TextBorder& border, int width, int height, std::vector<std::uint32_t>& pixels) {
+    if (pixels.size() != static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)))
+        return;
+    drawText(layout, style, textColor, border, width, height, [&](int x, int y, std::uint32_t argb) {
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = argb;
+    });
 }
 
 }  // namespace openfl

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/openfl/display/BitmapData.h"
 #include "platform/openfl/text/TextLayout.h"
@@ -31,5 +33,9 @@ TextPadding borderPadding(const TextBorder& border);
 // [target], which must be (box + padding) in size; its pixels are replaced.
 void rasterizeText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor,
                    const TextBorder& border, BitmapData& target);
+// The same into [pixels]: [width] × [height] straight ARGB, row-major, all 0 on entry (pixels the
+// text does not cover stay 0). The same arguments always give the same pixels.
+void rasterizeText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor,
+                   const TextBorder& border, int width, int height, std::vector<std::uint32_t>& pixels);
 
 }  // namespace openfl

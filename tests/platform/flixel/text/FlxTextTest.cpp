@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxCamera.h"
@@ -236,6 +237,32 @@ TEST(FlxText, RedrawsThePictureOnlyAfterAChange) {
     t->color = 0xFF0000;
     t->textBitmap();
     EXPECT_EQ(t->renderCount(), 2);
+}
+
+TEST(FlxText, AnUploadedPictureGivesItsPixelsUpAndDrawsTheSamePixelsWhenRead) {
+    auto t = makeText("Flashing\nlights", 24);
+    t->setBorderStyle(FlxTextBorderStyle::OUTLINE, static_cast<std::int32_t>(0xFF0000FF), 2);
+    auto bmp = t->textBitmap();
+    const std::vector<std::uint32_t> drawn = bmp->pixelData();
+    ASSERT_FALSE(inkOf(*bmp).empty());
+    // What the renderer does once it holds its own copy.
+    bmp->releasePixels(bmp->version());
+    EXPECT_FALSE(bmp->hasPixels());
+    EXPECT_EQ(bmp->pixelBytes(), 0u);
+    EXPECT_EQ(bmp->getPixel32(0, 0), drawn[0]);
+    EXPECT_EQ(bmp->pixelData(), drawn);
+    // A new text draws a new picture, which again comes back as drawn.
+    t->text = "lights";
+    t->color = 0x00FF00;
+    bmp = t->textBitmap();
+    const std::vector<std::uint32_t> redrawn = bmp->pixelData();
+    bmp->releasePixels(bmp->version());
+    EXPECT_EQ(bmp->pixelData(), redrawn);
+    // Pixels changed by hand are the only copy: they are kept.
+    bmp->setPixel32(0, 0, 0xFF123456);
+    bmp->releasePixels(bmp->version());
+    EXPECT_TRUE(bmp->hasPixels());
+    EXPECT_EQ(bmp->getPixel32(0, 0), 0xFF123456u);
 }
 
 TEST(FlxText, SizeZeroGivesAnEmptyPicture) {

@@ -121,6 +121,29 @@ TEST_F(FontFolder, ScriptsRegisterAndEnumerateFonts) {
     EXPECT_EQ(families, (std::vector<std::string>{"DejaVu Sans", "Comfortaa", "DejaVu Sans"}));
 }
 
+TEST_F(FontFolder, BuiltInFontsAreReadInPlaceAndScriptBytesAreCopied) {
+    const std::string_view builtIn = openfl::embeddedFontBytes(openfl::kDefaultFontName);
+    auto face = FontLibrary::instance().defaultFace();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->bytes().data(), builtIn.data());
+    // Registering the same program bytes again under the name keeps the one face.
+    auto again = openfl::Font::registerBuiltIn(std::string(openfl::kDefaultFontName), builtIn);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->face(), face);
+    auto other = openfl::Font::registerBuiltIn("assets/fonts/copy.ttf", builtIn);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->face()->bytes().data(), builtIn.data());
+    EXPECT_EQ(other->face()->familyName(), "DejaVu Sans");
+    EXPECT_FALSE(openfl::Font::registerBuiltIn("assets/fonts/none.ttf", {}));
+    // Bytes a script hands over live only for the call: the font keeps its own copy.
+    std::string bytes(builtIn);
+    auto fromScript = openfl::Font::registerFont("scripted.ttf", bytes);
+    ASSERT_TRUE(fromScript);
+    EXPECT_NE(fromScript->face()->bytes().data(), bytes.data());
+    bytes.assign(bytes.size(), '\0');
+    EXPECT_GT(fromScript->face()->glyph(U'A', 16, false).width, 0);
+}
+
 TEST(FontLibrary, GameFamilyNamesResolveThroughTheContentFamilyTable) {
     if (!rt::fs::isFile("assets/fonts/families.json")) GTEST_SKIP() << "no built-in content in the run folder";
     auto& lib = FontLibrary::instance();
