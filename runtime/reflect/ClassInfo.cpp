@@ -107,8 +107,6 @@ ConstructorInfo& ClassInfo::setConstructor(std::initializer_list<std::string_vie
     return c;
 }
 
-
-
 namespace detail {
 CallResult checkArgs(std::span<const Value> args, const std::vector<Value>& defs, std::span<const ParamCheck> params) {
     const std::size_t n = params.size();

@@ -92,9 +92,11 @@ TextPadding borderPadding(const TextBorder& b) {
 
 namespace {
 
-// Draws the text into a w × h picture that starts clear, handing each pixel it covers to [put].
+// Draws the text into a w × h picture that starts clear, handing each pixel it covers to
+// [put](x, y, argb) (a template: called once per covered pixel).
+template <class Put>
 void drawText(const TextLayout& layout, const TextStyle& style, std::uint32_t textColor, const TextBorder& border,
-              int w, int h, const std::function<void(int x, int y, std::uint32_t argb)>& put) {
+              int w, int h, Put&& put) {
     if (w <= 0 || h <= 0 || !style.face || style.size <= 0 || layout.lines.empty()) return;
     TextPadding pad = borderPadding(border);
 
