@@ -74,6 +74,23 @@ private:
         while (p_ != end_ && isSpace(*p_)) ++p_;
     }
 
+    // After an item of an array or object: a ',' (another item follows: [more]) or [close] (the
+    // last one: not [more]); false for anything else.
+    bool afterItem(char close, bool& more) {
+        skipSpace();
+        if (p_ == end_) return false;
+        if (*p_ == ',') {
+            ++p_;
+            skipSpace();
+            more = true;
+            return true;
+        }
+        if (*p_ != close) return false;
+        ++p_;
+        more = false;
+        return true;
+    }
+
     bool literal(std::string_view word) {
         if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
             return false;
@@ -110,20 +127,11 @@ private:
             return true;
         }
         const std::size_t start = items_.size();
-        for (;;) {
+        for (bool more = true; more;) {
             Value item;
             if (!value(item, depth)) return false;
             items_.push_back(std::move(item));
-            skipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                skipSpace();
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            break;
+            if (!afterItem(']', more)) return false;
         }
         const auto first = items_.begin() + static_cast<std::ptrdiff_t>(start);
         out = Value(std::make_shared<Array>(std::make_move_iterator(first), std::make_move_iterator(items_.end())));
@@ -142,7 +150,7 @@ private:
             return true;
         }
         const std::size_t start = members_.size();
-        for (;;) {
+        for (bool more = true; more;) {
             if (p_ == end_ || *p_ != '"') return false;
             std::string key;
             if (!string(key)) return false;
@@ -153,16 +161,7 @@ private:
             Value item;
             if (!value(item, depth)) return false;
             members_.emplace_back(std::move(key), std::move(item));
-            skipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                skipSpace();
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            break;
+            if (!afterItem('}', more)) return false;
         }
         // emplace() keeps the position of a key seen before: first position, last value.
         map->reserve(members_.size() - start);
