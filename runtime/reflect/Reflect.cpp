@@ -10,11 +10,6 @@ namespace {
 
 using Status = CallResult::Status;
 
-Value readField(Object& o, const FieldInfo& f) {
-    if (o.isDestroyed()) return f.makeEmpty ? f.makeEmpty() : Value();
-    return f.get(o);
-}
-
 // A method as a Function value. It holds its object weakly, so storing it in one of the
 // object's own callback fields makes no cycle; once the object is gone the call does nothing.
 Value boundMethod(const ObjectRef& obj, const ClassInfo* cls, const MethodInfo* m) {
@@ -42,6 +37,11 @@ CallResult callValue(const Value& v, std::span<const Value> args) {
 }
 
 }  // namespace
+
+Value readField(Object& o, const FieldInfo& f) {
+    if (o.isDestroyed()) return f.makeEmpty ? f.makeEmpty() : Value();
+    return f.get(o);
+}
 
 Value getField(const Value& target, std::string_view name) {
     switch (target.type()) {

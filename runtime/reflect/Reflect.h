@@ -20,6 +20,8 @@ namespace rt {
 
 // Field [name] of [target] (a method reads as a Function bound to it); null when unknown.
 Value getField(const Value& target, std::string_view name);
+// Field [f] of [o], found beforehand in o's class, as getField reads it.
+Value readField(Object& o, const FieldInfo& f);
 // Writes field [name] of [target] (through its setter); false when nothing was written.
 bool setField(const Value& target, std::string_view name, const Value& value);
 // Calls method [name] of [target] (or a field or entry holding a Function). A Function that

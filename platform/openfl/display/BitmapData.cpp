@@ -7,7 +7,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/openfl/display/DisplayObject.h"
 #include "platform/openfl/display/DisplayRaster.h"
@@ -24,22 +23,68 @@ namespace openfl {
 
 namespace {
 
-// Handle → bitmap, for every bitmap that was ever asked for its handle. Entries of bitmaps that
-// are gone are swept out once the table has doubled since the last sweep, so registering stays
-// constant time on average however many bitmaps are alive.
-struct LiveBitmaps {
-    std::unordered_map<backend::TextureHandle, std::weak_ptr<BitmapData>> table;
-    std::size_t sweepAt = 64;  // size that triggers the next sweep
+// Handle → bitmap, for every bitmap that was ever asked for its handle. A handle names a slot
+// of the table (low half) and how many bitmaps the slot has held (high half, never 0), so a slot
+// left by a gone bitmap serves again under a new handle and an old handle never finds the new
+// bitmap. Registering is a push onto a list, no hashing or allocation per bitmap; slots of gone
+// bitmaps are collected once the slots in use have doubled since the last collection, so it
+// stays constant time on average however many bitmaps are alive.
+class LiveBitmaps {
+public:
+    backend::TextureHandle add(std::weak_ptr<BitmapData> bitmap) {
+        if (used_ >= collectAt_) collect();
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(slots_.size());
+            slots_.emplace_back();
+        }
+        Slot& slot = slots_[index];
+        if (++slot.uses == 0) slot.uses = 1;  // wrapped after 2^32 bitmaps in one slot
+        slot.bitmap = std::move(bitmap);
+        slot.inUse = true;
+        ++used_;
+        return (static_cast<backend::TextureHandle>(slot.uses) << 32) | index;
+    }
+
+    std::shared_ptr<BitmapData> find(backend::TextureHandle handle) const {
+        const auto index = static_cast<std::size_t>(handle & 0xFFFFFFFFu);
+        if (index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[index];
+        if (!slot.inUse || slot.uses != static_cast<std::uint32_t>(handle >> 32)) return nullptr;
+        return slot.bitmap.lock();
+    }
+
+private:
+    struct Slot {
+        std::weak_ptr<BitmapData> bitmap;
+        std::uint32_t uses = 0;
+        bool inUse = false;
+    };
+
+    void collect() {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            Slot& slot = slots_[i];
+            if (!slot.inUse || !slot.bitmap.expired()) continue;
+            slot.bitmap.reset();
+            slot.inUse = false;
+            free_.push_back(static_cast<std::uint32_t>(i));
+            --used_;
+        }
+        collectAt_ = std::max<std::size_t>(64, used_ * 2);
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::size_t used_ = 0;
+    std::size_t collectAt_ = 64;  // slots in use that trigger the next collection
 };
 
 LiveBitmaps& liveBitmaps() {
     static LiveBitmaps live;
     return live;
-}
-
-backend::TextureHandle nextHandle() {
-    static backend::TextureHandle next = 1;
-    return next++;
 }
 
 // Straight colour as four 0..1 channels.
@@ -100,7 +145,7 @@ Rgba applyColor(Rgba c, const backend::ColorTransform& t) {
 // [SECTION] Construction and decoding
 
 BitmapData::BitmapData(int w, int h, bool transparent, std::uint32_t fillColor)
-    : transparent_(transparent), handle_(nextHandle()) {
+    : transparent_(transparent) {
     if (w > kMaxSide || h > kMaxSide) {
         RT_LOG("IMAGE: bitmap of {} x {} refused (largest side {})", w, h, kMaxSide);
         w = h = 0;
@@ -267,26 +312,16 @@ void BitmapData::dispose() {
 }
 
 backend::TextureHandle BitmapData::textureHandle() const {
-    if (!registered_) {
+    if (handle_ == 0) {
         auto self = std::const_pointer_cast<BitmapData>(
             std::static_pointer_cast<const BitmapData>(shared_from_this()));
-        LiveBitmaps& live = liveBitmaps();
-        live.table[handle_] = self;
-        registered_ = true;
+        handle_ = liveBitmaps().add(self);
         installDisplayRenderSource();
-        if (live.table.size() >= live.sweepAt) {
-            std::erase_if(live.table, [](const auto& e) { return e.second.expired(); });
-            live.sweepAt = std::max<std::size_t>(64, live.table.size() * 2);
-        }
     }
     return handle_;
 }
 
-BitmapDataRef BitmapData::fromTextureHandle(backend::TextureHandle handle) {
-    const auto& table = liveBitmaps().table;
-    auto it = table.find(handle);
-    return it == table.end() ? nullptr : it->second.lock();
-}
+BitmapDataRef BitmapData::fromTextureHandle(backend::TextureHandle handle) { return liveBitmaps().find(handle); }
 
 backend::BlendMode BitmapData::blendFromValue(const rt::Value& v) {
     static constexpr std::array<std::string_view, 15> names = {

@@ -140,8 +140,8 @@ private:
     // What draws the picture again, while it is unchanged since.
     std::shared_ptr<const Redraw> redraw_;
     std::uint64_t version_ = 1;
-    backend::TextureHandle handle_;
-    mutable bool registered_ = false;
+    // 0 until the first textureHandle() registers the bitmap.
+    mutable backend::TextureHandle handle_ = 0;
 };
 
 using BitmapDataRef = std::shared_ptr<BitmapData>;

@@ -4,16 +4,30 @@
 
 namespace flixel {
 
-bool TweenField::write(const rt::Value& owner, const rt::Value& value) {
-    if (!owner.isObject()) return rt::setField(owner, name_, value);
-    rt::Object& o = *owner.asObject();
+const rt::FieldInfo* TweenField::resolve(const rt::Object& o) {
     const rt::ClassInfo* cls = o.getClass();
     if (cls != ownerClass_) {
         ownerClass_ = cls;
         info_ = cls ? cls->findField(name_) : nullptr;
     }
-    if (!info_ || !info_->write || o.isDestroyed()) return false;
-    info_->set(o, value);
+    return info_;
+}
+
+rt::Value TweenField::read(const rt::Value& owner) {
+    if (!owner.isObject()) return rt::getField(owner, name_);
+    rt::Object& o = *owner.asObject();
+    const rt::FieldInfo* info = resolve(o);
+    // Not a field (a method, say): read by name as any other value.
+    if (!info) return rt::getField(owner, name_);
+    return rt::readField(o, *info);
+}
+
+bool TweenField::write(const rt::Value& owner, const rt::Value& value) {
+    if (!owner.isObject()) return rt::setField(owner, name_, value);
+    rt::Object& o = *owner.asObject();
+    const rt::FieldInfo* info = resolve(o);
+    if (!info || !info->write || o.isDestroyed()) return false;
+    info->set(o, value);
     return true;
 }
 

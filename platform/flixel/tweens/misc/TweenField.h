@@ -18,6 +18,8 @@ public:
     explicit TweenField(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
+    // This field of [owner] as rt::getField reads it, through the same look-up as write().
+    rt::Value read(const rt::Value& owner);
     // Writes [value] to this field of [owner] as rt::setField does (setters run; nothing is
     // written on a destroyed object, to a read-only or unknown field, or to null); false when
     // nothing was written.
@@ -29,6 +31,9 @@ public:
     }
 
 private:
+    // The field of [o]'s class under this name (null when it has none), looked up once per class.
+    const rt::FieldInfo* resolve(const rt::Object& o);
+
     std::string name_;
     const rt::ClassInfo* ownerClass_ = nullptr;  // the class info_ was looked up in
     const rt::FieldInfo* info_ = nullptr;

@@ -31,7 +31,7 @@ void VarTween::begin() {
             if (!object_.isNull()) RT_LOG("FlxTween.tween: no object at '{}'", p.path);
             continue;
         }
-        const rt::Value start = rt::getField(p.owner, p.field.name());
+        const rt::Value start = p.field.read(p.owner);
         if (!start.isNumber()) {
             RT_LOG("FlxTween.tween: field '{}' is not a number ({}); skipped", p.path, start.toString());
             continue;

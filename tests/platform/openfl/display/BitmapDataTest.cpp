@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,19 @@ TEST(BitmapData, HandlesStayFoundWhileManyBitmapsComeAndGo) {
             goneHandles.push_back(b->textureHandle());
         }
     }
+    // Bitmaps made after the others went take over their places: an old handle still finds
+    // nothing, and no handle is ever given twice.
+    std::vector<std::shared_ptr<BitmapData>> later;
+    std::set<backend::TextureHandle> seen(keptHandles.begin(), keptHandles.end());
+    seen.insert(goneHandles.begin(), goneHandles.end());
+    for (int i = 0; i < 2000; ++i) {
+        later.push_back(std::make_shared<BitmapData>(1, 1));
+        EXPECT_TRUE(seen.insert(later.back()->textureHandle()).second);
+    }
+    EXPECT_EQ(seen.size(), 4000u);
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(BitmapData::fromTextureHandle(keptHandles[i]), kept[i]);
     for (auto h : goneHandles) EXPECT_FALSE(BitmapData::fromTextureHandle(h));
+    for (const auto& b : later) EXPECT_EQ(BitmapData::fromTextureHandle(b->textureHandle()), b);
+    EXPECT_FALSE(BitmapData::fromTextureHandle(0));
+    EXPECT_FALSE(BitmapData::fromTextureHandle(~backend::TextureHandle{0}));
 }
