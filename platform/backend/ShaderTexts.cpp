@@ -28,9 +28,6 @@ varying vec4 tint;
 uniform sampler2D bitmap;
 void main(void) {
 	vec4 color = texture2D(bitmap, texCoord);
-#ifdef SKIP_CLEAR
-	if (color.a == 0.0) discard;
-#endif
 	gl_FragColor = color * tint;
 }
 )glsl";
