@@ -28,12 +28,7 @@ void BitmapFrontEnd::addGraphic(const FlxGraphicRef& graphic) {
     if (!graphic) return;
     if (auto it = byKey_.find(graphic->key); it != byKey_.end()) {
         const std::size_t slot = it->second;
-        auto [from, to] = byGraphic_.equal_range(entries_[slot].graphic.get());
-        for (auto g = from; g != to; ++g)
-            if (g->second == slot) {
-                byGraphic_.erase(g);
-                break;
-            }
+        unlinkGraphic(slot);
         entries_[slot].graphic = graphic;
         byGraphic_.emplace(graphic.get(), slot);
         return;
@@ -50,6 +45,15 @@ void BitmapFrontEnd::dropSlot(std::size_t slot) {
     e.key.clear();
     e.graphic.reset();
     ++holes_;
+}
+
+void BitmapFrontEnd::unlinkGraphic(std::size_t slot) {
+    auto [from, to] = byGraphic_.equal_range(entries_[slot].graphic.get());
+    for (auto g = from; g != to; ++g)
+        if (g->second == slot) {
+            byGraphic_.erase(g);
+            return;
+        }
 }
 
 void BitmapFrontEnd::compactIfSparse() {
@@ -84,12 +88,7 @@ void BitmapFrontEnd::clearCache() {
         const FlxGraphicRef& g = entries_[i].graphic;
         if (!g || g->persist) continue;
         dropped.push_back(g);
-        auto [from, to] = byGraphic_.equal_range(g.get());
-        for (auto it = from; it != to; ++it)
-            if (it->second == i) {
-                byGraphic_.erase(it);
-                break;
-            }
+        unlinkGraphic(i);
         dropSlot(i);
     }
     compactIfSparse();

@@ -58,8 +58,11 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // Takes entry [slot] out of both indices and leaves a hole there.
+    // Takes entry [slot] out of the key index and leaves a hole there (its graphic's index entry
+    // is the caller's to take out).
     void dropSlot(std::size_t slot);
+    // Takes the graphic index's entry for [slot] out.
+    void unlinkGraphic(std::size_t slot);
     // Closes the holes once they are at least half of the entries.
     void compactIfSparse();
 
