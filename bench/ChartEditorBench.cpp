@@ -30,10 +30,10 @@
 #include "platform/openfl/display/BitmapData.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/json/Json.h"
-#include "source/GameClasses.h"
-#include "source/ManifestResources.h"
-#include "source/Paths.h"
-#include "source/PlayState.h"
+#include "source/shell/GameClasses.h"
+#include "source/shell/ManifestResources.h"
+#include "source/shell/Paths.h"
+#include "source/gameplay/PlayState.h"
 #include "source/editors/ChartingState.h"
 
 namespace {

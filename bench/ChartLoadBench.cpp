@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "runtime/json/Json.h"
-#include "source/Song.h"
+#include "source/song/Song.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "platform/flixel/system/GameHost.h"
 #include "platform/lime/utils/Assets.h"
-#include "source/ClientPrefs.h"
-#include "source/Conductor.h"
-#include "source/ManifestResources.h"
-#include "source/Paths.h"
-#include "source/GameClasses.h"
-#include "source/Note.h"
-#include "source/PlayState.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/song/Conductor.h"
+#include "source/shell/ManifestResources.h"
+#include "source/shell/Paths.h"
+#include "source/shell/GameClasses.h"
+#include "source/objects/Note.h"
+#include "source/gameplay/PlayState.h"
 
 namespace {
 

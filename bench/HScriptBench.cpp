@@ -12,8 +12,8 @@
 
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxSprite.h"
-#include "source/GameClasses.h"
-#include "source/HScript.h"
+#include "source/shell/GameClasses.h"
+#include "source/scripting/HScript.h"
 
 namespace {
 

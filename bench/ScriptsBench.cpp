@@ -24,11 +24,11 @@
 #include "platform/flixel/system/GameHost.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/llua/LuaHelper.h"
-#include "source/GameClasses.h"
-#include "source/ManifestResources.h"
-#include "source/Paths.h"
-#include "source/PlayState.h"
-#include "source/TunekoLua.h"
+#include "source/shell/GameClasses.h"
+#include "source/shell/ManifestResources.h"
+#include "source/shell/Paths.h"
+#include "source/gameplay/PlayState.h"
+#include "source/scripting/TunekoLua.h"
 
 namespace {
 

@@ -14,9 +14,9 @@ set(VELDOR_PCH_PLATFORM
     "${PROJECT_SOURCE_DIR}/platform/flixel/FlxG.h"
     "${PROJECT_SOURCE_DIR}/platform/flixel/FlxSprite.h")
 set(VELDOR_PCH_GAME
-    "${PROJECT_SOURCE_DIR}/source/Paths.h"
-    "${PROJECT_SOURCE_DIR}/source/ClientPrefs.h"
-    "${PROJECT_SOURCE_DIR}/source/PlayState.h")
+    "${PROJECT_SOURCE_DIR}/source/shell/Paths.h"
+    "${PROJECT_SOURCE_DIR}/source/shell/ClientPrefs.h"
+    "${PROJECT_SOURCE_DIR}/source/gameplay/PlayState.h")
 
 # veldor_precompile(<target> <level> [TESTS]): the headers of <level> (runtime, platform or
 # game) and of the levels below it; TESTS adds GoogleTest's header.

@@ -5,14 +5,14 @@
 
 #include "content/common/Files.h"
 #include "content/common/Json.h"
-#include "platform/lime/utils/ManifestRules.h"
+#include "runtime/manifest/ManifestRules.h"
 
 namespace content {
 
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& manifestLibraries() {
-    static const std::vector<std::string> libs(lime::manifest::kLibraries.begin(), lime::manifest::kLibraries.end());
+    static const std::vector<std::string> libs(rt::manifest::kLibraries.begin(), rt::manifest::kLibraries.end());
     return libs;
 }
 
@@ -25,7 +25,7 @@ std::string libraryOf(const std::string& relPath) {
     return "default";
 }
 
-std::string assetType(const std::string& relPath) { return std::string(lime::manifest::typeNameForFile(relPath)); }
+std::string assetType(const std::string& relPath) { return std::string(rt::manifest::typeNameForFile(relPath)); }
 
 std::vector<std::pair<std::string, std::vector<ManifestEntry>>> scanAssets(const fs::path& runDir) {
     std::map<std::string, std::vector<ManifestEntry>> byLib;

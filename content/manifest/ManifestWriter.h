@@ -24,7 +24,7 @@ const std::vector<std::string>& manifestLibraries();
 std::string libraryOf(const std::string& relPath);
 
 // The type code of a file at [relPath] (relative to assets/), by the engine's manifest rules
-// (platform/lime/utils/ManifestRules.h).
+// (runtime/manifest/ManifestRules.h).
 std::string assetType(const std::string& relPath);
 
 // Scans [runDir]/assets and returns the sorted entries of every library (all nine keys present).

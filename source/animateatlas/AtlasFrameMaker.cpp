@@ -6,8 +6,8 @@
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
-#include "source/Paths.h"
-#include "source/PlayStateLink.h"
+#include "source/shell/Paths.h"
+#include "source/song/PlayStateLink.h"
 #include "source/animateatlas/displayobject/SpriteAnimationLibrary.h"
 
 namespace animateatlas {

@@ -14,9 +14,9 @@
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/text/Strings.h"
-#include "source/ClientPrefs.h"
-#include "source/CoolUtil.h"
-#include "source/Paths.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/shell/CoolUtil.h"
+#include "source/shell/Paths.h"
 #include "source/editors/CharacterEditorStateShared.h"
 
 namespace editors {

@@ -23,10 +23,10 @@
 #include "platform/flixel/group/FlxTypedGroup.h"
 #include "platform/flixel/text/FlxText.h"
 #include "platform/flixel/ui/FlxButton.h"
-#include "source/Character.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/HealthIcon.h"
-#include "source/MusicBeatState.h"
+#include "source/objects/Character.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/objects/HealthIcon.h"
+#include "source/song/MusicBeatState.h"
 #include "source/editors/EditorFiles.h"
 
 namespace editors {

@@ -9,9 +9,9 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/text/Strings.h"
-#include "source/CharacterFile.h"
-#include "source/MusicBeatState.h"
-#include "source/ScreenLink.h"
+#include "source/objects/CharacterFile.h"
+#include "source/song/MusicBeatState.h"
+#include "source/shell/ScreenLink.h"
 #include "source/editors/CharacterEditorState.h"
 #include "source/editors/CharacterEditorStateShared.h"
 

@@ -1,9 +1,9 @@
 // The character editor's ghost, camera pointer, stage background and presence text.
 #include "platform/flixel/math/FlxPoint.h"
 #include "runtime/reflect/Convert.h"
-#include "source/BGSprite.h"
-#include "source/CharacterFile.h"
-#include "source/DiscordClient.h"
+#include "source/objects/BGSprite.h"
+#include "source/objects/CharacterFile.h"
+#include "source/shell/DiscordClient.h"
 #include "source/editors/CharacterEditorState.h"
 #include "source/editors/CharacterEditorStateShared.h"
 

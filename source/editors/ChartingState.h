@@ -32,7 +32,7 @@
 #include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/text/FlxText.h"
 #include "runtime/value/Value.h"
-#include "source/MusicBeatState.h"
+#include "source/song/MusicBeatState.h"
 
 class Note;
 class StrumNote;

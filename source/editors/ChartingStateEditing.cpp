@@ -18,11 +18,11 @@
 #include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/reflect/Convert.h"
-#include "source/BpmChange.h"
-#include "source/Conductor.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/Note.h"
-#include "source/StrumNote.h"
+#include "source/song/BpmChange.h"
+#include "source/song/Conductor.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/objects/Note.h"
+#include "source/objects/StrumNote.h"
 
 namespace editors {
 

@@ -20,11 +20,11 @@
 #include "runtime/log/CrashHandler.h"
 #include "runtime/log/Log.h"
 #include "runtime/text/Strings.h"
-#include "source/Conductor.h"
-#include "source/CoolUtil.h"
-#include "source/Paths.h"
-#include "source/PlayState.h"
-#include "source/Song.h"
+#include "source/song/Conductor.h"
+#include "source/shell/CoolUtil.h"
+#include "source/shell/Paths.h"
+#include "source/gameplay/PlayState.h"
+#include "source/song/Song.h"
 
 namespace editors {
 

@@ -18,10 +18,10 @@
 #include "platform/openfl/display/BitmapData.h"
 #include "runtime/reflect/Reflect.h"
 #include "runtime/text/Strings.h"
-#include "source/Conductor.h"
-#include "source/HealthIcon.h"
-#include "source/Note.h"
-#include "source/Paths.h"
+#include "source/song/Conductor.h"
+#include "source/objects/HealthIcon.h"
+#include "source/objects/Note.h"
+#include "source/shell/Paths.h"
 #include "source/editors/AttachedFlxText.h"
 
 namespace editors {

@@ -20,9 +20,9 @@
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
 #include "runtime/text/Strings.h"
-#include "source/Conductor.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/Paths.h"
+#include "source/song/Conductor.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/shell/Paths.h"
 
 namespace editors {
 

@@ -13,7 +13,7 @@
 #include "platform/flixel/addons/ui/FlxUINumericStepper.h"
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "runtime/value/Value.h"
-#include "source/Conductor.h"
+#include "source/song/Conductor.h"
 
 namespace editors {
 

@@ -18,12 +18,12 @@
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/text/Strings.h"
-#include "source/Character.h"
-#include "source/Conductor.h"
-#include "source/CoolUtil.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/Paths.h"
-#include "source/Prompt.h"
+#include "source/objects/Character.h"
+#include "source/song/Conductor.h"
+#include "source/shell/CoolUtil.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/shell/Paths.h"
+#include "source/widgets/Prompt.h"
 
 namespace editors {
 

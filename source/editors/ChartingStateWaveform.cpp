@@ -16,7 +16,7 @@
 #include "platform/openfl/display/BitmapData.h"
 #include "platform/openfl/geom/Rectangle.h"
 #include "platform/openfl/media/Sound.h"
-#include "source/Conductor.h"
+#include "source/song/Conductor.h"
 
 namespace editors {
 

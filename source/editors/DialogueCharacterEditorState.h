@@ -19,10 +19,10 @@
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/group/FlxSpriteGroupBase.h"
 #include "platform/flixel/text/FlxText.h"
-#include "source/DialogueCharacter.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/MusicBeatState.h"
-#include "source/TypedAlphabet.h"
+#include "source/overlays/DialogueCharacter.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/song/MusicBeatState.h"
+#include "source/widgets/TypedAlphabet.h"
 #include "source/editors/EditorFiles.h"
 
 namespace editors {

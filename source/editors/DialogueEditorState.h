@@ -15,9 +15,9 @@
 #include "platform/flixel/addons/ui/FlxUINumericStepper.h"
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/text/FlxText.h"
-#include "source/DialogueCharacter.h"
-#include "source/MusicBeatState.h"
-#include "source/TypedAlphabet.h"
+#include "source/overlays/DialogueCharacter.h"
+#include "source/song/MusicBeatState.h"
+#include "source/widgets/TypedAlphabet.h"
 #include "source/editors/EditorFiles.h"
 
 namespace editors {

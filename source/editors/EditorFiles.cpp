@@ -10,11 +10,11 @@
 #include "runtime/fs/FileSystem.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
-#include "source/DiscordClient.h"
-#include "source/MusicBeatState.h"
-#include "source/Paths.h"
-#include "source/ScreenLink.h"
-#include "source/TitleState.h"
+#include "source/shell/DiscordClient.h"
+#include "source/song/MusicBeatState.h"
+#include "source/shell/Paths.h"
+#include "source/shell/ScreenLink.h"
+#include "source/menus/TitleState.h"
 
 namespace editors {
 

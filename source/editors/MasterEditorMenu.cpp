@@ -11,14 +11,14 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/Character.h"
-#include "source/ClientPrefs.h"
-#include "source/DiscordClient.h"
-#include "source/FreeplayState.h"
-#include "source/LoadingLink.h"
-#include "source/Paths.h"
-#include "source/ScreenLink.h"
-#include "source/WeekData.h"
+#include "source/objects/Character.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/shell/DiscordClient.h"
+#include "source/menus/FreeplayState.h"
+#include "source/shell/LoadingLink.h"
+#include "source/shell/Paths.h"
+#include "source/shell/ScreenLink.h"
+#include "source/song/WeekData.h"
 
 namespace editors {
 

@@ -13,8 +13,8 @@
 #include "platform/flixel/group/FlxTypedGroup.h"
 #include "platform/flixel/text/FlxText.h"
 #include "runtime/value/Value.h"
-#include "source/Alphabet.h"
-#include "source/MusicBeatState.h"
+#include "source/widgets/Alphabet.h"
+#include "source/song/MusicBeatState.h"
 
 namespace editors {
 

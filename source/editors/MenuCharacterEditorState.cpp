@@ -5,7 +5,7 @@
 #include "platform/flixel/addons/ui/FlxUIButton.h"
 #include "platform/flixel/input/mouse/FlxMouse.h"
 #include "runtime/text/Strings.h"
-#include "source/Paths.h"
+#include "source/shell/Paths.h"
 #include "source/editors/EditorRecords.h"
 #include "source/editors/EditorWidgets.h"
 

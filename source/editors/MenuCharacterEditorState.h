@@ -15,8 +15,8 @@
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/group/FlxTypedGroup.h"
 #include "platform/flixel/text/FlxText.h"
-#include "source/MenuCharacter.h"
-#include "source/MusicBeatState.h"
+#include "source/objects/MenuCharacter.h"
+#include "source/song/MusicBeatState.h"
 #include "source/editors/EditorFiles.h"
 
 namespace editors {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/value/Value.h"
-#include "source/DialogueCharacter.h"
+#include "source/overlays/DialogueCharacter.h"
 #include "source/editors/EditorRecords.h"
 
 namespace editors::portrait {

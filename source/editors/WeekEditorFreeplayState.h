@@ -12,9 +12,9 @@
 #include "platform/flixel/addons/ui/FlxUINumericStepper.h"
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/group/FlxTypedGroup.h"
-#include "source/Alphabet.h"
-#include "source/HealthIcon.h"
-#include "source/MusicBeatState.h"
+#include "source/widgets/Alphabet.h"
+#include "source/objects/HealthIcon.h"
+#include "source/song/MusicBeatState.h"
 #include "source/editors/EditorFiles.h"
 
 namespace editors {

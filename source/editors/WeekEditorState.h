@@ -13,8 +13,8 @@
 #include "platform/flixel/addons/ui/FlxUIInputText.h"
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/text/FlxText.h"
-#include "source/MenuItem.h"
-#include "source/MusicBeatState.h"
+#include "source/widgets/MenuItem.h"
+#include "source/song/MusicBeatState.h"
 #include "source/editors/EditorFiles.h"
 
 namespace editors {

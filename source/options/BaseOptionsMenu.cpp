@@ -5,9 +5,9 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/openfl/media/Sound.h"
-#include "source/ClientPrefs.h"
-#include "source/DiscordClient.h"
-#include "source/Paths.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/shell/DiscordClient.h"
+#include "source/shell/Paths.h"
 #include "source/options/OptionsSound.h"
 
 namespace options {

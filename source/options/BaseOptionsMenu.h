@@ -13,11 +13,11 @@
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/group/FlxTypedGroup.h"
 #include "platform/flixel/text/FlxText.h"
-#include "source/Alphabet.h"
-#include "source/AttachedText.h"
-#include "source/Character.h"
-#include "source/CheckboxThingie.h"
-#include "source/MusicBeatSubstate.h"
+#include "source/widgets/Alphabet.h"
+#include "source/widgets/AttachedText.h"
+#include "source/objects/Character.h"
+#include "source/widgets/CheckboxThingie.h"
+#include "source/song/MusicBeatSubstate.h"
 #include "source/options/Option.h"
 
 namespace options {

@@ -3,9 +3,9 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/input/keyboard/FlxKeyboard.h"
 #include "runtime/log/Log.h"
-#include "source/ClientPrefs.h"
-#include "source/InputFormatter.h"
-#include "source/Paths.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/input/InputFormatter.h"
+#include "source/shell/Paths.h"
 #include "source/options/OptionsSound.h"
 
 namespace options {

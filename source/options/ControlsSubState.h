@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/flixel/group/FlxTypedGroup.h"
-#include "source/Alphabet.h"
-#include "source/AttachedText.h"
-#include "source/MusicBeatSubstate.h"
+#include "source/widgets/Alphabet.h"
+#include "source/widgets/AttachedText.h"
+#include "source/song/MusicBeatSubstate.h"
 
 namespace options {
 

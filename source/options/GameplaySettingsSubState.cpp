@@ -3,8 +3,8 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/openfl/media/Sound.h"
-#include "source/ClientPrefs.h"
-#include "source/Paths.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/shell/Paths.h"
 
 namespace options {
 

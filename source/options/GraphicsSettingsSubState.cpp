@@ -1,7 +1,7 @@
 #include "source/options/GraphicsSettingsSubState.h"
 
 #include "platform/flixel/FlxG.h"
-#include "source/ClientPrefs.h"
+#include "source/shell/ClientPrefs.h"
 
 namespace options {
 

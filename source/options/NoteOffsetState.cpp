@@ -15,11 +15,11 @@
 #include "platform/flixel/tweens/FlxEase.h"
 #include "platform/openfl/media/Sound.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/BGSprite.h"
-#include "source/ClientPrefs.h"
-#include "source/Conductor.h"
-#include "source/CustomFadeTransition.h"
-#include "source/Paths.h"
+#include "source/objects/BGSprite.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/song/Conductor.h"
+#include "source/overlays/CustomFadeTransition.h"
+#include "source/shell/Paths.h"
 #include "source/options/OptionsState.h"
 
 namespace options {

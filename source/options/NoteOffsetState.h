@@ -17,9 +17,9 @@
 #include "platform/flixel/text/FlxText.h"
 #include "platform/flixel/tweens/FlxTween.h"
 #include "platform/flixel/ui/FlxBar.h"
-#include "source/Alphabet.h"
-#include "source/Character.h"
-#include "source/MusicBeatState.h"
+#include "source/widgets/Alphabet.h"
+#include "source/objects/Character.h"
+#include "source/song/MusicBeatState.h"
 
 namespace options {
 

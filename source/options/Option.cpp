@@ -5,7 +5,7 @@
 
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/ClientPrefs.h"
+#include "source/shell/ClientPrefs.h"
 
 namespace options {
 

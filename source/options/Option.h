@@ -13,7 +13,7 @@
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-#include "source/Alphabet.h"
+#include "source/widgets/Alphabet.h"
 
 namespace options {
 

@@ -3,7 +3,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/openfl/media/Sound.h"
-#include "source/Paths.h"
+#include "source/shell/Paths.h"
 
 namespace options {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/flixel/group/FlxTypedGroup.h"
-#include "source/Alphabet.h"
-#include "source/MusicBeatState.h"
+#include "source/widgets/Alphabet.h"
+#include "source/song/MusicBeatState.h"
 
 namespace options {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "runtime/log/Log.h"
-#include "source/Conductor.h"
-#include "source/ContentError.h"
-#include "source/Song.h"
+#include "source/song/Conductor.h"
+#include "source/shell/ContentError.h"
+#include "source/song/Song.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
-#include "source/Paths.h"
+#include "source/shell/Paths.h"
 
 namespace {
 

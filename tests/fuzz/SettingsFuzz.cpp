@@ -17,9 +17,9 @@
 #include "runtime/fs/FileSystem.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
-#include "source/ClientPrefs.h"
-#include "source/Highscore.h"
-#include "source/PlayerSettings.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/shell/Highscore.h"
+#include "source/input/PlayerSettings.h"
 
 namespace {
 

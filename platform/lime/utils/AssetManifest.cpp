@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/lime/utils/Assets.h"
-#include "platform/lime/utils/ManifestRules.h"
+#include "runtime/manifest/ManifestRules.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
@@ -38,7 +38,7 @@ std::string stem(std::string_view path) {
 }  // namespace
 
 AssetType AssetManifest::typeForFile(std::string_view relativePath) {
-    return parseAssetType(manifest::typeNameForFile(relativePath)).value_or(AssetType::BINARY);
+    return parseAssetType(rt::manifest::typeNameForFile(relativePath)).value_or(AssetType::BINARY);
 }
 
 std::shared_ptr<AssetManifest> AssetManifest::parse(std::string_view text, std::string_view fileName) {

@@ -2,7 +2,7 @@
 // animations: the character file's prefixes are the labels.
 #include <gtest/gtest.h>
 
-#include "source/Character.h"
+#include "source/objects/Character.h"
 #include "tests/source/support/CharacterFixture.h"
 
 using testsupport::ScratchRunDir;

@@ -12,7 +12,7 @@
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/Paths.h"
+#include "source/shell/Paths.h"
 #include "tests/source/editors/FileEditorFixture.h"
 #include "tests/source/support/ScratchRunDir.h"
 

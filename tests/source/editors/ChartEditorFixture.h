@@ -13,7 +13,7 @@
 #include "platform/flixel/sound/FlxSound.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/openfl/media/Sound.h"
-#include "source/CoolUtil.h"
+#include "source/shell/CoolUtil.h"
 #include "source/editors/ChartingState.h"
 #include "tests/source/support/GameplayFixture.h"
 

@@ -2,7 +2,7 @@
 // event stepping, the vortex toggle and the section arithmetic.
 #include <gtest/gtest.h>
 
-#include "source/Note.h"
+#include "source/objects/Note.h"
 #include "tests/source/editors/ChartEditorFixture.h"
 
 namespace {

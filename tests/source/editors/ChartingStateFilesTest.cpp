@@ -10,8 +10,8 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/json/Json.h"
-#include "source/CoolUtil.h"
-#include "source/Prompt.h"
+#include "source/shell/CoolUtil.h"
+#include "source/widgets/Prompt.h"
 #include "tests/source/editors/ChartTabsFixture.h"
 #include "tests/source/support/LogCapture.h"
 

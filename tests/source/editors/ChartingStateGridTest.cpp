@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/flixel/text/FlxText.h"
-#include "source/HealthIcon.h"
-#include "source/Note.h"
+#include "source/objects/HealthIcon.h"
+#include "source/objects/Note.h"
 #include "source/editors/AttachedFlxText.h"
 #include "tests/source/editors/ChartEditorFixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/json/Json.h"
-#include "source/Conductor.h"
+#include "source/song/Conductor.h"
 #include "tests/source/editors/ChartTabsFixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/json/Json.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/Paths.h"
-#include "source/Prompt.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/shell/Paths.h"
+#include "source/widgets/Prompt.h"
 #include "tests/source/editors/ChartTabsFixture.h"
 #include "tests/source/support/LogCapture.h"
 

@@ -11,11 +11,11 @@
 #include "platform/flixel/addons/ui/FlxUI9SliceSprite.h"
 #include "platform/flixel/animation/FlxAnimationController.h"
 #include "platform/flixel/animation/FlxAnimation.h"
-#include "source/AttachedSprite.h"
-#include "source/FlxUIDropDownMenuCustom.h"
-#include "source/Note.h"
-#include "source/StrumNote.h"
-#include "source/TitleState.h"
+#include "source/widgets/AttachedSprite.h"
+#include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/objects/Note.h"
+#include "source/objects/StrumNote.h"
+#include "source/menus/TitleState.h"
 #include "tests/source/editors/ChartEditorFixture.h"
 
 namespace {

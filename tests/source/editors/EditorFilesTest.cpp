@@ -4,7 +4,7 @@
 
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/json/Json.h"
-#include "source/TitleState.h"
+#include "source/menus/TitleState.h"
 #include "tests/source/editors/FileEditorFixture.h"
 
 namespace {

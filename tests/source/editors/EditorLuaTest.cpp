@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/MessageBox.h"
-#include "source/Note.h"
-#include "source/StrumNote.h"
+#include "source/objects/Note.h"
+#include "source/objects/StrumNote.h"
 #include "source/editors/EditorLua.h"
 #include "source/editors/EditorPlayState.h"
 #include "tests/source/editors/EditorFixture.h"

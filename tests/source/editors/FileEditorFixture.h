@@ -16,7 +16,7 @@
 #include "platform/dialogs/ScriptedFileDialog.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
-#include "source/MusicBeatState.h"
+#include "source/song/MusicBeatState.h"
 #include "tests/source/support/GameplayFixture.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/MenuExitStandIns.h"

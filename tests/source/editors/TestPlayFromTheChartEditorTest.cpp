@@ -4,7 +4,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/sound/FlxSound.h"
-#include "source/StrumNote.h"
+#include "source/objects/StrumNote.h"
 #include "source/editors/ChartingState.h"
 #include "source/editors/EditorPlayState.h"
 #include "tests/source/editors/EditorFixture.h"

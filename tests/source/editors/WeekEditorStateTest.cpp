@@ -6,7 +6,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/json/Json.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/WeekData.h"
+#include "source/song/WeekData.h"
 #include "source/editors/WeekEditorFreeplayState.h"
 #include "tests/source/editors/FileEditorFixture.h"
 

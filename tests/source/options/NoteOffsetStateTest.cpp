@@ -4,7 +4,7 @@
 
 #include "platform/flixel/input/mouse/FlxMouse.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
-#include "source/BGSprite.h"
+#include "source/objects/BGSprite.h"
 #include "tests/source/options/OptionsFixture.h"
 
 using namespace testsupport::key;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "source/ClientPrefs.h"
+#include "source/shell/ClientPrefs.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/PrefsFixture.h"
 

@@ -11,8 +11,8 @@
 
 #include "platform/backend/InputEvent.h"
 #include "platform/flixel/FlxG.h"
-#include "source/ClientPrefs.h"
-#include "source/PlayerSettings.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/input/PlayerSettings.h"
 #include "source/options/ControlsSubState.h"
 #include "source/options/OptionsState.h"
 #include "tests/source/support/GameplayFixture.h"

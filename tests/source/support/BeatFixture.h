@@ -13,9 +13,9 @@
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/Conductor.h"
-#include "source/CustomFadeTransition.h"
-#include "source/MusicBeatState.h"
+#include "source/song/Conductor.h"
+#include "source/overlays/CustomFadeTransition.h"
+#include "source/song/MusicBeatState.h"
 #include "tests/source/support/PrefsFixture.h"
 
 namespace testsupport {

@@ -14,13 +14,13 @@
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/lime/utils/Assets.h"
-#include "platform/lime/utils/ManifestRules.h"
-#include "source/Achievements.h"
-#include "source/Conductor.h"
-#include "source/ManifestResources.h"
-#include "source/Paths.h"
-#include "source/PlayState.h"
-#include "source/StageData.h"
+#include "runtime/manifest/ManifestRules.h"
+#include "source/shell/Achievements.h"
+#include "source/song/Conductor.h"
+#include "source/shell/ManifestResources.h"
+#include "source/shell/Paths.h"
+#include "source/gameplay/PlayState.h"
+#include "source/song/StageData.h"
 #include "tests/source/support/BeatFixture.h"
 
 namespace testsupport {
@@ -36,7 +36,7 @@ protected:
         // The built-in libraries of the run folder, as the start-up registers them.
         lime::Assets::reset();
         ManifestResources::init(rt::Value());
-        for (std::string_view library : lime::manifest::kLibraries) lime::Assets::loadLibrary(library);
+        for (std::string_view library : rt::manifest::kLibraries) lime::Assets::loadLibrary(library);
     }
     void TearDown() override {
         flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());

@@ -9,7 +9,7 @@
 #include "platform/flixel/FlxState.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/MusicBeatState.h"
+#include "source/song/MusicBeatState.h"
 
 namespace testsupport {
 

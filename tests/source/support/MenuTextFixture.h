@@ -9,8 +9,8 @@
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
-#include "source/GameClasses.h"
-#include "source/Paths.h"
+#include "source/shell/GameClasses.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/LetterAtlas.h"
 #include "tests/source/support/ScratchRunDir.h"
 

@@ -16,11 +16,11 @@
 #include "platform/flixel/input/gamepad/FlxGamepadManager.h"
 #include "platform/flixel/system/GameHost.h"
 #include "platform/flixel/util/FlxSave.h"
-#include "source/ClientPrefs.h"
-#include "source/CoolUtil.h"
-#include "source/GameClasses.h"
-#include "source/Highscore.h"
-#include "source/PlayerSettings.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/shell/CoolUtil.h"
+#include "source/shell/GameClasses.h"
+#include "source/shell/Highscore.h"
+#include "source/input/PlayerSettings.h"
 
 namespace testsupport {
 

@@ -12,9 +12,9 @@
 
 #include "platform/dialogs/MessageBox.h"
 #include "runtime/reflect/ClassBuilder.h"
-#include "source/CustomSubstate.h"
-#include "source/DebugLuaText.h"
-#include "source/TunekoLua.h"
+#include "source/scripting/CustomSubstate.h"
+#include "source/scripting/DebugLuaText.h"
+#include "source/scripting/TunekoLua.h"
 #include "tests/source/support/GameplayFixture.h"
 #include "tests/source/support/ScratchRunDir.h"
 

@@ -12,11 +12,11 @@
 #include "platform/PlatformClasses.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/Conductor.h"
-#include "source/GameClasses.h"
-#include "source/Paths.h"
-#include "source/StageData.h"
-#include "source/WeekData.h"
+#include "source/song/Conductor.h"
+#include "source/shell/GameClasses.h"
+#include "source/shell/Paths.h"
+#include "source/song/StageData.h"
+#include "source/song/WeekData.h"
 #include "tests/source/support/ScratchRunDir.h"
 
 namespace testsupport {

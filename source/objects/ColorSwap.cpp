@@ -1,0 +1,97 @@
+#include "source/objects/ColorSwap.h"
+
+#include "platform/openfl/display/ShaderParameter.h"
+#include "runtime/reflect/ClassBuilder.h"
+
+// RGB → HSV and back in the branch-free form (K constants, epsilon 1e-10 in both divisions).
+// Saturation is clamped after the shift; hue wraps through fract() on the way back and the
+// value is left unclamped. The outline looks 3 texels right, left, down and up (no diagonals).
+const char* const ColorSwapShader::kFragmentSource = R"(#pragma header
+uniform vec3 uTime;
+uniform bool awesomeOutline;
+
+vec3 rgb2hsv(vec3 c) {
+	vec4 K = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+	vec4 p = mix(vec4(c.bg, K.wz), vec4(c.gb, K.xy), step(c.b, c.g));
+	vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+	float d = q.x - min(q.w, q.y);
+	float e = 1.0e-10;
+	return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + e)), d / (q.x + e), q.x);
+}
+
+vec3 hsv2rgb(vec3 c) {
+	vec4 K = vec4(1.0, 2.0 / 3.0, 1.0 / 3.0, 3.0);
+	vec3 p = abs(fract(c.xxx + K.xyz) * 6.0 - K.www);
+	return c.z * mix(K.xxx, clamp(p - K.xxx, 0.0, 1.0), c.y);
+}
+
+void main() {
+	vec4 color = flixel_texture2D(bitmap, openfl_TextureCoordv);
+	vec3 hsv = rgb2hsv(color.rgb);
+	hsv.x += uTime.x;
+	hsv.y = clamp(hsv.y + uTime.y, 0.0, 1.0);
+	hsv.z *= 1.0 + uTime.z;
+	vec4 result = vec4(hsv2rgb(hsv), color.a);
+
+	if (awesomeOutline && result.a <= 0.5) {
+		vec2 step3 = vec2(3.0) / openfl_TextureSize;
+		if (flixel_texture2D(bitmap, openfl_TextureCoordv + vec2(step3.x, 0.0)).a != 0.0
+			|| flixel_texture2D(bitmap, openfl_TextureCoordv - vec2(step3.x, 0.0)).a != 0.0
+			|| flixel_texture2D(bitmap, openfl_TextureCoordv + vec2(0.0, step3.y)).a != 0.0
+			|| flixel_texture2D(bitmap, openfl_TextureCoordv - vec2(0.0, step3.y)).a != 0.0)
+			result = vec4(1.0, 1.0, 1.0, 1.0);
+	}
+	gl_FragColor = result;
+}
+)";
+
+ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(kFragmentSource) {}
+
+ColorSwap::ColorSwap() {
+    auto& data = shader->data();
+    if (auto uTime = data.getAs<openfl::ShaderParameter>("uTime")) uTime->value = rt::Value::array({0.0, 0.0, 0.0});
+    if (auto outline = data.getAs<openfl::ShaderParameter>("awesomeOutline"))
+        outline->value = rt::Value::array({false});
+}
+
+void ColorSwap::setShift(int index, double v) {
+    // Scripts can write the shader field; without a shader only the value is kept.
+    if (!shader) return;
+    auto uTime = shader->data().getAs<openfl::ShaderParameter>("uTime");
+    if (!uTime) return;
+    // A script may have replaced the list with something shorter or of another kind: start a
+    // fresh one that carries the three current values.
+    if (!uTime->value.isArray() || uTime->value.asArray()->size() < 3)
+        uTime->value = rt::Value::array({hue.get(), saturation.get(), brightness.get()});
+    (*uTime->value.asArray())[static_cast<std::size_t>(index)] = rt::Value(v);
+}
+
+void ColorSwap::set_hue(double v) {
+    hue.raw(v);
+    setShift(0, v);
+}
+
+void ColorSwap::set_saturation(double v) {
+    saturation.raw(v);
+    setShift(1, v);
+}
+
+void ColorSwap::set_brightness(double v) {
+    brightness.raw(v);
+    setShift(2, v);
+}
+
+void ColorSwapShader::reflect(rt::ClassBuilder<ColorSwapShader>& c) {
+    c.base<flixel::FlxGraphicsShader>().constructor<>();
+}
+
+void ColorSwap::reflect(rt::ClassBuilder<ColorSwap>& c) {
+    c.constructor<>()
+        .field("shader", &ColorSwap::shader)
+        .property(RT_FLX_PROPERTY(ColorSwap, hue))
+        .property(RT_FLX_PROPERTY(ColorSwap, saturation))
+        .property(RT_FLX_PROPERTY(ColorSwap, brightness))
+        .method("set_hue", rt::assigner(&ColorSwap::hue))
+        .method("set_saturation", rt::assigner(&ColorSwap::saturation))
+        .method("set_brightness", rt::assigner(&ColorSwap::brightness));
+}

@@ -1,0 +1,405 @@
+#include "source/objects/Note.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/reflect/Convert.h"
+#include "runtime/reflect/Reflect.h"
+#include "runtime/text/Strings.h"
+#include "source/shell/ClientPrefs.h"
+#include "source/song/Conductor.h"
+#include "source/shell/ContentPath.h"
+#include "source/shell/Paths.h"
+#include "source/song/PlayStateLink.h"
+
+double Note::swagWidth = 112;
+
+namespace {
+
+// The chart editor's grid cell side, read by name (40 while the editor is not registered).
+double gridSize() {
+    if (const rt::ClassInfo* editor = rt::resolveClass("editors.ChartingState")) {
+        const rt::Value v = rt::getStatic(editor, "GRID_SIZE");
+        if (v.isNumber()) return v.toFloat();
+    }
+    return 40;
+}
+
+// The text of [v], "" for null.
+std::string textOf(const rt::Value& v) { return v.isNull() ? "" : rt::toText(v); }
+
+// The skin files looked up while a Note::SharedSkinLookups lives: atlases and images by file
+// name (a missing file is remembered as null too). Null while none lives.
+std::unique_ptr<std::unordered_map<std::string, rt::Value>> sharedSkins;
+
+// The value [load] gives for [name], shared while the look-ups are.
+template <class Load>
+rt::Value sharedSkin(const std::string& name, Load load) {
+    if (!sharedSkins) return load();
+    auto it = sharedSkins->find(name);
+    if (it == sharedSkins->end()) it = sharedSkins->emplace(name, load()).first;
+    return it->second;
+}
+
+}  // namespace
+
+Note::SharedSkinLookups::SharedSkinLookups() : outermost_(!sharedSkins) {
+    if (outermost_) sharedSkins = std::make_unique<std::unordered_map<std::string, rt::Value>>();
+}
+
+Note::SharedSkinLookups::~SharedSkinLookups() {
+    if (outermost_) sharedSkins.reset();
+}
+
+// ---- construction
+
+Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote, bool sustainNote, bool editor)
+    : FlxSprite(0, 0), stretchBaseScaleY_(std::numeric_limits<double>::quiet_NaN()) {
+    colArray = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
+    pixelInt = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3});
+
+    Note* prev = prevNote ? prevNote.get() : this;
+    prev_.set(prev);
+    isSustainNote = sustainNote;
+    inEditor = editor;
+
+    x += (ClientPrefs::middleScroll ? PlayStateLink::strumXMiddleScroll() : PlayStateLink::strumX()) + 50;
+    // Off-screen until the gameplay screen places it.
+    y -= 2000;
+    strumTime = time;
+    if (!inEditor) strumTime += ClientPrefs::noteOffset;
+
+    noteData = lane;
+    if (noteData > -1) {
+        texture = rt::Value("");
+        colorSwap = std::make_shared<ColorSwap>();
+        shader = colorSwap->shader;
+        x += swagWidth * noteData;
+        if (!isSustainNote && noteData < 4) animation->play(colour(noteData % 4) + "Scroll");
+    }
+
+    prev->next_.set(this);
+
+    if (!isSustainNote) {
+        earlyHitMult = 1;
+    } else {
+        alpha = 0.6;
+        multAlpha = 0.6;
+        hitsoundDisabled = true;
+        if (ClientPrefs::downScroll) flipY = true;
+
+        // Centre the narrower end piece in the lane.
+        offsetX += width / 2;
+        copyAngle = false;
+        animation->play(colour(noteData % 4) + "holdend");
+        updateHitbox();
+        offsetX -= width / 2;
+        const bool pixel = PlayStateLink::isPixelStage();
+        if (pixel) offsetX += 30;
+
+        if (prev->isSustainNote) {
+            // The previous piece is no longer the end of the trail: it becomes a body piece,
+            // stretched over one step of the song at the current scroll speed.
+            prev->animation->play(prev->colour(prev->noteData % 4) + "hold");
+            double factor = Conductor::stepCrochet / 100 * 1.05;
+            if (auto speed = PlayStateLink::songSpeed()) factor *= *speed;
+            if (pixel) {
+                factor *= 1.19;
+                factor *= 6 / height;
+            }
+            prev->stretchBaseScaleY_ = prev->scale->y;
+            prev->stretchFactor_ = factor;
+            prev->scale->y *= factor;
+            prev->updateHitbox();
+        }
+        if (pixel) {
+            scale->y *= PlayStateLink::daPixelZoom();
+            updateHitbox();
+        }
+    }
+    x += offsetX;
+}
+
+// ---- links between notes
+
+std::shared_ptr<Note> Note::refOf(Note* n) {
+    if (!n) return nullptr;
+    return std::static_pointer_cast<Note>(n->weak_from_this().lock());
+}
+
+std::shared_ptr<Note> Note::prevNote() const { return refOf(prev_.get()); }
+void Note::setPrevNote(const std::shared_ptr<Note>& note) { prev_.set(note.get()); }
+std::shared_ptr<Note> Note::nextNote() const { return refOf(next_.get()); }
+void Note::setNextNote(const std::shared_ptr<Note>& note) { next_.set(note.get()); }
+std::shared_ptr<Note> Note::parent() const { return refOf(parent_.get()); }
+void Note::setParent(const std::shared_ptr<Note>& note) { parent_.set(note.get()); }
+
+std::string Note::colour(std::int64_t lane) const {
+    if (!colArray || lane < 0 || lane >= static_cast<std::int64_t>(colArray->size())) return "";
+    return textOf((*colArray)[static_cast<std::size_t>(lane)]);
+}
+
+// ---- properties
+
+void Note::set_noteType(rt::Value value) {
+    // A String field: anything but null is kept as its text.
+    if (!value.isNull() && !value.isString()) value = rt::Value(rt::toText(value));
+    noteSplashTexture = PlayStateLink::splashSkin().empty() ? rt::Value() : rt::Value(PlayStateLink::splashSkin());
+    const rt::ArrayRef& hsv = ClientPrefs::arrowHSV;
+    if (colorSwap && noteData >= 0 && hsv && noteData < static_cast<std::int64_t>(hsv->size())) {
+        const rt::Value entry = (*hsv)[static_cast<std::size_t>(noteData)];
+        auto part = [&](int i) -> double {
+            if (!entry.isArray() || static_cast<std::size_t>(i) >= entry.asArray()->size()) return 0;
+            return rt::toInt((*entry.asArray())[static_cast<std::size_t>(i)]);
+        };
+        colorSwap->hue = part(0) / 360;
+        colorSwap->saturation = part(1) / 100;
+        colorSwap->brightness = part(2) / 100;
+    }
+
+    if (noteData > -1 && !(value == noteType.get())) {
+        const std::string type = textOf(value);
+        if (type == NoteTypeName::ALT_ANIMATION) {
+            animSuffix = "-alt";
+        } else if (type == NoteTypeName::HURT) {
+            ignoreNote = mustPress;
+            reloadNote("HURT");
+            noteSplashTexture = rt::Value("HURTnoteSplashes");
+            if (colorSwap) {
+                colorSwap->hue = 0;
+                colorSwap->saturation = 0;
+                colorSwap->brightness = 0;
+            }
+            lowPriority = true;
+            missHealth = isSustainNote ? 0.1 : 0.3;
+            hitCausesMiss = true;
+        } else if (type == NoteTypeName::GF_SING) {
+            gfNote = true;
+        } else if (type == NoteTypeName::NO_ANIMATION) {
+            noAnimation = true;
+            noMissAnimation = true;
+        }
+        noteType.raw(value);
+    }
+    if (colorSwap) {
+        noteSplashHue = colorSwap->hue;
+        noteSplashSat = colorSwap->saturation;
+        noteSplashBrt = colorSwap->brightness;
+    }
+}
+
+void Note::set_texture(rt::Value value) {
+    if (!value.isNull() && !value.isString()) value = rt::Value(rt::toText(value));
+    if (!(value == texture.get())) reloadNote("", textOf(value));
+    texture.raw(value);
+}
+
+void Note::set_multSpeed(double value) {
+    const double old = multSpeed.get();
+    const double ratio = value / old;
+    if (std::isfinite(ratio)) {
+        applyRatio(ratio);
+    } else if (std::isfinite(stretchBaseScaleY_) && !rt::str::endsWith(animation->name(), "end")) {
+        // From a multiplier of 0 no ratio leads back: rebuild the stretch from the piece's
+        // unstretched height instead of multiplying a zero by infinity.
+        scale->y = stretchBaseScaleY_ * stretchFactor_ * value;
+        updateHitbox();
+    }
+    multSpeed.raw(value);
+}
+
+// ---- sizing and skins
+
+bool Note::applyRatio(double ratio) {
+    if (!isSustainNote || rt::str::endsWith(animation->name(), "end")) return false;
+    scale->y *= ratio;
+    updateHitbox();
+    return true;
+}
+
+void Note::resizeByRatio(double ratio) {
+    // The gameplay screen's speed changes are part of the stretch that a multiplier change
+    // rebuilds from.
+    if (applyRatio(ratio) && std::isfinite(ratio)) stretchFactor_ *= ratio;
+}
+
+void Note::reloadNote(const std::string& prefix, const std::string& skinArg, const std::string& suffix) {
+    std::string skin = skinArg;
+    if (skin.empty()) skin = PlayStateLink::arrowSkin();
+    // Skin names come from charts and scripts: one that would leave the image folders is
+    // refused (logged) and the default skin is used.
+    if (skin.empty() || !ContentPath::isSafe(skin, "NOTE")) skin = "NOTE_assets";
+
+    const bool hadAnim = animation->curAnim() != nullptr;
+    const std::string animName = animation->name();
+    const double lastScaleY = scale->y;
+
+    auto parts = rt::str::split(skin, "/");
+    parts.back() = prefix + parts.back() + suffix;
+    const std::string path = rt::str::join(parts, "/");
+
+    if (PlayStateLink::isPixelStage()) {
+        const double zoom = PlayStateLink::daPixelZoom();
+        const std::string image = "pixelUI/" + path + (isSustainNote ? "ENDS" : "");
+        const rt::Value graphic = sharedSkin("image:" + image, [&] { return rt::Value(Paths::image(image)); });
+        loadGraphic(graphic);
+        const double cellW = width / 4;
+        const double cellH = height / (isSustainNote ? 2 : 5);
+        if (isSustainNote) originalHeightForCalcs = cellH;
+        loadGraphic(graphic, true, static_cast<int>(std::floor(cellW)), static_cast<int>(std::floor(cellH)));
+        setGraphicSize(std::trunc(width * zoom));
+        loadPixelNoteAnims();
+        antialiasing = false;
+        if (isSustainNote) {
+            offsetX += lastNoteOffsetXForPixelAutoAdjusting;
+            lastNoteOffsetXForPixelAutoAdjusting = zoom * 0.5 * (width - 7);
+            offsetX -= lastNoteOffsetXForPixelAutoAdjusting;
+        }
+    } else {
+        frames = sharedSkin("atlas:" + path, [&] { return rt::Value(Paths::getSparrowAtlas(path)); })
+                     .asObjectOf<flixel::FlxAtlasFrames>();
+        loadNoteAnims();
+        antialiasing = ClientPrefs::globalAntialiasing;
+    }
+    if (isSustainNote) scale->y = lastScaleY;
+    updateHitbox();
+    if (hadAnim) animation->play(animName, true);
+
+    if (inEditor) {
+        setGraphicSize(gridSize(), gridSize());
+        updateHitbox();
+    }
+}
+
+void Note::loadNoteAnims() {
+    const std::string c = colour(noteData);
+    animation->addByPrefix(c + "Scroll", c + "0");
+    if (isSustainNote) {
+        animation->addByPrefix("purpleholdend", "pruple end hold");
+        animation->addByPrefix(c + "holdend", c + " hold end");
+        animation->addByPrefix(c + "hold", c + " hold piece");
+    }
+    setGraphicSize(std::trunc(width * 0.7));
+    updateHitbox();
+}
+
+void Note::loadPixelNoteAnims() {
+    const std::string c = colour(noteData);
+    std::int32_t p = 0;
+    if (pixelInt && noteData >= 0 && noteData < static_cast<std::int64_t>(pixelInt->size()))
+        p = rt::toInt((*pixelInt)[static_cast<std::size_t>(noteData)]);
+    if (isSustainNote) {
+        animation->add(c + "holdend", {p + 4});
+        animation->add(c + "hold", {p});
+    } else {
+        animation->add(c + "Scroll", {p + 4});
+    }
+}
+
+// ---- per frame
+
+void Note::update(double elapsed) {
+    FlxSprite::update(elapsed);
+    const double p = Conductor::songPosition;
+    const double z = Conductor::safeZoneOffset;
+    if (mustPress) {
+        canBeHit = strumTime > p - z * lateHitMult && strumTime < p + z * earlyHitMult;
+        if (strumTime < p - z && !wasGoodHit) tooLate = true;
+    } else {
+        canBeHit = false;
+        if (strumTime < p + z * earlyHitMult) {
+            Note* prev = prev_.get();
+            if ((isSustainNote && prev && prev->wasGoodHit) || strumTime <= p) wasGoodHit = true;
+        }
+    }
+    if (tooLate && !inEditor && alpha > 0.3) alpha = 0.3;
+}
+
+#include "runtime/reflect/ClassBuilder.h"
+
+void Note::reflect(rt::ClassBuilder<Note>& c) {
+    c.base<flixel::FlxSprite>()
+        .constructor<double, std::int32_t, std::shared_ptr<Note>, bool, bool>(
+            {"strumTime", "noteData", "prevNote", "sustainNote", "inEditor"},
+            rt::defaults(rt::Value(), false, false))
+        .staticField("swagWidth", &Note::swagWidth)
+        .field("extraData", &Note::extraData)
+        .field("strumTime", &Note::strumTime)
+        .field("mustPress", &Note::mustPress)
+        .field("noteData", &Note::noteData)
+        .field("canBeHit", &Note::canBeHit)
+        .field("tooLate", &Note::tooLate)
+        .field("wasGoodHit", &Note::wasGoodHit)
+        .field("ignoreNote", &Note::ignoreNote)
+        .field("hitByOpponent", &Note::hitByOpponent)
+        .field("noteWasHit", &Note::noteWasHit)
+        .property("prevNote", &Note::prevNote, &Note::setPrevNote)
+        .property("nextNote", &Note::nextNote, &Note::setNextNote)
+        .field("spawned", &Note::spawned)
+        .field("tail", &Note::tail)
+        .property("parent", &Note::parent, &Note::setParent)
+        .field("blockHit", &Note::blockHit)
+        .field("sustainLength", &Note::sustainLength)
+        .field("isSustainNote", &Note::isSustainNote)
+        .property(RT_FLX_PROPERTY(Note, noteType))
+        .field("eventName", &Note::eventName)
+        .field("eventLength", &Note::eventLength)
+        .field("eventVal1", &Note::eventVal1)
+        .field("eventVal2", &Note::eventVal2)
+        .field("colorSwap", &Note::colorSwap)
+        .field("inEditor", &Note::inEditor)
+        .field("animSuffix", &Note::animSuffix)
+        .field("gfNote", &Note::gfNote)
+        .field("earlyHitMult", &Note::earlyHitMult)
+        .field("lateHitMult", &Note::lateHitMult)
+        .field("lowPriority", &Note::lowPriority)
+        .field("colArray", &Note::colArray)
+        .field("pixelInt", &Note::pixelInt)
+        .field("noteSplashDisabled", &Note::noteSplashDisabled)
+        .field("noteSplashTexture", &Note::noteSplashTexture)
+        .field("noteSplashHue", &Note::noteSplashHue)
+        .field("noteSplashSat", &Note::noteSplashSat)
+        .field("noteSplashBrt", &Note::noteSplashBrt)
+        .field("offsetX", &Note::offsetX)
+        .field("offsetY", &Note::offsetY)
+        .field("offsetAngle", &Note::offsetAngle)
+        .field("multAlpha", &Note::multAlpha)
+        .property(RT_FLX_PROPERTY(Note, multSpeed))
+        .field("copyX", &Note::copyX)
+        .field("copyY", &Note::copyY)
+        .field("copyAngle", &Note::copyAngle)
+        .field("copyAlpha", &Note::copyAlpha)
+        .field("hitHealth", &Note::hitHealth)
+        .field("missHealth", &Note::missHealth)
+        .field("rating", &Note::rating)
+        .field("ratingMod", &Note::ratingMod)
+        .field("ratingDisabled", &Note::ratingDisabled)
+        .property(RT_FLX_PROPERTY(Note, texture))
+        .field("noAnimation", &Note::noAnimation)
+        .field("noMissAnimation", &Note::noMissAnimation)
+        .field("hitCausesMiss", &Note::hitCausesMiss)
+        .field("distance", &Note::distance)
+        .field("hitsoundDisabled", &Note::hitsoundDisabled)
+        .field("lastNoteOffsetXForPixelAutoAdjusting", &Note::lastNoteOffsetXForPixelAutoAdjusting)
+        .field("lastNoteScaleToo", &Note::lastNoteScaleToo)
+        .field("originalHeightForCalcs", &Note::originalHeightForCalcs)
+        .method("set_noteType", [](Note& n, const rt::Value& v) {
+            n.noteType = v;
+            return n.noteType.get();
+        })
+        .method("set_texture", [](Note& n, const rt::Value& v) {
+            n.texture = v;
+            return n.texture.get();
+        })
+        .method("set_multSpeed", rt::assigner(&Note::multSpeed))
+        .method("resizeByRatio", &Note::resizeByRatio)
+        .method("reloadNote",
+                [](Note& n, const rt::Value& prefix, const rt::Value& skin, const rt::Value& suffix) {
+                    n.reloadNote(textOf(prefix), textOf(skin), textOf(suffix));
+                },
+                rt::defaults(rt::Value(), rt::Value(), rt::Value()))
+        .method("loadNoteAnims", &Note::loadNoteAnims)
+        .method("loadPixelNoteAnims", &Note::loadPixelNoteAnims);
+}

@@ -1,0 +1,230 @@
+#include "source/scripting/TunekoLua.h"
+
+#include <lua.hpp>
+
+#include <exception>
+
+#include "platform/flixel/tweens/FlxTween.h"
+#include "platform/flixel/util/FlxTimer.h"
+#include "platform/llua/Convert.h"
+#include "platform/llua/State.h"
+#include "platform/llua/Status.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/Reflect.h"
+#include "source/scripting/HScript.h"
+#include "source/scripting/LuaHost.h"
+#include "source/gameplay/PlayState.h"
+#include "source/flixel/addons/display/FlxRuntimeShader.h"
+
+namespace {
+
+constexpr std::int32_t kRed = static_cast<std::int32_t>(0xFFFF0000);
+
+using luahost::alert;
+
+}  // namespace
+
+rt::Value TunekoLua::Function_Stop = rt::Value(1);
+rt::Value TunekoLua::Function_Continue = rt::Value(0);
+rt::Value TunekoLua::Function_StopLua = rt::Value(2);
+std::shared_ptr<HScript> TunekoLua::hscript;
+
+// [SECTION] construction
+
+TunekoLua::TunekoLua(const std::string& script) {
+    lua = llua::openState();
+    if (!lua) {
+        RT_LOG("Error on lua script! no interpreter state for {}", script);
+        return;
+    }
+    // The file runs before any global or host function exists: at top level a script sees only
+    // the standard libraries.
+    // An error value without a text form (a table, nil) is a failure too: the script did not
+    // run to its end, so it gets no globals and no onCreate.
+    if (const auto error = luahost::runFile(lua, script)) {
+        const std::string& message = *error;
+        RT_LOG("Error on lua script! {}", message);
+        alert(message, "Error on lua script!");
+        llua::closeState(lua);
+        lua = nullptr;
+        return;
+    }
+    lua_settop(lua, 0);
+    scriptName = script;
+    initHaxeModule();
+    RT_LOG("lua file loaded succesfully:{}", script);
+    publishGlobals();
+    registerHostFunctions();
+    call("onCreate", {});
+}
+
+TunekoLua::~TunekoLua() {
+    if (lua) llua::closeState(lua);
+    lua = nullptr;
+}
+
+// [SECTION] hooks and globals
+
+rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
+    if (closed) return Function_Continue;
+    lastCalledFunction = func;
+    if (!lua) return Function_Continue;
+    lua_State* L = lua;
+    const int top = lua_gettop(L);
+    try {
+        lua_getglobal(L, func.c_str());
+        const int type = lua_type(L, -1);
+        if (type != LUA_TFUNCTION) {
+            lua_settop(L, top);
+            if (type > LUA_TNIL)
+                luaTrace("ERROR (" + func + "): attempt to call a " + typeToString(type) + " value", false, false, kRed);
+            return Function_Continue;
+        }
+        for (const rt::Value& arg : args)
+            if (!llua::push(L, arg)) lua_pushnil(L);
+        ++callDepth_;
+        const int status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
+        --callDepth_;
+        if (status != 0) {
+            const std::string message = getErrorMessage(status);
+            lua_settop(L, top);
+            luaTrace("ERROR (" + func + "): " + message, false, false, kRed);
+            finishPendingStop();
+            return Function_Continue;
+        }
+        rt::Value result = llua::toValue(L, -1);
+        lua_settop(L, top);
+        finishPendingStop();
+        return result.isNull() ? Function_Continue : result;
+    } catch (const std::exception& e) {
+        RT_LOG("LUA: [{}] {} failed: {}", scriptName, func, e.what());
+        if (lua == L) lua_settop(L, top);
+        return Function_Continue;
+    }
+}
+
+void TunekoLua::set(const std::string& variable, const rt::Value& data) {
+    if (lua) luahost::setGlobal(lua, variable, data);
+}
+
+bool TunekoLua::getBool(const std::string& variable) { return lua && luahost::globalIsTrue(lua, variable); }
+
+void TunekoLua::stop() {
+    if (!lua) return;
+    // A state cannot close under its own running hook; it closes once that hook has returned.
+    if (callDepth_ > 0) {
+        stopPending_ = true;
+        return;
+    }
+    llua::closeState(lua);
+    lua = nullptr;
+}
+
+void TunekoLua::finishPendingStop() {
+    if (stopPending_ && callDepth_ == 0) {
+        stopPending_ = false;
+        stop();
+    }
+}
+
+void TunekoLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, std::int32_t color) {
+    if (!ignoreCheck && !getBool("luaDebugMode")) return;
+    if (deprecated && !getBool("luaDeprecatedWarnings")) return;
+    if (PlayState::instance) PlayState::instance->addTextToDebug(text, color);
+    RT_LOG("{}", text);
+}
+
+std::string TunekoLua::getErrorMessage(std::int32_t status) {
+    if (!lua) return "Unknown Error";
+    return llua::getErrorMessage(lua, status);
+}
+
+std::string TunekoLua::typeToString(std::int32_t type) { return llua::typeToString(type); }
+
+void TunekoLua::initHaxeModule() {
+    if (hscript) return;
+    RT_LOG("initializing haxe interp for: {}", scriptName);
+    hscript = std::make_shared<HScript>();
+}
+
+// [SECTION] tagged tweens and timers, shaders
+
+void TunekoLua::cancelTween(const std::string& tag) {
+    auto screen = PlayState::instance;
+    if (!screen || !screen->modchartTweens || !screen->modchartTweens->has(tag)) return;
+    if (auto tween = screen->modchartTweens->get(tag).asObjectOf<flixel::FlxTween>()) {
+        tween->cancel();
+        tween->destroy();
+    }
+    screen->modchartTweens->remove(tag);
+}
+
+void TunekoLua::cancelTimer(const std::string& tag) {
+    auto screen = PlayState::instance;
+    if (!screen || !screen->modchartTimers || !screen->modchartTimers->has(tag)) return;
+    if (auto timer = screen->modchartTimers->get(tag).asObjectOf<flixel::FlxTimer>()) {
+        timer->cancel();
+        timer->destroy();
+    }
+    screen->modchartTimers->remove(tag);
+}
+
+std::shared_ptr<flixel::addons::display::FlxRuntimeShader> TunekoLua::getShader(const std::string& object) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = object.find('.', start)) != std::string::npos; start = dot + 1)
+        parts.push_back(object.substr(start, dot - start));
+    parts.push_back(object.substr(start));
+    rt::Value target = getObjectDirectly(parts[0]);
+    if (parts.size() > 1) target = getVarInArray(getPropertyLoopThingWhatever(parts), parts.back());
+    auto sprite = target.asObjectOf<flixel::FlxSprite>();
+    if (!sprite) return nullptr;
+    return std::dynamic_pointer_cast<flixel::addons::display::FlxRuntimeShader>(sprite->shader);
+}
+
+// [SECTION] by name
+
+void TunekoLua::reflect(rt::ClassBuilder<TunekoLua>& c) {
+    c.constructor<std::string>({"script"})
+        .property("lua", [](TunekoLua& s) { return s.lua ? rt::Value(true) : rt::Value(); })
+        .field("camTarget", &TunekoLua::camTarget)
+        .field("scriptName", &TunekoLua::scriptName)
+        .field("closed", &TunekoLua::closed)
+        .field("lastCalledFunction", &TunekoLua::lastCalledFunction)
+        .staticField("Function_Stop", &TunekoLua::Function_Stop)
+        .staticField("Function_Continue", &TunekoLua::Function_Continue)
+        .staticField("Function_StopLua", &TunekoLua::Function_StopLua)
+        .staticField("hscript", &TunekoLua::hscript)
+        .method("call",
+                [](TunekoLua& s, const std::string& func, const rt::ArrayRef& args) {
+                    return s.call(func, args ? *args : rt::Array{});
+                },
+                rt::defaults(rt::Value()))
+        .method("set", &TunekoLua::set)
+        .method("getBool", &TunekoLua::getBool)
+        .method("stop", &TunekoLua::stop)
+        .method("luaTrace", &TunekoLua::luaTrace,
+                rt::defaults(false, false, static_cast<std::int32_t>(0xFFFFFFFF)))
+        .method("getErrorMessage", &TunekoLua::getErrorMessage)
+        .method("initHaxeModule", &TunekoLua::initHaxeModule)
+        .method("cancelTween", &TunekoLua::cancelTween)
+        .method("cancelTimer", &TunekoLua::cancelTimer)
+        .method("getShader", &TunekoLua::getShader)
+        .method("getGroupStuff", &TunekoLua::getGroupStuff)
+        .method("setGroupStuff", &TunekoLua::setGroupStuff)
+        .method("cameraFromString", &TunekoLua::cameraFromString)
+        .method("blendModeFromString", &TunekoLua::blendModeFromString)
+        .staticMethod("typeToString", &TunekoLua::typeToString)
+        .staticMethod("getInstance", &TunekoLua::getInstance)
+        .staticMethod("getTextObject", &TunekoLua::getTextObject)
+        .staticMethod("isOfTypes",
+                      [](const rt::Value& value, const rt::ArrayRef& types) {
+                          return TunekoLua::isOfTypes(value, types ? *types : rt::Array{});
+                      })
+        .staticMethod("getObjectDirectly", &TunekoLua::getObjectDirectly, rt::defaults(true))
+        .staticMethod("getPropertyLoopThingWhatever", &TunekoLua::getPropertyLoopThingWhatever,
+                      rt::defaults(true, true))
+        .staticMethod("getVarInArray", &TunekoLua::getVarInArray)
+        .staticMethod("setVarInArray", &TunekoLua::setVarInArray);
+}

@@ -1,0 +1,213 @@
+// Steering the song from scripts: score, misses, hits and health, chart events, restarting and
+// leaving the song, the characters by type name, camera effects, and the JSON dialogue and
+// video cut-scenes. The dialogue box, the pause overlay's restart and the screen's event,
+// dialogue and video entries are reached by name, so a build without one of them reports it
+// in the log and the call does nothing.
+#include <algorithm>
+
+#include "platform/flixel/FlxCamera.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/addons/transition/FlxTransitionableState.h"
+#include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "runtime/fs/FileSystem.h"
+#include "runtime/log/Log.h"
+#include "runtime/reflect/Reflect.h"
+#include "source/objects/Boyfriend.h"
+#include "source/objects/Character.h"
+#include "source/overlays/CustomFadeTransition.h"
+#include "source/menus/FreeplayState.h"
+#include "source/song/MusicBeatState.h"
+#include "source/shell/Paths.h"
+#include "source/menus/StoryMenuState.h"
+#include "source/scripting/TunekoLuaShared.h"
+#include "source/song/WeekData.h"
+
+namespace luacallbacks {
+
+namespace {
+
+constexpr std::int32_t kGreen = static_cast<std::int32_t>(0xFF008000);
+
+// A method of the screen or a static of a class called by name; false (and a log line) when
+// the build has none of that name.
+bool callOnScreen(const std::string& method, std::initializer_list<rt::Value> args) {
+    const rt::CallResult r = rt::callMethod(rt::Value(game()), method, args);
+    if (!r.ok()) RT_LOG("LUA: PlayState.{} is not available", method);
+    return r.ok();
+}
+
+rt::CallResult callStaticOf(const char* className, const char* method, std::initializer_list<rt::Value> args) {
+    const rt::ClassInfo* cls = rt::resolveClass(className);
+    if (!cls) {
+        RT_LOG("LUA: {}.{} is not available", className, method);
+        rt::CallResult none;
+        none.status = rt::CallResult::Status::NoSuchClass;
+        return none;
+    }
+    const std::vector<rt::Value> list(args);
+    rt::CallResult r = rt::callStatic(cls, method, list);
+    if (!r.ok()) RT_LOG("LUA: {}.{} is not available", className, method);
+    return r;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return s;
+}
+
+std::shared_ptr<flixel::FlxSpriteGroup> characterGroup(const std::string& type) {
+    const std::string t = lower(type);
+    if (t == "dad" || t == "opponent") return game()->dadGroup;
+    if (t == "gf" || t == "girlfriend") return game()->gfGroup;
+    return game()->boyfriendGroup;
+}
+
+Body changeCount(std::int32_t PlayState::*field, bool add) {
+    return [field, add](Call& c) -> rt::Value {
+        if (auto screen = game()) {
+            screen.get()->*field = add ? screen.get()->*field + c.integer(0) : c.integer(0);
+            screen->RecalculateRating();
+        }
+        return rt::Value();
+    };
+}
+
+Body groupPosition(bool isX, bool set) {
+    return [isX, set](Call& c) -> rt::Value {
+        if (!game()) return 0.0;
+        auto group = characterGroup(c.str(0));
+        if (!group) return 0.0;
+        if (!set) return isX ? group->x.get() : group->y.get();
+        if (isX)
+            group->x = c.number(1);
+        else
+            group->y = c.number(1);
+        return rt::Value();
+    };
+}
+
+}  // namespace
+
+void addGameplayBodies(Bodies& b) {
+    b["addScore"] = changeCount(&PlayState::songScore, true);
+    b["addMisses"] = changeCount(&PlayState::songMisses, true);
+    b["addHits"] = changeCount(&PlayState::songHits, true);
+    b["setScore"] = changeCount(&PlayState::songScore, false);
+    b["setMisses"] = changeCount(&PlayState::songMisses, false);
+    b["setHits"] = changeCount(&PlayState::songHits, false);
+    b["setHealth"] = [](Call& c) -> rt::Value {
+        if (game()) game()->health = c.number(0);
+        return rt::Value();
+    };
+    b["addHealth"] = [](Call& c) -> rt::Value {
+        if (game()) game()->health += c.number(0);
+        return rt::Value();
+    };
+
+    b["triggerEvent"] = [](Call& c) -> rt::Value {
+        if (game()) {
+            const auto text = [&c](std::size_t i) { return rt::Value(c.isNull(i) ? std::string() : rt::toText(c.value(i))); };
+            callOnScreen("triggerEventNote", {rt::Value(c.str(0)), text(1), text(2)});
+        }
+        return true;
+    };
+    b["restartSong"] = [](Call& c) -> rt::Value {
+        if (game()) game()->persistentUpdate = false;
+        callStaticOf("PauseSubState", "restartSong", {rt::Value(c.flag(0))});
+        return true;
+    };
+    b["exitSong"] = [](Call& c) -> rt::Value {
+        using flixel::FlxTransitionableState;
+        if (c.flag(0)) {
+            FlxTransitionableState::skipNextTransIn = true;
+            FlxTransitionableState::skipNextTransOut = true;
+        }
+        PlayState::cancelMusicFadeTween();
+        CustomFadeTransition::nextCamera =
+            FlxTransitionableState::skipNextTransIn || !game() ? nullptr : game()->camOther;
+        if (PlayState::isStoryMode)
+            MusicBeatState::switchState(std::make_shared<StoryMenuState>());
+        else
+            MusicBeatState::switchState(std::make_shared<FreeplayState>());
+        if (flixel::FlxG::sound) flixel::FlxG::sound->playMusic(rt::Value(Paths::music("rainyVeldor")));
+        PlayState::changedDifficulty = false;
+        PlayState::chartingMode = false;
+        if (game()) game()->transitioning = true;
+        WeekData::loadTheFirstEnabledMod();
+        return true;
+    };
+
+    b["getCharacterX"] = groupPosition(true, false);
+    b["setCharacterX"] = groupPosition(true, true);
+    b["getCharacterY"] = groupPosition(false, false);
+    b["setCharacterY"] = groupPosition(false, true);
+    b["addCharacterToList"] = [](Call& c) -> rt::Value {
+        const std::string t = lower(c.str(1));
+        const std::int32_t type = t == "dad" ? 1 : t == "gf" || t == "girlfriend" ? 2 : 0;
+        if (game()) game()->addCharacterToList(c.str(0), type);
+        return rt::Value();
+    };
+    b["characterDance"] = [](Call& c) -> rt::Value {
+        auto screen = game();
+        if (!screen) return rt::Value();
+        const std::string t = lower(c.str(0));
+        std::shared_ptr<Character> who = screen->boyfriend;
+        if (t == "dad") who = screen->dad;
+        else if (t == "gf" || t == "girlfriend") who = screen->gf;
+        if (who) who->dance();
+        return rt::Value();
+    };
+
+    b["cameraShake"] = [](Call& c) -> rt::Value {
+        if (auto cam = c.script.cameraFromString(c.str(0))) cam->shake(c.number(1), c.number(2));
+        return rt::Value();
+    };
+    b["cameraFlash"] = [](Call& c) -> rt::Value {
+        if (auto cam = c.script.cameraFromString(c.str(0)))
+            cam->flash(colorFromText(c.str(1)), c.number(2), nullptr, c.flag(3));
+        return rt::Value();
+    };
+    b["cameraFade"] = [](Call& c) -> rt::Value {
+        if (auto cam = c.script.cameraFromString(c.str(0)))
+            cam->fade(colorFromText(c.str(1)), c.number(2), false, nullptr, c.flag(3));
+        return rt::Value();
+    };
+
+    b["startDialogue"] = [](Call& c) -> rt::Value {
+        auto screen = game();
+        if (!screen) return false;
+        const std::string folder = Paths::formatToSongPath(
+            PlayState::SONG ? rt::toText(PlayState::SONG->get("song")) : std::string());
+        const std::string relative = "data/" + folder + "/" + c.str(0) + ".json";
+        std::string path = Paths::modFolders(relative);
+        if (!rt::fs::isFile(path)) path = Paths::getPath(relative, Paths::AssetType::TEXT);
+        c.script.luaTrace("startDialogue: Trying to load dialogue: " + path);
+        if (!rt::fs::isFile(path)) {
+            c.script.luaTrace("startDialogue: Dialogue file not found", false, false, kRedColor);
+            if (screen->endingSong)
+                screen->endSong();
+            else
+                screen->startCountdown();
+            return false;
+        }
+        const rt::CallResult parsed = callStaticOf("DialogueBoxVexor", "parseDialogue", {rt::Value(path)});
+        const rt::Value lines = parsed.ok() ? rt::getField(parsed.value, "dialogue") : rt::Value();
+        if (lines.isArray() && !lines.asArray()->empty()) {
+            callOnScreen("startDialogue", {parsed.value, c.isNull(1) ? rt::Value() : rt::Value(c.str(1))});
+            c.script.luaTrace("startDialogue: Successfully loaded dialogue", false, false, kGreen);
+            return true;
+        }
+        c.script.luaTrace("startDialogue: Your dialogue file is badly formatted!", false, false, kRedColor);
+        return false;
+    };
+    b["startVideo"] = [](Call& c) -> rt::Value {
+        if (rt::fs::isFile(Paths::video(c.str(0)))) {
+            if (game()) callOnScreen("startVideo", {rt::Value(c.str(0))});
+            return true;
+        }
+        c.script.luaTrace("startVideo: Video file not found: " + c.str(0), false, false, kRedColor);
+        return false;
+    };
+}
+
+}  // namespace luacallbacks
