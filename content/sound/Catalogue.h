@@ -23,5 +23,7 @@ std::vector<AudioJob> audioJobs();
 
 // Writes the charts, week list and weeks, stage and intro text under [root]/assets/.
 bool writeSongData(const std::filesystem::path& root);
+// The dialogue file and the song script that open each story week's first song (under assets/).
+void writeWeekIntros(const std::filesystem::path& assets);
 
 }  // namespace content::sound

@@ -155,6 +155,7 @@ bool writeSongData(const std::filesystem::path& root) {
         writeFile(assets / "data" / "stageList.txt", stages);
         writeFile(assets / "data" / "characterList.txt", kCharacterList);
         writeFile(assets / "data" / "introText.txt", kIntroText);
+        writeWeekIntros(assets);
     } catch (const std::exception& e) {
         RT_LOG("SOUND: song data not written: {}", e.what());
         return false;

@@ -18,6 +18,7 @@ using widgets::tabList;
 namespace {
 
 constexpr std::int32_t kWhite = static_cast<std::int32_t>(0xFFFFFFFF);
+constexpr std::int32_t kMinTipSize = 10;  // pixels: the smallest help text
 
 }  // namespace
 
@@ -63,6 +64,10 @@ void MenuCharacterEditorState::create() {
     add(tip);
 
     addEditorBox();
+    // The help lines are centred on the screen beside the two panels: a line that would run
+    // under the character panel makes the text step down until every line clears it.
+    const double room = 2 * (UI_mainbox->x - FlxG::width / 2.0);
+    while (tip->layout().textWidth > room && tip->size > kMinTipSize) tip->size = tip->size - 1;
     add(files->note);
     if (FlxG::mouse) FlxG::mouse->visible = true;
     updateCharTypeBox();

@@ -128,6 +128,7 @@ void ModsMenuState::create() {
         double labelWidth;
         double offsetX;
     };
+    constexpr std::int32_t kMinLabelSize = 12;  // pixels
     const ButtonSpec specs[] = {
         {&buttonToggle, 1120, "ON", 50, static_cast<std::int32_t>(0xFFFFFFFF), 0, -15},
         {&buttonDisableAll, 860, "DISABLE MOD", 170, static_cast<std::int32_t>(0xFF000000), 170, 0},
@@ -159,7 +160,13 @@ void ModsMenuState::create() {
         button->setGraphicSize(spec.w, 50);
         button->updateHitbox();
         button->label->setFormat(Paths::font("bold.ttf"), 24, spec.labelColor, "center");
-        if (spec.labelWidth > 0) button->label->fieldWidth = spec.labelWidth;
+        if (spec.labelWidth > 0) {
+            button->label->fieldWidth = spec.labelWidth;
+            // Our bold face is wider than the size was chosen for: a label that would wrap
+            // inside its field steps down until its words stay on one line on the button.
+            while (button->label->layout().lines.size() > 1 && button->label->size > kMinLabelSize)
+                button->label->size = button->label->size - 1;
+        }
         setAllLabelsOffset(button, spec.offsetX, 10);
         add(button);
         buttonsArray.push_back(button);

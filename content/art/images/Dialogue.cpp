@@ -1,5 +1,5 @@
 // Dialogue art: the speech bubble (normal, loud and middle boxes, each appearing and open),
-// the player's portrait and an opponent's with their records, and the pixel school's text
+// the player's portrait and each week's opponent's with their records, and the pixel school's text
 // boxes, hand pointer and portraits (week6).
 #include <cmath>
 #include <functional>
@@ -160,6 +160,10 @@ void makeDialogue(const ArtOut& out) {
     sb.write(out.images("shared") / "speech_bubble.png");
     portrait(out, "bf", playerDesign(), "right", {{"talk", Mood::Singing}, {"happy", Mood::Happy}, {"worried", Mood::Worried}}, -1);
     portrait(out, "dad", opponentDesign(), "left", {{"talk", Mood::Singing}, {"smug", Mood::Happy}}, 1);
+    // The other weeks' speakers, for the dialogue that opens each week's first song.
+    portrait(out, "gf", friendDesign(), "left", {{"talk", Mood::Singing}, {"happy", Mood::Happy}}, 1);
+    for (const char* name : {"spooky", "volt", "marigold", "tinsel", "kiri", "brass"})
+        portrait(out, name, castDesign(name), "left", {{"talk", Mood::Singing}, {"happy", Mood::Happy}}, 1);
     schoolBoxes(out);
 }
 

@@ -32,6 +32,7 @@ protected:
         root_ = std::filesystem::temp_directory_path() / ("veldor-prefs-" + std::to_string(std::random_device{}()));
         auto options = lime::EngineOptions::headless();
         options.saveRoot = root_.string();
+        adjustOptions(options);
         host_ = std::make_unique<flixel::GameHost>(options);
         // Controllers stay connected across games; each test starts with none.
         flixel::FlxG::gamepads = std::make_shared<flixel::FlxGamepadManager>();
@@ -47,6 +48,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
+    // A fixture that draws in a real window changes the engine options here.
+    virtual void adjustOptions(lime::EngineOptions&) {}
     static void resetStatics() {
         ClientPrefs::reset();
         Highscore::reset();
