@@ -1,7 +1,8 @@
-// The dialogue that opens each story week: for the first song of every week shown in story
-// mode, a dialogue file (data/<song>/dialogue.json, the week's opponent and the player talking
-// in turn) and a song script (data/<song>/intro-dialogue.lua) that opens it through the
-// startDialogue host function before the countdown, once, in story mode.
+// The dialogue that opens each story week: for the first song of every story week after the
+// tutorial (which teaches the arrows and starts at once), a dialogue file
+// (data/<song>/dialogue.json: the week's opponent and the player talking in turn) and a song
+// script (data/<song>/intro-dialogue.lua) that opens it through the startDialogue host function
+// before the countdown, once, in story mode.
 #include "content/common/Files.h"
 #include "content/common/Json.h"
 #include "content/sound/Catalogue.h"
@@ -28,9 +29,6 @@ struct Intro {
 
 const std::map<std::string, Intro>& intros() {
     static const std::map<std::string, Intro> kIntros = {
-        {"tutorial", {"gf", {{false, "happy", "Ready for a warm-up? Just follow my lead."},
-                             {true, "talk", "Left, down, up, right. Got it!"},
-                             {false, "talk", "Press each arrow as it reaches the top. Easy!"}}}},
         {"week1", {"dad", {{false, "smug", "So you want to sing on my rooftop?"},
                            {true, "worried", "Um... yes, sir!"},
                            {false, "talk", "Then keep up with me, kid.", true}}}},

@@ -107,7 +107,7 @@ void makeAwards(const ArtOut& out) {
         {"week5_nomiss", gold, Rgb::hex(0x1E8A4A), weekMark(5)},
         {"week6_nomiss", gold, Rgb::hex(0xFF9EC8), weekMark(6)},
         {"week7_nomiss", gold, Rgb::hex(0x8A6A3A), weekMark(7)},
-        {"ur_bad", Rgb::hex(0x5A6A8A), Rgb::hex(0x3A3A4A),
+        {"ur_bad", Rgb::hex(0x8A9ABA), Rgb::hex(0x5A5A7A),
          [](cairo_t* cr) {
              drawArrow(cr, kMid, 62, 64, 1, pal::missTint, 4);
              stroke(cr, [](cairo_t* k) { cairo_move_to(k, kMid - 30, 34); cairo_line_to(k, kMid + 30, 96); }, pal::laneRight, 7);

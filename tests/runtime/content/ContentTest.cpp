@@ -530,7 +530,7 @@ TEST(Content, ManifestsListEveryGeneratedFileOnce) {
             std::string ext = fs::path(path).extension().string();
             std::string expected = "BINARY";
             if (ext == ".png") expected = "IMAGE";
-            if (ext == ".xml" || ext == ".json" || ext == ".txt") expected = "TEXT";
+            if (ext == ".xml" || ext == ".json" || ext == ".txt" || ext == ".lua") expected = "TEXT";
             if (ext == ".ttf" || ext == ".TTF" || ext == ".otf") expected = "FONT";
             bool music = path.find("/music/") != std::string::npos || path.find("/songs/") != std::string::npos;
             if (ext == ".ogg") expected = music ? "MUSIC" : "SOUND";

@@ -31,6 +31,14 @@ protected:
     }
     // Plays the song on screen to its end at once: once it has started, its notes go and the
     // clock jumps to a second before its end.
+    // The week's first song opens with a dialogue in story mode; it is closed as if read.
+    void skipOpeningDialogue() {
+        auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
+        ASSERT_TRUE(song);
+        step(2);
+        ASSERT_FALSE(song->vexorDialogue.isNull());
+        rt::callMethod(song->vexorDialogue, "finishThing", {});
+    }
     void playToTheEnd() {
         auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
         ASSERT_TRUE(song);
@@ -70,6 +78,7 @@ TEST_F(MenuRoadTest, StoryModeToAWeekAndBack) {
     accept("StoryMenuState");
     press({RIGHT});  // week 1
     accept("PlayState");
+    skipOpeningDialogue();
     EXPECT_TRUE(PlayState::isStoryMode);
     EXPECT_EQ(PlayState::storyPlaylist.size(), 3u);
     EXPECT_EQ(PlayState::SONG->get("song").toString(), "Lamplight");

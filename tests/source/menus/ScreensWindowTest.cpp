@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/SdlWindowDevice.h"
 #include "platform/flixel/system/GameHost.h"
 #include "platform/openfl/display/BitmapData.h"
+#include "runtime/reflect/Reflect.h"
 #include "source/editors/CharacterEditorState.h"
 #include "source/editors/MenuCharacterEditorState.h"
 #include "source/gameplay/PlayState.h"
@@ -78,7 +79,7 @@ TEST_F(ScreensWindowTest, GameplayHealthBarHasALightRim) {
     step(20);
     auto s = shoot("gameplay-hud");
     ASSERT_EQ(s.width, 1280);
-    const int x = static_cast<int>(screen->healthBarBG->x) + 300;
+    const int x = static_cast<int>(screen->healthBarBG->x) + 100;  // clear of the icons in the middle
     const int top = static_cast<int>(screen->healthBarBG->y);
     EXPECT_GE(lightPixels(s, x, top, top + 5, 170), 1) << "the rim above the bar is light";
 }
@@ -145,18 +146,25 @@ TEST_F(ScreensWindowTest, MenuCharacterEditorHelpLine) {
     EXPECT_EQ(found, 1);
 }
 
-// Story mode: the tutorial, the first song of its week, opens with a dialogue box before the
-// countdown.
+// Story mode: the first week's first song opens with a dialogue box before the countdown, and
+// the countdown starts when the box finishes.
 TEST_F(ScreensWindowTest, StoryModeStartOpensTheWeeksDialogue) {
     PlayState::isStoryMode = true;
     PlayState::seenCutscene = false;
-    auto screen = play(makeChart({{}, {}}));
+    auto chart = makeChart({{}, {}});
+    chart->set("song", "Lamplight");
+    auto screen = play(chart);
     step(90);
     auto s = shoot("story-dialogue");
     ASSERT_EQ(s.width, 1280);
     EXPECT_FALSE(screen->vexorDialogue.isNull()) << "a dialogue box is open";
     EXPECT_TRUE(screen->inCutscene);
     EXPECT_FALSE(screen->startedCountdown);
+    // Read to its end: the box's finish starts the countdown.
+    rt::callMethod(screen->vexorDialogue, "finishThing", {});
+    step(2);
+    EXPECT_TRUE(screen->vexorDialogue.isNull());
+    EXPECT_TRUE(screen->startedCountdown);
 }
 
 }  // namespace
