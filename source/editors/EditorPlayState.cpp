@@ -22,6 +22,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
+#include "runtime/text/Strings.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/song/Conductor.h"
 #include "source/shell/LoadingLink.h"
@@ -41,10 +42,6 @@ namespace {
 
 // The built-in note types by number, while the chart editor's list is not registered.
 const char* const kNoteTypes[] = {"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"};
-
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 std::string currentAnim(const flixel::FlxSprite& s) {
     auto anim = s.animation ? s.animation->curAnim() : nullptr;
@@ -397,7 +394,7 @@ void EditorPlayState::notePass() {
                 if (ClientPrefs::downScroll) {
                     n->y = ty + 0.45 * d * speed;
                     if (n->isSustainNote) {
-                        if (endsWith(currentAnim(*n), "end")) {
+                        if (rt::str::endsWith(currentAnim(*n), "end")) {
                             n->y += 10.5 * (beatLength / 400) * 1.5 * speed + 46 * (speed - 1);
                             n->y -= 46 * (1 - beatLength / 600) * speed;
                             if (PlayState::isPixelStage) n->y += 8;
@@ -422,7 +419,7 @@ void EditorPlayState::notePass() {
 
         if (!n->mustPress && n->wasGoodHit && !n->hitByOpponent && !n->ignoreNote) {
             if (needsVoices && vocals) vocals->setVolume(1);
-            const bool body = n->isSustainNote && !endsWith(currentAnim(*n), "end");
+            const bool body = n->isSustainNote && !rt::str::endsWith(currentAnim(*n), "end");
             StrumPlayAnim(true, std::abs(n->noteData) % 4, body ? 0.3 : 0.15);
             n->hitByOpponent = true;
             if (!n->isSustainNote) {
