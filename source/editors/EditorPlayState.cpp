@@ -40,9 +40,6 @@ std::shared_ptr<EditorPlayState> EditorPlayState::instance;
 
 namespace {
 
-// The built-in note types by number, while the chart editor's list is not registered.
-const char* const kNoteTypes[] = {"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"};
-
 std::string currentAnim(const flixel::FlxSprite& s) {
     auto anim = s.animation ? s.animation->curAnim() : nullptr;
     return anim ? anim->name : std::string();
@@ -67,8 +64,9 @@ rt::Value noteTypeAt(std::int32_t index) {
                                                                                  : rt::Value();
         }
     }
-    return index >= 0 && index < static_cast<std::int32_t>(std::size(kNoteTypes)) ? rt::Value(kNoteTypes[index])
-                                                                                    : rt::Value();
+    return index >= 0 && static_cast<std::size_t>(index) < NoteTypeName::BUILT_IN.size()
+               ? rt::Value(NoteTypeName::BUILT_IN[static_cast<std::size_t>(index)])
+               : rt::Value();
 }
 
 // The type of chart entry [entry]: its text, or the name its number indexes (a missing

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The built-in note types by number, when the chart editor's list is not registered.
-const char* const kNoteTypes[] = {"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"};
-
 // The note type named by number [index]: the chart editor's list when registered, else the
 // built-in list; null outside the list.
 rt::Value noteTypeAt(std::int32_t index) {
@@ -33,7 +30,8 @@ rt::Value noteTypeAt(std::int32_t index) {
             return rt::Value();
         }
     }
-    if (index >= 0 && index < static_cast<std::int32_t>(std::size(kNoteTypes))) return rt::Value(kNoteTypes[index]);
+    if (index >= 0 && static_cast<std::size_t>(index) < NoteTypeName::BUILT_IN.size())
+        return rt::Value(NoteTypeName::BUILT_IN[static_cast<std::size_t>(index)]);
     return rt::Value();
 }
 
