@@ -29,6 +29,7 @@
 #include "source/objects/Note.h"
 #include "source/objects/NoteSplash.h"
 #include "source/shell/Paths.h"
+#include "source/gameplay/ChartNote.h"
 #include "source/gameplay/PlayState.h"
 #include "source/input/StageKeys.h"
 #include "source/objects/StrumNote.h"
@@ -52,31 +53,6 @@ double chartSpeed() { return chartField("speed").toFloat(); }
 
 // [speed] as a divisor: never below the smallest speed that counts.
 double divisor(double speed) { return std::max(speed, EditorPlayState::kMinSpeed); }
-
-// The note type numbered [index]: the chart editor's list when it is registered, else the
-// built-in one; null outside the list.
-rt::Value noteTypeAt(std::int32_t index) {
-    if (const rt::ClassInfo* editor = rt::resolveClass("editors.ChartingState")) {
-        const rt::Value list = rt::getStatic(editor, "noteTypeList");
-        if (list.isArray()) {
-            const rt::Array& names = *list.asArray();
-            return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
-                                                                                 : rt::Value();
-        }
-    }
-    return index >= 0 && static_cast<std::size_t>(index) < NoteTypeName::BUILT_IN.size()
-               ? rt::Value(NoteTypeName::BUILT_IN[static_cast<std::size_t>(index)])
-               : rt::Value();
-}
-
-// The type of chart entry [entry]: its text, or the name its number indexes (a missing
-// element is the plain type).
-rt::Value noteTypeOf(const rt::Array& entry) {
-    if (entry.size() < 4 || entry[3].isNull()) return noteTypeAt(0);
-    if (entry[3].isString()) return entry[3];
-    if (entry[3].isNumber()) return noteTypeAt(rt::floatToInt(std::floor(entry[3].toFloat())));
-    return rt::Value();
-}
 
 // The receptor of [lane] in [group]; null when there is none.
 std::shared_ptr<StrumNote> receptor(const std::shared_ptr<flixel::FlxTypedGroup<StrumNote>>& group, std::int32_t lane) {
@@ -259,18 +235,15 @@ void EditorPlayState::generateSong(const std::string&) {
             const rt::Value entries = section->get("sectionNotes");
             if (!entries.isArray()) continue;
             for (const rt::Value& entryValue : *entries.asArray()) {
-                if (!entryValue.isArray()) continue;
-                const rt::Array& entry = *entryValue.asArray();
-                if (entry.size() < 2) continue;
-                const double laneValue = entry[1].toFloat();
-                const double time = entry[0].toFloat();
-                // Event markers (lane -1) and everything before the start make no note.
-                if (!(laneValue > -1) || time < startPos) continue;
+                const std::optional<ChartNote> entry = readChartNote(entryValue, mustHit);
+                // Event markers (lane -1), broken lanes and everything before the start make no note.
+                if (!entry || !(entry->rawLane > -1) || !entry->hasLane() || entry->time < startPos) continue;
 
-                const auto lane = static_cast<std::int32_t>(std::fmod(laneValue, 4));
-                const bool side = laneValue > 3 ? !mustHit : mustHit;
-                const double sustain = entry.size() > 2 ? entry[2].toFloat() : 0;
-                const rt::Value type = noteTypeOf(entry);
+                const double time = entry->time;
+                const std::int32_t lane = entry->lane;
+                const bool side = entry->mustPress;
+                const double sustain = entry->sustainLength;
+                const rt::Value type = entry->noteType;
 
                 auto head = std::make_shared<Note>(time, lane, lastNote());
                 head->mustPress = side;
