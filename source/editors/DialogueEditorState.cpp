@@ -116,8 +116,8 @@ void DialogueEditorState::addDialogueLineUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Dialogue Line";
 
-    characterInputText = std::make_shared<flixel::FlxUIInputText>(10, 20, 80, DialogueCharacter::DEFAULT_CHARACTER, 8);
-    blockPressWhileTypingOn.push_back(characterInputText);
+    characterInputText =
+        widgets::typingField(blockPressWhileTypingOn, 10, 20, 80, DialogueCharacter::DEFAULT_CHARACTER);
     speedStepper = std::make_shared<flixel::FlxUINumericStepper>(10, characterInputText->y + 40, 0.005, 0.05, 0, 0.5, 3);
     angryCheckbox = std::make_shared<flixel::FlxUICheckBox>(speedStepper->x + 120, speedStepper->y, rt::Value(),
                                                             rt::Value(), "Angry Textbox", 200);
@@ -125,10 +125,8 @@ void DialogueEditorState::addDialogueLineUI() {
         updateTextBox();
         currentLine()->set("boxState", angryCheckbox->checked ? "angry" : "normal");
     };
-    soundInputText = std::make_shared<flixel::FlxUIInputText>(10, speedStepper->y + 40, 150, "", 8);
-    blockPressWhileTypingOn.push_back(soundInputText);
-    lineInputText = std::make_shared<flixel::FlxUIInputText>(10, soundInputText->y + 35, 200, DEFAULT_TEXT, 8);
-    blockPressWhileTypingOn.push_back(lineInputText);
+    soundInputText = widgets::typingField(blockPressWhileTypingOn, 10, speedStepper->y + 40, 150);
+    lineInputText = widgets::typingField(blockPressWhileTypingOn, 10, soundInputText->y + 35, 200, DEFAULT_TEXT);
     auto loadButton = std::make_shared<flixel::FlxUIButton>(20, lineInputText->y + 25, "Load Dialogue",
                                                             [this] { loadDialogue(); });
     auto saveButton = std::make_shared<flixel::FlxUIButton>(loadButton->x + 120, loadButton->y, "Save Dialogue",

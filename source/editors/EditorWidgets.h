@@ -1,11 +1,14 @@
 // EditorWidgets: the small widget conventions the editors share: the tab list a tab menu is
-// built from, the label above a widget, and which widget sent an event.
+// built from, the label above a widget, a text field that holds the editor's keys while it has
+// the focus, and which widget sent an event.
 #pragma once
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/flixel/addons/ui/FlxUIInputText.h"
 #include "platform/flixel/text/FlxText.h"
 #include "runtime/value/Value.h"
 
@@ -33,6 +36,15 @@ constexpr double kChartLabelGap = 15;
 inline std::shared_ptr<flixel::FlxText> labelAbove(double x, double widgetY, const std::string& text,
                                                    double gap = kLabelGap) {
     return std::make_shared<flixel::FlxText>(x, widgetY - gap, 0, text);
+}
+
+// A text field at ([x], [y]), [width] pixels wide, holding [text], and listed in [typing]: the
+// fields that stop the editor's own keys while one of them has the focus.
+inline flixel::FlxUIInputTextRef typingField(std::vector<flixel::FlxUIInputTextRef>& typing, double x, double y,
+                                             double width, const std::string& text = "") {
+    auto field = std::make_shared<flixel::FlxUIInputText>(x, y, width, text);
+    typing.push_back(field);
+    return field;
 }
 
 // Whether the event's [sender] is [widget] (never when the widget is not there).

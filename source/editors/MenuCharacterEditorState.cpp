@@ -122,14 +122,11 @@ void MenuCharacterEditorState::addTypeUI() {
 void MenuCharacterEditorState::addCharacterUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Character";
-    imageInputText = std::make_shared<flixel::FlxUIInputText>(10, 20, 80, records::text(characterFile, "image"), 8);
-    blockPressWhileTypingOn.push_back(imageInputText);
-    idleInputText = std::make_shared<flixel::FlxUIInputText>(10, imageInputText->y + 35, 100,
-                                                             records::text(characterFile, "idle_anim"), 8);
-    blockPressWhileTypingOn.push_back(idleInputText);
-    confirmInputText = std::make_shared<flixel::FlxUIInputText>(10, idleInputText->y + 35, 100,
-                                                                records::text(characterFile, "confirm_anim"), 8);
-    blockPressWhileTypingOn.push_back(confirmInputText);
+    imageInputText = widgets::typingField(blockPressWhileTypingOn, 10, 20, 80, records::text(characterFile, "image"));
+    idleInputText = widgets::typingField(blockPressWhileTypingOn, 10, imageInputText->y + 35, 100,
+                                         records::text(characterFile, "idle_anim"));
+    confirmInputText = widgets::typingField(blockPressWhileTypingOn, 10, idleInputText->y + 35, 100,
+                                            records::text(characterFile, "confirm_anim"));
 
     flipXCheckbox = std::make_shared<flixel::FlxUICheckBox>(10, confirmInputText->y + 30, rt::Value(), rt::Value(),
                                                             "Flip X", 100);

@@ -164,11 +164,7 @@ void WeekEditorState::addEditorBox() {
 void WeekEditorState::addWeekUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Editor";
-    auto input = [&](double y, double width) {
-        auto text = std::make_shared<flixel::FlxUIInputText>(10, y, width, "", 8);
-        blockPressWhileTypingOn.push_back(text);
-        return text;
-    };
+    auto input = [&](double y, double width) { return widgets::typingField(blockPressWhileTypingOn, 10, y, width); };
     songsInputText = input(30, 200);
     backgroundInputText = input(110, 120);
     displayNameInputText = input(170, 200);
