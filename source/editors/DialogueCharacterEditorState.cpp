@@ -142,20 +142,16 @@ void DialogueCharacterEditorState::create() {
 
 void DialogueCharacterEditorState::addEditorBox() {
     const std::vector<flixel::FlxCameraRef> onHud{camHUD};
-    UI_typebox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character Type"}), true);
-    UI_typebox->resize(120, 180);
+    UI_typebox = widgets::tabMenu(tabList({"Character Type"}), 120, 180);
     UI_typebox->x = 900;
     UI_typebox->y = FlxG::height - UI_typebox->height - 50;
-    UI_typebox->scrollFactor->set(0, 0);
     UI_typebox->setCameras(onHud);
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Animations", "Character"}), true);
-    UI_mainbox->resize(200, 250);
+    UI_mainbox = widgets::tabMenu(tabList({"Animations", "Character"}), 200, 250);
     UI_mainbox->x = UI_typebox->x + UI_typebox->width;
     UI_mainbox->y = FlxG::height - UI_mainbox->height - 50;
-    UI_mainbox->scrollFactor->set(0, 0);
     UI_mainbox->setCameras(onHud);
     addAnimationsUI();
     addCharacterUI();

@@ -102,11 +102,9 @@ void DialogueEditorState::create() {
 }
 
 void DialogueEditorState::addEditorBox() {
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Dialogue Line"}), true);
-    UI_box->resize(250, 210);
+    UI_box = widgets::tabMenu(tabList({"Dialogue Line"}), 250, 210);
     UI_box->x = FlxG::width - UI_box->width - 10;
     UI_box->y = 10;
-    UI_box->scrollFactor->set(0, 0);
     UI_box->alpha = 0.8;
     addDialogueLineUI();
     add(UI_box);

@@ -1,5 +1,5 @@
-// EditorWidgets: the small widget conventions the editors share: the tab list a tab menu is
-// built from, the label above a widget, a text field that holds the editor's keys while it has
+// EditorWidgets: the small widget conventions the editors share: the tab list and the tab menu,
+// the label above a widget, a text field that holds the editor's keys while it has
 // the focus, and which widget sent an event.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/flixel/addons/ui/FlxUIInputText.h"
+#include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/text/FlxText.h"
 #include "runtime/value/Value.h"
 
@@ -24,6 +25,15 @@ inline rt::Value tabList(std::initializer_list<const char*> names) {
         list->push_back(rt::Value(tab));
     }
     return rt::Value(list);
+}
+
+// An editor's tab menu of [tabs] (a tabList), [width] by [height] pixels, fixed on the screen
+// (scroll factor 0); the caller places it.
+inline std::shared_ptr<flixel::FlxUITabMenu> tabMenu(const rt::Value& tabs, double width, double height) {
+    auto menu = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabs, true);
+    menu->resize(width, height);
+    menu->scrollFactor->set(0, 0);
+    return menu;
 }
 
 // Pixels between the top of a widget's label and the top of the widget: in the file editors'

@@ -71,19 +71,15 @@ void MenuCharacterEditorState::create() {
 }
 
 void MenuCharacterEditorState::addEditorBox() {
-    UI_typebox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character Type"}), true);
-    UI_typebox->resize(120, 180);
+    UI_typebox = widgets::tabMenu(tabList({"Character Type"}), 120, 180);
     UI_typebox->x = 100;
     UI_typebox->y = FlxG::height - UI_typebox->height - 50;
-    UI_typebox->scrollFactor->set(0, 0);
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character"}), true);
-    UI_mainbox->resize(240, 180);
+    UI_mainbox = widgets::tabMenu(tabList({"Character"}), 240, 180);
     UI_mainbox->x = FlxG::width - UI_mainbox->width - 100;
     UI_mainbox->y = FlxG::height - UI_mainbox->height - 50;
-    UI_mainbox->scrollFactor->set(0, 0);
     addCharacterUI();
     add(UI_mainbox);
 

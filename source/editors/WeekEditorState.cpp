@@ -139,11 +139,9 @@ void WeekEditorState::create() {
 }
 
 void WeekEditorState::addEditorBox() {
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Editor"}), true);
-    UI_box->resize(350, 375);
+    UI_box = widgets::tabMenu(tabList({"Editor"}), 350, 375);
     UI_box->x = FlxG::width - UI_box->width;
     UI_box->y = FlxG::height - UI_box->height;
-    UI_box->scrollFactor->set(0, 0);
     addWeekUI();
     UI_box->setSelectedTabId("Editor");
     add(UI_box);
