@@ -16,7 +16,7 @@ namespace content::sound {
 namespace {
 
 struct Line {
-    bool player;       // the player speaks (right), else the week's opponent (left)
+    bool player;  // the player speaks (right), else the week's opponent (left)
     const char* expression;
     const char* text;
     bool loud = false;  // the spiky bubble
@@ -29,23 +29,32 @@ struct Intro {
 
 const std::map<std::string, Intro>& intros() {
     static const std::map<std::string, Intro> kIntros = {
-        {"week1", {"dad", {{false, "smug", "So you want to sing on my rooftop?"},
-                           {true, "worried", "Um... yes, sir!"},
-                           {false, "talk", "Then keep up with me, kid.", true}}}},
-        {"week2", {"spooky", {{false, "happy", "Welcome to the lantern house!"},
-                              {true, "worried", "Is that thunder or the bass?"},
-                              {false, "talk", "Both! Let's make it creak."}}}},
-        {"week3", {"volt", {{false, "talk", "This circuit runs on rhythm. Plug in."},
-                            {true, "happy", "Turn the signal up!"}}}},
-        {"week4", {"marigold", {{false, "happy", "Hop in, the sunset won't wait."},
-                                {true, "talk", "Drive, I'll keep the beat!"}}}},
-        {"week5", {"tinsel", {{false, "happy", "The market's open! One song per stall."},
-                              {true, "happy", "Then let's sing the whole street!"}}}},
-        {"week6", {"kiri", {{false, "talk", "Recess is short. Sing fast!"},
-                            {true, "talk", "Short and sharp, like the bell."}}}},
-        {"week7", {"brass", {{false, "talk", "The parade marches on the beat. Fall in!"},
-                             {true, "worried", "Left, right... left, right!"},
-                             {false, "happy", "Now you've got it. Forward!", true}}}},
+        {"week1",
+         {"dad",
+          {{false, "smug", "So you want to sing on my rooftop?"},
+           {true, "worried", "Um... yes, sir!"},
+           {false, "talk", "Then keep up with me, kid.", true}}}},
+        {"week2",
+         {"spooky",
+          {{false, "happy", "Welcome to the lantern house!"},
+           {true, "worried", "Is that thunder or the bass?"},
+           {false, "talk", "Both! Let's make it creak."}}}},
+        {"week3",
+         {"volt", {{false, "talk", "This circuit runs on rhythm. Plug in."}, {true, "happy", "Turn the signal up!"}}}},
+        {"week4",
+         {"marigold",
+          {{false, "happy", "Hop in, the sunset won't wait."}, {true, "talk", "Drive, I'll keep the beat!"}}}},
+        {"week5",
+         {"tinsel",
+          {{false, "happy", "The market's open! One song per stall."},
+           {true, "happy", "Then let's sing the whole street!"}}}},
+        {"week6",
+         {"kiri", {{false, "talk", "Recess is short. Sing fast!"}, {true, "talk", "Short and sharp, like the bell."}}}},
+        {"week7",
+         {"brass",
+          {{false, "talk", "The parade marches on the beat. Fall in!"},
+           {true, "worried", "Left, right... left, right!"},
+           {false, "happy", "Now you've got it. Forward!", true}}}},
     };
     return kIntros;
 }

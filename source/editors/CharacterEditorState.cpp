@@ -24,6 +24,23 @@ namespace editors {
 using flixel::FlxG;
 using namespace charedit;
 
+namespace {
+// Width of the number field of the Character tab's steppers, pixels: the tab sets its steppers
+// 60 and 65 pixels apart and ends 332 pixels from the screen's right edge, so a stepper (field,
+// then its two square buttons) must stay under 60 pixels; our field's default width of 40 would
+// put each stepper's "-" over the next one's number and the last one past the edge.
+constexpr double kStepperFieldWidth = 28;
+
+// Narrows [stepper]'s number field to kStepperFieldWidth and moves its buttons up against it.
+void narrowStepper(flixel::FlxUINumericStepper& stepper) {
+    stepper.text_field->fieldWidth = kStepperFieldWidth;
+    // The buttons are squares as tall as the field (their hit boxes keep the image's size).
+    const double side = stepper.text_field->height;
+    stepper.button_plus->x = stepper.x + kStepperFieldWidth + 1;
+    stepper.button_minus->x = stepper.x + kStepperFieldWidth + 2 + side;
+}
+}  // namespace
+
 CharacterEditorState::CharacterEditorState(const std::string& name, bool goTo) {
     daAnim = name;
     goToPlayState = goTo;
@@ -250,6 +267,10 @@ void CharacterEditorState::addCharacterUI() {
         singDurationStepper->x + 65, saveCharacterButton->y, 20, entry(char_->healthColorArray, 1), 0, 255, 0);
     healthColorStepperB = std::make_shared<flixel::FlxUINumericStepper>(
         singDurationStepper->x + 130, saveCharacterButton->y, 20, entry(char_->healthColorArray, 2), 0, 255, 0);
+
+    for (const auto& stepper : {positionXStepper, positionYStepper, positionCameraXStepper, positionCameraYStepper,
+                                healthColorStepperR, healthColorStepperG, healthColorStepperB})
+        narrowStepper(*stepper);
 
     tab->add(labelAbove(15, imageInputText->y, "Image file name:"));
     tab->add(labelAbove(15, healthIconInputText->y, "Health icon name:"));

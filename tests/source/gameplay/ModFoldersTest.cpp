@@ -57,9 +57,9 @@ class ModFoldersTest : public testsupport::MenuFixture {};
 TEST_F(ModFoldersTest, TheReadmeNamesEveryFolderTheGameReads) {
     const std::string section = modSection();
     ASSERT_FALSE(section.empty()) << "README.md has no \"Making a mod\" section";
-    for (const char* folder : {"`pack.json`", "`luascripts/`", "`data/<song>/`", "`weeks/`", "`characters/`", "`stages/`",
-                               "`custom_notetypes/`", "`custom_events/`", "`events/`", "`images/`", "`songs/`",
-                               "`mods/<mod>/scripts/`"})
+    for (const char* folder :
+         {"`pack.json`", "`luascripts/`", "`data/<song>/`", "`weeks/`", "`characters/`", "`stages/`",
+          "`custom_notetypes/`", "`custom_events/`", "`events/`", "`images/`", "`songs/`", "`mods/<mod>/scripts/`"})
         EXPECT_NE(section.find(folder), std::string::npos) << folder;
     const std::vector<std::string> examples = jsonExamples(section);
     EXPECT_GE(examples.size(), 2u) << "the week and character examples";
@@ -71,9 +71,9 @@ TEST_F(ModFoldersTest, TheReadmeNamesEveryFolderTheGameReads) {
 
 TEST_F(ModFoldersTest, ASongRunsTheScriptsOfTheListedFoldersOnly) {
     const char* script = "function onCreate() end\n";
-    const std::vector<std::string> read = {"mods/luascripts/global.lua", "mods/data/tutorial/song.lua",
-                                           "mods/stages/stage.lua", "mods/characters/dad.lua",
-                                           "mods/custom_notetypes/Flash Note.lua", "mods/events/Flash.lua"};
+    const std::vector<std::string> read = {
+        "mods/luascripts/global.lua", "mods/data/tutorial/song.lua",          "mods/stages/stage.lua",
+        "mods/characters/dad.lua",    "mods/custom_notetypes/Flash Note.lua", "mods/events/Flash.lua"};
     for (const std::string& path : read) ScratchRunDir::write(path, script);
     ScratchRunDir::write("mods/scripts/never.lua", script);
     ScratchRunDir::write("mods/data/tutorial/scripts/never.lua", script);
@@ -88,7 +88,8 @@ TEST_F(ModFoldersTest, ASongRunsTheScriptsOfTheListedFoldersOnly) {
     for (const rt::Value& v : *screen->luaArray)
         if (auto s = v.asObjectOf<TunekoLua>()) ran.push_back(s->scriptName);
     for (const std::string& path : read) {
-        const bool found = std::any_of(ran.begin(), ran.end(), [&](const std::string& name) { return name.find(path) != std::string::npos; });
+        const bool found = std::any_of(ran.begin(), ran.end(),
+                                       [&](const std::string& name) { return name.find(path) != std::string::npos; });
         EXPECT_TRUE(found) << path << " did not run";
     }
     for (const std::string& name : ran) EXPECT_EQ(name.find("scripts/never"), std::string::npos) << name;

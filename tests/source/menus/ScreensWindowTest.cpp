@@ -121,11 +121,26 @@ TEST_F(ScreensWindowTest, ModsMenuButtonLabelsStayOnTheirButtons) {
 }
 
 TEST_F(ScreensWindowTest, CharacterEditorPanelText) {
+    Paths::setCurrentLevel("shared");  // as after a song, where the editor is opened from
     auto editor = std::make_shared<editors::CharacterEditorState>("bf", false);
     showAtOnce(editor);
     step(20);
     auto s = shoot("character-editor");
     ASSERT_EQ(s.width, 1280);
+    // Steppers side by side keep clear of each other, and the right-hand ones of the screen edge.
+    const std::pair<flixel::FlxUINumericStepperRef, flixel::FlxUINumericStepperRef> rows[] = {
+        {editor->positionXStepper, editor->positionYStepper},
+        {editor->positionCameraXStepper, editor->positionCameraYStepper},
+        {editor->healthColorStepperR, editor->healthColorStepperG},
+        {editor->healthColorStepperG, editor->healthColorStepperB}};
+    // A stepper's buttons are squares as tall as its number field.
+    auto rightEdge = [](const flixel::FlxUINumericStepperRef& st) {
+        return st->button_minus->x + st->text_field->height;
+    };
+    for (const auto& [left, right] : rows) {
+        EXPECT_LE(rightEdge(left), right->x);
+        EXPECT_LE(rightEdge(right), flixel::FlxG::width);
+    }
 }
 
 TEST_F(ScreensWindowTest, MenuCharacterEditorHelpLine) {
