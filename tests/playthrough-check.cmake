@@ -5,7 +5,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/Veldor Team/Veldor Engine")
 file(COPY "${FIXTURE}/tuneko.json" DESTINATION "${WORK}/Veldor Team/Veldor Engine")
 execute_process(
-    COMMAND "${GAME}" --headless --frames 9600 --input "${FIXTURE}/replay.txt" --log-screens --save-dir "${WORK}"
+    COMMAND "${GAME}" --headless --frames 12400 --input "${FIXTURE}/replay.txt" --log-screens --save-dir "${WORK}"
     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE rc TIMEOUT 100)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the game exited with ${rc}:\n${log}")
@@ -13,7 +13,9 @@ endif()
 # The way the replay takes, in order.
 set(rest "${log}")
 foreach(step "screen: MainMenuState" "screen: FreeplayState" "screen: PlayState" "Giving achievement toastie"
-        "screen: FreeplayState" "screen: MainMenuState" "screen: options.OptionsState")
+        "screen: FreeplayState" "screen: MainMenuState" "screen: options.OptionsState" "screen: StoryMenuState"
+        "screen: PlayState" "intro-dialogue.lua" "overlay open: PauseSubState" "screen: StoryMenuState"
+        "screen: MainMenuState")
     string(FIND "${rest}" "${step}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the play-through did not reach '${step}':\n${log}")
