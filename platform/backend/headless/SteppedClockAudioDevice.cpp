@@ -82,8 +82,8 @@ void SteppedClockAudioDevice::closeDevice() {
     if (heard_) heard_->closeDevice();
 }
 
-rt::Result<std::shared_ptr<SoundData>, std::string> SteppedClockAudioDevice::loadSound(std::vector<std::uint8_t> oggBytes,
-                                                                                      std::string name) {
+rt::Result<std::shared_ptr<SoundData>, std::string> SteppedClockAudioDevice::loadSound(
+    std::vector<std::uint8_t> oggBytes, std::string name) {
     return heard_->loadSound(std::move(oggBytes), std::move(name));
 }
 

@@ -27,7 +27,7 @@ public:
     void closeDevice() override;
     std::string_view name() const override { return "openal-stepped"; }
     rt::Result<std::shared_ptr<SoundData>, std::string> loadSound(std::vector<std::uint8_t> oggBytes,
-                                                                   std::string name) override;
+                                                                  std::string name) override;
     rt::Result<std::shared_ptr<SoundData>, std::string> loadSoundFile(const std::string& path) override;
     std::shared_ptr<AudioVoice> createVoice(std::shared_ptr<SoundData> sound) override;
     // The heard device's frame, then the stepped positions by [elapsedSeconds], then each heard

@@ -86,7 +86,8 @@ TEST(FlxState, AnOverlayOpenedByAnUpdateFirstUpdatesInTheNextFrame) {
         std::shared_ptr<Closer> overlay = std::make_shared<Closer>();
         void update(double elapsed) override {
             Screen::update(elapsed);
-            if (FlxG::keys->checkStatus(FlxKey::fromString("ENTER"), FlxInputState::JUST_PRESSED)) openSubState(overlay);
+            if (FlxG::keys->checkStatus(FlxKey::fromString("ENTER"), FlxInputState::JUST_PRESSED))
+                openSubState(overlay);
         }
     };
     auto screen = std::make_shared<Opener>();
