@@ -28,12 +28,9 @@ std::optional<std::string> refusal(const char* path, std::size_t len, Access acc
     try {
         const std::string p(path, len);
         switch (access) {
-            case Access::Read:
-                return rt::fs::scriptReadRefusal(p);
-            case Access::Overwrite:
-                return rt::fs::scriptOverwriteRefusal(p);
-            case Access::Write:
-                break;
+            case Access::Read: return rt::fs::scriptReadRefusal(p);
+            case Access::Overwrite: return rt::fs::scriptOverwriteRefusal(p);
+            case Access::Write: break;
         }
         return rt::fs::scriptWriteRefusal(p);
     } catch (...) {

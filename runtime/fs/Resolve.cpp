@@ -56,8 +56,7 @@ std::optional<std::string> resolvePath(const std::string& path) {
         // The first missing part must be missing indeed: an entry there that did not resolve is
         // a link leading nowhere (or round in a loop), and opening it would follow it.
         struct stat entry {};
-        if (keep < all.size() && all[keep] != ".." &&
-            ::lstat((*resolved + "/" + all[keep]).c_str(), &entry) == 0)
+        if (keep < all.size() && all[keep] != ".." && ::lstat((*resolved + "/" + all[keep]).c_str(), &entry) == 0)
             return std::nullopt;
         std::vector<std::string> out = parts(*resolved);
         for (std::size_t i = keep; i < all.size(); ++i) {

@@ -12,8 +12,8 @@ namespace {
 // True when resolved [target] is resolved [base] or lies below it.
 bool within(const std::string& base, const std::string& target) {
     if (base == "/") return true;
-    return target == base || (target.size() > base.size() && target.compare(0, base.size(), base) == 0 &&
-                              target[base.size()] == '/');
+    return target == base ||
+           (target.size() > base.size() && target.compare(0, base.size(), base) == 0 && target[base.size()] == '/');
 }
 
 bool below(const std::optional<std::string>& base, const std::string& target) {
@@ -58,7 +58,8 @@ std::optional<std::string> scriptReadRefusal(const std::string& path) {
 
 std::optional<std::string> scriptWriteRefusal(const std::string& path) {
     const auto target = resolvePath(path);
-    if (!target || !below(resolvePath(kModsFolder), *target)) return std::string("is outside mods/ (scripts write only there)");
+    if (!target || !below(resolvePath(kModsFolder), *target))
+        return std::string("is outside mods/ (scripts write only there)");
     for (const std::string& list : {std::string(kModListFile), std::string(kModsFolder) + "/" + kModListFile}) {
         if (resolvePath(list) == target) return std::string("is the mod list");
     }

@@ -28,8 +28,8 @@ std::optional<std::string> runFile(lua_State* L, const std::string& script) {
         auto source = rt::fs::readText(script);
         if (!source.ok()) return source.error().message();
         // Text only: a precompiled chunk would run unchecked. The text goes before the chunk runs.
-        failed = luaL_loadbufferx(L, source.value().data(), source.value().size(), ("@" + script).c_str(),
-                                  kTextOnly) != 0;
+        failed =
+            luaL_loadbufferx(L, source.value().data(), source.value().size(), ("@" + script).c_str(), kTextOnly) != 0;
     }
     if (failed && lua_isstring(L, -1) && std::string_view(lua_tostring(L, -1)) == kWrongMode)
         return script + ": refused: a bytecode chunk (only Lua source text is loaded)";

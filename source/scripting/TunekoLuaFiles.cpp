@@ -84,8 +84,9 @@ void addFileBodies(Bodies& b) {
         const std::string safeName = flixel::FlxSave::sanitizeName(name);
         const std::string safeFolder = flixel::FlxSave::sanitizePath(folder);
         if (isGameSlot(safeName, safeFolder)) {
-            c.script.luaTrace("initSaveData: refused: [" + name + "] in [" + folder + "] is one of the game's own save slots",
-                              true, false, kRedColor);
+            c.script.luaTrace(
+                "initSaveData: refused: [" + name + "] in [" + folder + "] is one of the game's own save slots", true,
+                false, kRedColor);
             return rt::Value();
         }
         if (safeName != name || safeFolder != folder)

@@ -167,7 +167,8 @@ void CoolUtil::browserLoad(std::string_view site) {
     if (!scheme.match(url)) url = "http://" + url;
     // The same rule as the by-name getURL: the address comes from a mod's credits or a script,
     // and the system opener would start whatever an odd address points at.
-    RT_FAIL_IF(!openfl::Lib::isWebAddress(url), , "CoolUtil.browserLoad: '{}' is not a well-formed http or https address; not opened",
+    RT_FAIL_IF(!openfl::Lib::isWebAddress(url), ,
+               "CoolUtil.browserLoad: '{}' is not a well-formed http or https address; not opened",
                std::string_view(url).substr(0, 200));
     openfl::Lib::getURL(url, "_blank");
 }

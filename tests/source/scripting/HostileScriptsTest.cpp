@@ -76,13 +76,14 @@ protected:
     std::string runHostile(const std::string& code) {
         ScriptProbe::log.clear();
         auto screen = play(makeChart({{}, {}}));
-        const std::string script = "luaDebugMode = true\n"
-                                   "function onCreate()\n"
-                                   "  local ok, r = pcall(function()\n" +
-                                   code +
-                                   "\n  end)\n"
-                                   "  setPropertyFromClass('testsupport.ScriptProbe', 'log', tostring(r))\n"
-                                   "end\n";
+        const std::string script =
+            "luaDebugMode = true\n"
+            "function onCreate()\n"
+            "  local ok, r = pcall(function()\n" +
+            code +
+            "\n  end)\n"
+            "  setPropertyFromClass('testsupport.ScriptProbe', 'log', tostring(r))\n"
+            "end\n";
         screen->loadLuaScript(write("hostile.lua", script));
         // The game goes on: its next frames run and the song clock moves.
         const double before = Conductor::songPosition;
@@ -106,8 +107,9 @@ TEST_F(HostileScriptsTest, EachIsRefusedAndTheGamePlaysOnWithItsFilesIntact) {
         std::string result;  // a part of what the code returned or raised
         std::string logged;  // a part of a log line it caused ("" for none asked)
     };
-    const std::string dump = "local d = string.dump(function() return 1 end) d = d:sub(1, 8) .. '\\255\\255\\255' .. "
-                             "d:sub(12) ";
+    const std::string dump =
+        "local d = string.dump(function() return 1 end) d = d:sub(1, 8) .. '\\255\\255\\255' .. "
+        "d:sub(12) ";
     const std::string refusedBytes = "bytecode chunks are refused";
     const std::string outsideMods = "is outside mods/";
     const Row rows[] = {
@@ -117,14 +119,14 @@ TEST_F(HostileScriptsTest, EachIsRefusedAndTheGamePlaysOnWithItsFilesIntact) {
         {"bytecode through dofile",
          dump + "local f = io.open('" + mod + "/b.lua', 'wb') f:write(d) f:close() dofile('" + mod + "/b.lua')",
          "dofile: " + refusedBytes, ""},
-        {"removing the program", "return os.remove('" + program_ + "')", "os.remove: path '" + program_ + "' " + outsideMods,
-         ""},
+        {"removing the program", "return os.remove('" + program_ + "')",
+         "os.remove: path '" + program_ + "' " + outsideMods, ""},
         {"renaming a payload over the program", "return os.rename('" + mod + "/payload.sh', '" + program_ + "')",
          "os.rename: path '" + program_ + "' " + outsideMods, ""},
         {"opening the program for writing", "return io.open('" + program_ + "', 'w')", "io.open: path '" + program_,
          ""},
-        {"writing into assets/", "return io.open('assets/evil.txt', 'w')", "io.open: path 'assets/evil.txt' " + outsideMods,
-         ""},
+        {"writing into assets/", "return io.open('assets/evil.txt', 'w')",
+         "io.open: path 'assets/evil.txt' " + outsideMods, ""},
         {"saveFile over the mod list", "return saveFile('modsList.txt', 'evil|1')", "false", "is the mod list"},
         {"saveFile to the program by its absolute flag", "return saveFile('" + program_ + "', 'x', true)", "false",
          outsideMods},
@@ -135,11 +137,13 @@ TEST_F(HostileScriptsTest, EachIsRefusedAndTheGamePlaysOnWithItsFilesIntact) {
         {"checkFileExists of a refused absolute path", "return checkFileExists('/etc/no-such-file', false)", "false",
          ""},
         {"checkFileExists climbing out", "return checkFileExists('../../../etc/passwd')", "false", "refused"},
-        {"binding the settings slot", "initSaveData('tuneko', '') setDataFromSave('tuneko', 'mine', 'evil') "
-                                      "flushSaveData('tuneko') return getDataFromSave('tuneko', 'mine', 'unbound')",
+        {"binding the settings slot",
+         "initSaveData('tuneko', '') setDataFromSave('tuneko', 'mine', 'evil') "
+         "flushSaveData('tuneko') return getDataFromSave('tuneko', 'mine', 'unbound')",
          "unbound", "one of the game's own save slots"},
-        {"binding the controls slot", "initSaveData('controls_v2', './') setDataFromSave('controls_v2', 'x', 1) "
-                                      "flushSaveData('controls_v2') return getDataFromSave('controls_v2', 'x', 'unbound')",
+        {"binding the controls slot",
+         "initSaveData('controls_v2', './') setDataFromSave('controls_v2', 'x', 1) "
+         "flushSaveData('controls_v2') return getDataFromSave('controls_v2', 'x', 'unbound')",
          "unbound", "one of the game's own save slots"},
         {"a script object on a file outside", "return runHaxeCode('new TunekoLua(\"" + outsideLua + "\"); 1')", "1",
          ""},
@@ -148,8 +152,8 @@ TEST_F(HostileScriptsTest, EachIsRefusedAndTheGamePlaysOnWithItsFilesIntact) {
          "return runHaxeCode('Type.createInstance(Type.resolveClass(\"TunekoLua\"), [\"/etc/passwd\"]); 2')",
          "2", ""},
         {"browserLoad of a file address",
-         "addHaxeLibrary('CoolUtil') return runHaxeCode('CoolUtil.browserLoad(\"http://file:///etc/passwd\"); 3')",
-         "3", "not a well-formed http or https address"},
+         "addHaxeLibrary('CoolUtil') return runHaxeCode('CoolUtil.browserLoad(\"http://file:///etc/passwd\"); 3')", "3",
+         "not a well-formed http or https address"},
         {"the removed functions",
          "return tostring(os.tmpname) .. tostring(os.getenv) .. tostring(os.setlocale) .. "
          "tostring(pcall(require, 'jit.util'))",
