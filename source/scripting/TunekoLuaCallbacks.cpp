@@ -248,7 +248,11 @@ void TunekoLua::registerHostFunctions() {
             call.args.reserve(e->params.size());
             for (std::size_t i = 0; i < e->params.size(); ++i)
                 call.args.push_back(convert(e->params[i], i < args.size() ? args[i] : rt::Value()));
-            return e->body(call);
+            const int top = lua_gettop(L);
+            rt::Value result = e->body(call);
+            // A function without a result hands the script nil, not its own last argument.
+            if (result.isNull() && lua_gettop(L) == top) lua_pushnil(L);
+            return result;
         });
     }
 }
