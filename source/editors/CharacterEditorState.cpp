@@ -175,7 +175,7 @@ void CharacterEditorState::addSettingsUI() {
     templateCharacter->color = static_cast<std::int32_t>(0xFFFF0000);
     if (templateCharacter->label) templateCharacter->label->color = kBlack;
 
-    tab->add(std::make_shared<flixel::FlxText>(charDropDown->x, charDropDown->y - 18, 0, "Character:"));
+    tab->add(labelAbove(charDropDown->x, charDropDown->y, "Character:"));
     tab->add(check_player);
     tab->add(reloadCharacter);
     tab->add(charDropDown);
@@ -255,13 +255,12 @@ void CharacterEditorState::addCharacterUI() {
     healthColorStepperB = std::make_shared<flixel::FlxUINumericStepper>(
         singDurationStepper->x + 130, saveCharacterButton->y, 20, entry(char_->healthColorArray, 2), 0, 255, 0);
 
-    auto label = [](double x, double y, const char* text) { return std::make_shared<flixel::FlxText>(x, y - 18, 0, text); };
-    tab->add(label(15, imageInputText->y, "Image file name:"));
-    tab->add(label(15, healthIconInputText->y, "Health icon name:"));
-    tab->add(label(15, singDurationStepper->y, "Sing Animation length:"));
-    tab->add(label(positionXStepper->x, positionXStepper->y, "Character X/Y:"));
-    tab->add(label(positionCameraXStepper->x, positionCameraXStepper->y, "Camera X/Y:"));
-    tab->add(label(healthColorStepperR->x, healthColorStepperR->y, "Health bar :"));
+    tab->add(labelAbove(15, imageInputText->y, "Image file name:"));
+    tab->add(labelAbove(15, healthIconInputText->y, "Health icon name:"));
+    tab->add(labelAbove(15, singDurationStepper->y, "Sing Animation length:"));
+    tab->add(labelAbove(positionXStepper->x, positionXStepper->y, "Character X/Y:"));
+    tab->add(labelAbove(positionCameraXStepper->x, positionCameraXStepper->y, "Camera X/Y:"));
+    tab->add(labelAbove(healthColorStepperR->x, healthColorStepperR->y, "Health bar :"));
     tab->add(imageInputText);
     tab->add(reloadImage);
     tab->add(decideIconColor);

@@ -24,9 +24,19 @@
 
 namespace editors {
 
+namespace {
+
+// A new list of the built-in note types, in their chart numbers' order.
+rt::ArrayRef builtInNoteTypes() {
+    auto list = std::make_shared<rt::Array>();
+    for (std::string_view name : NoteTypeName::BUILT_IN) list->push_back(rt::Value(name));
+    return list;
+}
+
+}  // namespace
+
 std::int32_t ChartingState::GRID_SIZE = 40;
-rt::ArrayRef ChartingState::noteTypeList = std::make_shared<rt::Array>(
-    rt::Array{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
+rt::ArrayRef ChartingState::noteTypeList = builtInNoteTypes();
 std::int32_t ChartingState::curSec = 0;
 bool ChartingState::vortex = false;
 std::int32_t ChartingState::quantization = 16;
@@ -35,8 +45,7 @@ rt::Value ChartingState::lastSong = rt::Value("");
 
 void ChartingState::reset() {
     GRID_SIZE = 40;
-    noteTypeList = std::make_shared<rt::Array>(
-        rt::Array{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
+    noteTypeList = builtInNoteTypes();
     curSec = 0;
     vortex = false;
     quantization = 16;

@@ -21,6 +21,7 @@
 #include "source/objects/Character.h"
 #include "source/song/Conductor.h"
 #include "source/shell/CoolUtil.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/widgets/FlxUIDropDownMenuCustom.h"
 #include "source/shell/Paths.h"
 #include "source/widgets/Prompt.h"
@@ -210,18 +211,18 @@ void ChartingState::addSongUI() {
     tab->add(reloadNotesButton);
     tab->add(noteSkinInputText);
     tab->add(noteSplashesInputText);
-    const auto label = [&](double x, double y, const char* text) {
-        tab->add(std::make_shared<flixel::FlxText>(x, y, 0, text));
+    const auto label = [&](double x, double widgetY, const char* text) {
+        tab->add(widgets::labelAbove(x, widgetY, text, widgets::kChartLabelGap));
     };
-    label(stepperBPM->x.get(), stepperBPM->y.get() - 15, "Song BPM:");
-    label(stepperBPM->x.get() + 100, stepperBPM->y.get() - 15, "Song Offset:");
-    label(stepperSpeed->x.get(), stepperSpeed->y.get() - 15, "Song Speed:");
-    label(player2DropDown->x.get(), player2DropDown->y.get() - 15, "Opponent:");
-    label(gfVersionDropDown->x.get(), gfVersionDropDown->y.get() - 15, "Girlfriend:");
-    label(player1DropDown->x.get(), player1DropDown->y.get() - 15, "Boyfriend:");
-    label(stageDropDown->x.get(), stageDropDown->y.get() - 15, "Stage:");
-    label(noteSkinInputText->x.get(), noteSkinInputText->y.get() - 15, "Note Texture:");
-    label(noteSplashesInputText->x.get(), noteSplashesInputText->y.get() - 15, "Note Splashes Texture:");
+    label(stepperBPM->x.get(), stepperBPM->y.get(), "Song BPM:");
+    label(stepperBPM->x.get() + 100, stepperBPM->y.get(), "Song Offset:");
+    label(stepperSpeed->x.get(), stepperSpeed->y.get(), "Song Speed:");
+    label(player2DropDown->x.get(), player2DropDown->y.get(), "Opponent:");
+    label(gfVersionDropDown->x.get(), gfVersionDropDown->y.get(), "Girlfriend:");
+    label(player1DropDown->x.get(), player1DropDown->y.get(), "Boyfriend:");
+    label(stageDropDown->x.get(), stageDropDown->y.get(), "Stage:");
+    label(noteSkinInputText->x.get(), noteSkinInputText->y.get(), "Note Texture:");
+    label(noteSplashesInputText->x.get(), noteSplashesInputText->y.get(), "Note Splashes Texture:");
     tab->add(player2DropDown);
     tab->add(gfVersionDropDown);
     tab->add(player1DropDown);

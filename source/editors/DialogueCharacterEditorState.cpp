@@ -22,6 +22,7 @@ namespace editors {
 
 using flixel::FlxG;
 using widgets::isSender;
+using widgets::labelAbove;
 using widgets::tabList;
 
 std::string DialogueCharacterEditorState::DEFAULT_TEXT = "Lorem ipsum dolor sit amet";
@@ -44,10 +45,6 @@ std::shared_ptr<flixel::FlxText> hudText(double x, double y, double width, int s
     t->setFormat(Paths::font("vcr.ttf"), size, kWhite, align, flixel::FlxTextBorderStyle::OUTLINE, kBlack);
     t->scrollFactor->set(0, 0);
     return t;
-}
-
-std::shared_ptr<flixel::FlxText> label(double x, double y, const std::string& text) {
-    return std::make_shared<flixel::FlxText>(x, y, 0, text);
 }
 
 std::string offsetsText(const rt::MapRef& entry, const char* key) {
@@ -204,10 +201,10 @@ void DialogueCharacterEditorState::addAnimationsUI() {
                                                            [this] { addOrUpdateAnimation(); });
     auto remove = std::make_shared<flixel::FlxUIButton>(100, addUpdate->y, "Remove", [this] { removeAnimation(); });
 
-    tab->add(label(animationDropDown->x, animationDropDown->y - 18, "Animations:"));
-    tab->add(label(animationInputText->x, animationInputText->y - 18, "Animation name:"));
-    tab->add(label(loopInputText->x, loopInputText->y - 18, "Loop name on .XML file:"));
-    tab->add(label(idleInputText->x, idleInputText->y - 18, "Idle/Finished name on .XML file:"));
+    tab->add(labelAbove(animationDropDown->x, animationDropDown->y, "Animations:"));
+    tab->add(labelAbove(animationInputText->x, animationInputText->y, "Animation name:"));
+    tab->add(labelAbove(loopInputText->x, loopInputText->y, "Loop name on .XML file:"));
+    tab->add(labelAbove(idleInputText->x, idleInputText->y, "Idle/Finished name on .XML file:"));
     tab->add(animationInputText);
     tab->add(loopInputText);
     tab->add(idleInputText);
@@ -247,9 +244,9 @@ void DialogueCharacterEditorState::addCharacterUI() {
     auto saveButton = std::make_shared<flixel::FlxUIButton>(loadButton->x, reloadImage->y - 25, "Save Character",
                                                             [this] { saveCharacter(); });
 
-    tab->add(label(10, imageInputText->y - 18, "Image file name:"));
-    tab->add(label(10, xStepper->y - 18, "Position Offset:"));
-    tab->add(label(10, scaleStepper->y - 18, "Scale:"));
+    tab->add(labelAbove(10, imageInputText->y, "Image file name:"));
+    tab->add(labelAbove(10, xStepper->y, "Position Offset:"));
+    tab->add(labelAbove(10, scaleStepper->y, "Scale:"));
     tab->add(imageInputText);
     tab->add(xStepper);
     tab->add(yStepper);

@@ -23,6 +23,7 @@ namespace editors {
 
 using flixel::FlxG;
 using widgets::isSender;
+using widgets::labelAbove;
 using widgets::tabList;
 
 std::string DialogueEditorState::DEFAULT_TEXT = "coolswag";
@@ -133,10 +134,10 @@ void DialogueEditorState::addDialogueLineUI() {
     auto saveButton = std::make_shared<flixel::FlxUIButton>(loadButton->x + 120, loadButton->y, "Save Dialogue",
                                                             [this] { saveDialogue(); });
 
-    tab->add(std::make_shared<flixel::FlxText>(10, speedStepper->y - 18, 0, "Interval/Speed (ms):"));
-    tab->add(std::make_shared<flixel::FlxText>(10, characterInputText->y - 18, 0, "Character:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, soundInputText->y - 18, 0, "Sound file name:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, lineInputText->y - 18, 0, "Text:"));
+    tab->add(labelAbove(10, speedStepper->y, "Interval/Speed (ms):"));
+    tab->add(labelAbove(10, characterInputText->y, "Character:"));
+    tab->add(labelAbove(10, soundInputText->y, "Sound file name:"));
+    tab->add(labelAbove(10, lineInputText->y, "Text:"));
     tab->add(characterInputText);
     tab->add(angryCheckbox);
     tab->add(speedStepper);

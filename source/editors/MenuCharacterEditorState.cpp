@@ -13,6 +13,7 @@ namespace editors {
 
 using flixel::FlxG;
 using widgets::isSender;
+using widgets::labelAbove;
 using widgets::tabList;
 
 namespace {
@@ -141,10 +142,10 @@ void MenuCharacterEditorState::addCharacterUI() {
                                                               [this] { reloadSelectedCharacter(); });
     scaleStepper = std::make_shared<flixel::FlxUINumericStepper>(140, imageInputText->y, 0.05, 1, 0.1, 30, 2);
 
-    tab->add(std::make_shared<flixel::FlxText>(10, imageInputText->y - 18, 0, "Image file name:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, idleInputText->y - 18, 0, "Idle animation on the .XML:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, confirmInputText->y - 18, 0, "Start Press animation on the .XML:"));
-    tab->add(std::make_shared<flixel::FlxText>(scaleStepper->x, scaleStepper->y - 18, 0, "Scale:"));
+    tab->add(labelAbove(10, imageInputText->y, "Image file name:"));
+    tab->add(labelAbove(10, idleInputText->y, "Idle animation on the .XML:"));
+    tab->add(labelAbove(10, confirmInputText->y, "Start Press animation on the .XML:"));
+    tab->add(labelAbove(scaleStepper->x, scaleStepper->y, "Scale:"));
     tab->add(imageInputText);
     tab->add(idleInputText);
     tab->add(confirmInputText);

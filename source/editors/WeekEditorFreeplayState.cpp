@@ -24,6 +24,7 @@ using flixel::FlxG;
 namespace {
 
 using widgets::isSender;
+using widgets::labelAbove;
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
@@ -113,8 +114,8 @@ void WeekEditorFreeplayState::addFreeplayUI() {
     bgColorStepperG = std::make_shared<flixel::FlxUINumericStepper>(80, 40, 20, 255, 0, 255, 0);
     bgColorStepperB = std::make_shared<flixel::FlxUINumericStepper>(150, 40, 20, 255, 0, 255, 0);
     iconInputText = std::make_shared<flixel::FlxUIInputText>(10, bgColorStepperR->y + 70, 100, "", 8);
-    tab->add(std::make_shared<flixel::FlxText>(10, bgColorStepperR->y - 18, 0, "Selected background Color R/G/B:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, iconInputText->y - 18, 0, "Selected icon:"));
+    tab->add(labelAbove(10, bgColorStepperR->y, "Selected background Color R/G/B:"));
+    tab->add(labelAbove(10, iconInputText->y, "Selected icon:"));
     tab->add(bgColorStepperR);
     tab->add(bgColorStepperG);
     tab->add(bgColorStepperB);

@@ -182,7 +182,7 @@ void WeekEditorState::addWeekUI() {
         {displayNameInputText, "Display Name:"},
         {weekNameInputText, "Week Name (for Reset Score Menu):"},
         {weekFileInputText, "Week File:"}};
-    for (const auto& [text, label] : labelled) tab->add(std::make_shared<flixel::FlxText>(text->x, text->y - 18, 0, label));
+    for (const auto& [text, label] : labelled) tab->add(widgets::labelAbove(text->x, text->y, label));
     for (const auto& [text, label] : labelled) tab->add(text);
     UI_box->addGroup(tab);
 }
