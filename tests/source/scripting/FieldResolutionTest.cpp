@@ -179,8 +179,9 @@ TEST_F(FieldResolutionTest, AResultWithNoLuaFormIsNilNotAnArgument) {
                 fromGroup = getPropertyFromGroup('unspawnNotes', 1, 'prevNote') == nil,
                 fromClass = getPropertyFromClass('PlayState', 'instance') == nil,
                 dadX = getProperty('dad.x') == getCharacterX('dad'),
-                nothing = setProperty('dad.alpha', 0.5) == nil,
-                nothingEither = cancelTimer('none') == nil,
+                set = setProperty('dad.alpha', 0.5) == true,
+                nothing = cancelTimer('none') == nil,
+                nothingEither = setRatingName('Great') == nil,
             }
         end
     )"));
@@ -188,7 +189,7 @@ TEST_F(FieldResolutionTest, AResultWithNoLuaFormIsNilNotAnArgument) {
     testsupport::LogCapture log;
     const rt::Value got = script->call("probe");
     ASSERT_TRUE(got.isMap());
-    for (const char* key : {"dad", "group", "fromGroup", "fromClass", "dadX", "nothing", "nothingEither"})
+    for (const char* key : {"dad", "group", "fromGroup", "fromClass", "dadX", "set", "nothing", "nothingEither"})
         EXPECT_EQ(got.asMap()->get(key), rt::Value(true)) << key;
     EXPECT_EQ(got.asMap()->get("dadType"), rt::Value("nil"));
     EXPECT_GE(log.count("cannot be passed to Lua"), 4);

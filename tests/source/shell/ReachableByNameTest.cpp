@@ -6,6 +6,7 @@
 #include "runtime/reflect/Reflect.h"
 #include "source/editors/ChartingState.h"
 #include "source/editors/MenuCharacterEditorState.h"
+#include "source/shell/GameClasses.h"
 #include "source/shell/MultiCallback.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // Members that scripts and snippets reach by name on the game's screens and helpers: each is
 // found through the class registry under its class's full name.
 TEST(ReachableByName, ScreenAndEditorMembersAreRegistered) {
+    registerGameClasses();
     struct Case {
         const char* cls;
         const char* member;
@@ -53,6 +55,7 @@ TEST(ReachableByName, ScreenAndEditorMembersAreRegistered) {
 
 // Read and written by name, the members hold the screen's own values.
 TEST(ReachableByName, MembersReadAndWriteTheirValues) {
+    registerGameClasses();
     auto menu = std::make_shared<editors::MenuCharacterEditorState>();
     const rt::Value self(std::static_pointer_cast<rt::Object>(menu));
     EXPECT_EQ(rt::getField(self, "defaultCharacters").toString(), "[dad,bf,gf]");
