@@ -107,19 +107,15 @@ void CharacterEditorState::create() {
 
     if (auto main = FlxG::camera()) main->follow(camFollow);
 
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Settings"}), true);
+    UI_box = widgets::tabMenu(tabList({"Settings"}), 223, 110);
     UI_box->setCameras(onMenu);
-    UI_box->resize(223, 110);
     UI_box->x = FlxG::width - 232;
     UI_box->y = 343;
-    UI_box->scrollFactor->set(0, 0);
 
-    UI_characterbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character", "Animations"}), true);
+    UI_characterbox = widgets::tabMenu(tabList({"Character", "Animations"}), 350, 250);
     UI_characterbox->setCameras(onMenu);
-    UI_characterbox->resize(350, 250);
     UI_characterbox->x = UI_box->x - 100;
     UI_characterbox->y = UI_box->y + UI_box->height;
-    UI_characterbox->scrollFactor->set(0, 0);
 
     add(UI_characterbox);
     add(UI_box);

@@ -15,6 +15,7 @@
 #include "source/song/Conductor.h"
 #include "source/shell/CoolUtil.h"
 #include "source/shell/DiscordClient.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/widgets/FlxUIDropDownMenuCustom.h"
 #include "source/objects/HealthIcon.h"
 #include "source/objects/Note.h"
@@ -217,11 +218,9 @@ void ChartingState::create() {
 
     rt::Array tabs;
     for (const char* name : {"Song", "Section", "Events", "Chart"}) tabRecord(tabs, name);
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), rt::Value(std::make_shared<rt::Array>(tabs)), true);
-    UI_box->resize(322, 522);
+    UI_box = widgets::tabMenu(rt::Value(std::make_shared<rt::Array>(tabs)), 322, 522);
     UI_box->x = 640 + GRID_SIZE / 2;
     UI_box->y = 25;
-    UI_box->scrollFactor->set(0, 0);
 
     text = "Veldor Engine Chart Editor V0.1.0";
     std::int32_t line = 0;

@@ -97,8 +97,7 @@ void ChartingState::addSongUI() {
         };
     };
 
-    UI_songTitle = std::make_shared<flixel::FlxUIInputText>(10, 10, 70, _song->get("song").toString(), 8);
-    blockPressWhileTypingOn.push_back(UI_songTitle);
+    UI_songTitle = widgets::typingField(blockPressWhileTypingOn, 10, 10, 70, _song->get("song").toString());
 
     auto voicesBox = std::make_shared<flixel::FlxUICheckBox>(10, 25, rt::Value(), rt::Value(), "Has voice track", 100);
     const rt::Value needsVoices = _song->get("needsVoices");
@@ -182,12 +181,11 @@ void ChartingState::addSongUI() {
     stageDropDown->set_selectedLabel(_song->get("stage").toString());
     blockPressWhileScrolling.push_back(stageDropDown);
 
-    noteSkinInputText = std::make_shared<flixel::FlxUIInputText>(player2DropDown->x.get(), player2DropDown->y.get() + 50,
-                                                                 150, textOf(_song->get("arrowSkin")), 8);
-    blockPressWhileTypingOn.push_back(noteSkinInputText);
-    noteSplashesInputText = std::make_shared<flixel::FlxUIInputText>(
-        noteSkinInputText->x.get(), noteSkinInputText->y.get() + 35, 150, textOf(_song->get("splashSkin")), 8);
-    blockPressWhileTypingOn.push_back(noteSplashesInputText);
+    noteSkinInputText = widgets::typingField(blockPressWhileTypingOn, player2DropDown->x.get(),
+                                             player2DropDown->y.get() + 50, 150, textOf(_song->get("arrowSkin")));
+    noteSplashesInputText =
+        widgets::typingField(blockPressWhileTypingOn, noteSkinInputText->x.get(), noteSkinInputText->y.get() + 35, 150,
+                             textOf(_song->get("splashSkin")));
 
     auto reloadNotesButton = std::make_shared<flixel::FlxUIButton>(
         noteSplashesInputText->x.get() + 5, noteSplashesInputText->y.get() + 20, "Change Notes", run([](ChartingState& s) {

@@ -142,20 +142,16 @@ void DialogueCharacterEditorState::create() {
 
 void DialogueCharacterEditorState::addEditorBox() {
     const std::vector<flixel::FlxCameraRef> onHud{camHUD};
-    UI_typebox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character Type"}), true);
-    UI_typebox->resize(120, 180);
+    UI_typebox = widgets::tabMenu(tabList({"Character Type"}), 120, 180);
     UI_typebox->x = 900;
     UI_typebox->y = FlxG::height - UI_typebox->height - 50;
-    UI_typebox->scrollFactor->set(0, 0);
     UI_typebox->setCameras(onHud);
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Animations", "Character"}), true);
-    UI_mainbox->resize(200, 250);
+    UI_mainbox = widgets::tabMenu(tabList({"Animations", "Character"}), 200, 250);
     UI_mainbox->x = UI_typebox->x + UI_typebox->width;
     UI_mainbox->y = FlxG::height - UI_mainbox->height - 50;
-    UI_mainbox->scrollFactor->set(0, 0);
     UI_mainbox->setCameras(onHud);
     addAnimationsUI();
     addCharacterUI();
@@ -191,12 +187,10 @@ void DialogueCharacterEditorState::addAnimationsUI() {
     const std::vector<flixel::StrNameLabelRef> none = FlxUIDropDownMenuCustom::makeStrIdLabelArray({""}, true);
     animationDropDown = std::make_shared<FlxUIDropDownMenuCustom>(10, 30, &none,
                                                                   [this](const std::string& id) { chooseAnimation(id); });
-    animationInputText = std::make_shared<flixel::FlxUIInputText>(15, 85, 80, "", 8);
-    blockPressWhileTypingOn.push_back(animationInputText);
-    loopInputText = std::make_shared<flixel::FlxUIInputText>(animationInputText->x, animationInputText->y + 35, 150, "", 8);
-    blockPressWhileTypingOn.push_back(loopInputText);
-    idleInputText = std::make_shared<flixel::FlxUIInputText>(loopInputText->x, loopInputText->y + 40, 150, "", 8);
-    blockPressWhileTypingOn.push_back(idleInputText);
+    animationInputText = widgets::typingField(blockPressWhileTypingOn, 15, 85, 80);
+    loopInputText =
+        widgets::typingField(blockPressWhileTypingOn, animationInputText->x, animationInputText->y + 35, 150);
+    idleInputText = widgets::typingField(blockPressWhileTypingOn, loopInputText->x, loopInputText->y + 40, 150);
     auto addUpdate = std::make_shared<flixel::FlxUIButton>(10, idleInputText->y + 30, "Add/Update",
                                                            [this] { addOrUpdateAnimation(); });
     auto remove = std::make_shared<flixel::FlxUIButton>(100, addUpdate->y, "Remove", [this] { removeAnimation(); });
@@ -219,8 +213,7 @@ void DialogueCharacterEditorState::addCharacterUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Character";
     const rt::MapRef file = character->jsonFile;
-    imageInputText = std::make_shared<flixel::FlxUIInputText>(10, 30, 80, records::text(file, "image"), 8);
-    blockPressWhileTypingOn.push_back(imageInputText);
+    imageInputText = widgets::typingField(blockPressWhileTypingOn, 10, 30, 80, records::text(file, "image"));
     const auto position = records::pair(file, "position");
     xStepper = std::make_shared<flixel::FlxUINumericStepper>(imageInputText->x, imageInputText->y + 50, 10, position[0],
                                                              -2000, 2000, 0);

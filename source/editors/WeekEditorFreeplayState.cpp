@@ -81,11 +81,9 @@ void WeekEditorFreeplayState::addEditorBox() {
     tab->set("name", "Freeplay");
     tab->set("label", "Freeplay");
     tabs->push_back(rt::Value(tab));
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), rt::Value(tabs), true);
-    UI_box->resize(250, 200);
+    UI_box = widgets::tabMenu(rt::Value(tabs), 250, 200);
     UI_box->x = FlxG::width - UI_box->width - 100;
     UI_box->y = FlxG::height - UI_box->height - 60;
-    UI_box->scrollFactor->set(0, 0);
     addFreeplayUI();
     UI_box->setSelectedTabId("Freeplay");
     add(UI_box);
