@@ -165,7 +165,8 @@ std::vector<std::string> Bodies::problems() const {
     for (const Def& d : defs_) {
         if (!names.emplace(d.name, d.order).second) out.push_back("'" + d.name + "' is entered twice");
         if (auto [it, fresh] = places.emplace(d.order, d.name); !fresh)
-            out.push_back("place " + std::to_string(d.order) + " is taken by '" + it->second + "' and '" + d.name + "'");
+            out.push_back("place " + std::to_string(d.order) + " is taken by '" + it->second + "' and '" + d.name +
+                          "'");
         if (d.order >= defs_.size())
             out.push_back("'" + d.name + "' has place " + std::to_string(d.order) + " of " +
                           std::to_string(defs_.size()));

@@ -63,8 +63,9 @@ void addBasicBodies(Bodies& b) {
         return rt::Value();
     };
     b.def(63, "getScore", "") = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songScore) : rt::Value(0); };
-    b.def(64, "getMisses", "") =
-        [](Call&) -> rt::Value { return game() ? rt::Value(game()->songMisses) : rt::Value(0); };
+    b.def(64, "getMisses", "") = [](Call&) -> rt::Value {
+        return game() ? rt::Value(game()->songMisses) : rt::Value(0);
+    };
     b.def(65, "getHits", "") = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songHits) : rt::Value(0); };
     b.def(68, "getHealth", "") = [](Call&) -> rt::Value { return game() ? rt::Value(game()->health) : rt::Value(0.0); };
 
@@ -123,12 +124,15 @@ void addBasicBodies(Bodies& b) {
         return rt::Value();
     };
 
-    b.def(130, "luaSpriteExists", "s") =
-        [](Call& c) -> rt::Value { return game() && mapHas(game()->modchartSprites, c.str(0)); };
-    b.def(131, "luaTextExists", "s") =
-        [](Call& c) -> rt::Value { return game() && mapHas(game()->modchartTexts, c.str(0)); };
-    b.def(132, "luaSoundExists", "s") =
-        [](Call& c) -> rt::Value { return game() && mapHas(game()->modchartSounds, c.str(0)); };
+    b.def(130, "luaSpriteExists", "s") = [](Call& c) -> rt::Value {
+        return game() && mapHas(game()->modchartSprites, c.str(0));
+    };
+    b.def(131, "luaTextExists", "s") = [](Call& c) -> rt::Value {
+        return game() && mapHas(game()->modchartTexts, c.str(0));
+    };
+    b.def(132, "luaSoundExists", "s") = [](Call& c) -> rt::Value {
+        return game() && mapHas(game()->modchartSounds, c.str(0));
+    };
 
     b.def(158, "close", "") = [](Call& c) -> rt::Value {
         c.script.closed = true;

@@ -63,8 +63,9 @@ void addQueryBodies(Bodies& b) {
         for (const std::string& piece : numberPieces(c.str(2))) excludes.push_back(rt::leadingFloat(piece));
         return flixel::FlxG::random->randFloat(c.number(0), c.number(1), excludes);
     };
-    b.def(142, "getRandomBool", "f=50") =
-        [](Call& c) -> rt::Value { return flixel::FlxG::random->randBool(c.number(0)); };
+    b.def(142, "getRandomBool", "f=50") = [](Call& c) -> rt::Value {
+        return flixel::FlxG::random->randBool(c.number(0));
+    };
 
     b.def(157, "debugPrint", "d,d,d,d,d") = [](Call& c) -> rt::Value {
         std::string line;

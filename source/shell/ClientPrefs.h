@@ -31,41 +31,41 @@
 // - safeFrames: frames (a fraction allowed), the basis of the conductor's safe zone.
 // - keyBinds: action name → list of two FlxKey codes (-1: empty slot); one list per action.
 // - defaultKeys: the built-in bindings (a deep copy taken by loadDefaultKeys); null until then.
-#define CLIENT_PREFS_SETTINGS(X) \
-    X(bool, downScroll, false, Plain, 1)                                       \
-    X(bool, middleScroll, false, Plain, 2)                                     \
-    X(bool, opponentStrums, true, Plain, 3)                                    \
-    X(bool, showFPS, true, ShowFPS, 4)                                         \
-    X(bool, flashing, true, Plain, 5)                                          \
-    X(bool, globalAntialiasing, true, Plain, 6)                                \
-    X(bool, noteSplashes, true, Plain, 7)                                      \
-    X(bool, lowQuality, false, Plain, 8)                                       \
-    X(bool, shaders, true, Plain, 9)                                           \
-    X(std::int32_t, framerate, 60, Framerate, 10)                              \
-    X(bool, cursing, true, Unsaved, 0)                                         \
-    X(bool, violence, true, Unsaved, 0)                                        \
-    X(bool, camZooms, true, Plain, 11)                                         \
-    X(bool, hideHud, false, Plain, 13)                                         \
-    X(std::int32_t, noteOffset, 0, Plain, 12)                                  \
-    X(rt::ArrayRef, arrowHSV, defaultArrowHSV(), Lanes, 14)                    \
-    X(bool, ghostTapping, true, Plain, 15)                                     \
-    X(std::string, timeBarType, "Time Left", Plain, 16)                        \
-    X(bool, scoreZoom, true, Plain, 17)                                        \
-    X(bool, noReset, false, Plain, 18)                                         \
-    X(double, healthBarAlpha, 1.0, Plain, 19)                                  \
-    X(bool, controllerMode, false, Plain, 29)                                  \
-    X(double, hitsoundVolume, 0.0, Plain, 30)                                  \
-    X(std::string, pauseMusic, "Tea Time", Plain, 31)                          \
-    X(bool, checkForUpdates, true, Plain, 32)                                  \
-    X(bool, comboStacking, true, Plain, 33)                                    \
-    X(rt::MapRef, gameplaySettings, defaultGameplaySettings(), Modifiers, 28)  \
-    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4, 20)             \
-    X(std::int32_t, ratingOffset, 0, Plain, 23)                                \
-    X(std::int32_t, sickWindow, 45, Plain, 24)                                 \
-    X(std::int32_t, goodWindow, 90, Plain, 25)                                 \
-    X(std::int32_t, badWindow, 135, Plain, 26)                                 \
-    X(double, safeFrames, 10.0, Plain, 27)                                     \
-    X(rt::MapRef, keyBinds, defaultKeyBinds(), Unsaved, 0)                     \
+#define CLIENT_PREFS_SETTINGS(X)                                              \
+    X(bool, downScroll, false, Plain, 1)                                      \
+    X(bool, middleScroll, false, Plain, 2)                                    \
+    X(bool, opponentStrums, true, Plain, 3)                                   \
+    X(bool, showFPS, true, ShowFPS, 4)                                        \
+    X(bool, flashing, true, Plain, 5)                                         \
+    X(bool, globalAntialiasing, true, Plain, 6)                               \
+    X(bool, noteSplashes, true, Plain, 7)                                     \
+    X(bool, lowQuality, false, Plain, 8)                                      \
+    X(bool, shaders, true, Plain, 9)                                          \
+    X(std::int32_t, framerate, 60, Framerate, 10)                             \
+    X(bool, cursing, true, Unsaved, 0)                                        \
+    X(bool, violence, true, Unsaved, 0)                                       \
+    X(bool, camZooms, true, Plain, 11)                                        \
+    X(bool, hideHud, false, Plain, 13)                                        \
+    X(std::int32_t, noteOffset, 0, Plain, 12)                                 \
+    X(rt::ArrayRef, arrowHSV, defaultArrowHSV(), Lanes, 14)                   \
+    X(bool, ghostTapping, true, Plain, 15)                                    \
+    X(std::string, timeBarType, "Time Left", Plain, 16)                       \
+    X(bool, scoreZoom, true, Plain, 17)                                       \
+    X(bool, noReset, false, Plain, 18)                                        \
+    X(double, healthBarAlpha, 1.0, Plain, 19)                                 \
+    X(bool, controllerMode, false, Plain, 29)                                 \
+    X(double, hitsoundVolume, 0.0, Plain, 30)                                 \
+    X(std::string, pauseMusic, "Tea Time", Plain, 31)                         \
+    X(bool, checkForUpdates, true, Plain, 32)                                 \
+    X(bool, comboStacking, true, Plain, 33)                                   \
+    X(rt::MapRef, gameplaySettings, defaultGameplaySettings(), Modifiers, 28) \
+    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4, 20)            \
+    X(std::int32_t, ratingOffset, 0, Plain, 23)                               \
+    X(std::int32_t, sickWindow, 45, Plain, 24)                                \
+    X(std::int32_t, goodWindow, 90, Plain, 25)                                \
+    X(std::int32_t, badWindow, 135, Plain, 26)                                \
+    X(double, safeFrames, 10.0, Plain, 27)                                    \
+    X(rt::MapRef, keyBinds, defaultKeyBinds(), Unsaved, 0)                    \
     X(rt::MapRef, defaultKeys, nullptr, Unsaved, 0)
 
 class ClientPrefs {

@@ -314,24 +314,31 @@ TEST_F(ClientPrefsTest, EveryFieldAndOperationIsReachableByName) {
 // The settings are listed by name in the class's declaration order, and the save slot keeps
 // its own key order; a save whose keys come in any order loads the same settings.
 TEST_F(ClientPrefsTest, SettingsListInDeclarationOrderAndTheSaveKeepsItsOrder) {
-    const std::vector<std::string> declared = {
-        "downScroll", "middleScroll", "opponentStrums", "showFPS", "flashing", "globalAntialiasing",
-        "noteSplashes", "lowQuality", "shaders", "framerate", "cursing", "violence", "camZooms", "hideHud",
-        "noteOffset", "arrowHSV", "ghostTapping", "timeBarType", "scoreZoom", "noReset", "healthBarAlpha",
-        "controllerMode", "hitsoundVolume", "pauseMusic", "checkForUpdates", "comboStacking", "gameplaySettings",
-        "comboOffset", "ratingOffset", "sickWindow", "goodWindow", "badWindow", "safeFrames", "keyBinds",
-        "defaultKeys"};
+    const std::vector<std::string> declared = {"downScroll",      "middleScroll",   "opponentStrums",
+                                               "showFPS",         "flashing",       "globalAntialiasing",
+                                               "noteSplashes",    "lowQuality",     "shaders",
+                                               "framerate",       "cursing",        "violence",
+                                               "camZooms",        "hideHud",        "noteOffset",
+                                               "arrowHSV",        "ghostTapping",   "timeBarType",
+                                               "scoreZoom",       "noReset",        "healthBarAlpha",
+                                               "controllerMode",  "hitsoundVolume", "pauseMusic",
+                                               "checkForUpdates", "comboStacking",  "gameplaySettings",
+                                               "comboOffset",     "ratingOffset",   "sickWindow",
+                                               "goodWindow",      "badWindow",      "safeFrames",
+                                               "keyBinds",        "defaultKeys"};
     const rt::ClassInfo* cls = rt::resolveClass("ClientPrefs");
     ASSERT_NE(cls, nullptr);
     EXPECT_EQ(cls->staticFieldNames(), declared);
 
     ClientPrefs::saveSettings();
     const std::vector<std::string> saveOrder = {
-        "downScroll", "middleScroll", "opponentStrums", "showFPS", "flashing", "globalAntialiasing",
-        "noteSplashes", "lowQuality", "shaders", "framerate", "camZooms", "noteOffset", "hideHud", "arrowHSV",
-        "ghostTapping", "timeBarType", "scoreZoom", "noReset", "healthBarAlpha", "comboOffset", "achievementsMap",
-        "henchmenDeath", "ratingOffset", "sickWindow", "goodWindow", "badWindow", "safeFrames", "gameplaySettings",
-        "controllerMode", "hitsoundVolume", "pauseMusic", "checkForUpdates", "comboStacking"};
+        "downScroll",         "middleScroll",    "opponentStrums",   "showFPS",        "flashing",
+        "globalAntialiasing", "noteSplashes",    "lowQuality",       "shaders",        "framerate",
+        "camZooms",           "noteOffset",      "hideHud",          "arrowHSV",       "ghostTapping",
+        "timeBarType",        "scoreZoom",       "noReset",          "healthBarAlpha", "comboOffset",
+        "achievementsMap",    "henchmenDeath",   "ratingOffset",     "sickWindow",     "goodWindow",
+        "badWindow",          "safeFrames",      "gameplaySettings", "controllerMode", "hitsoundVolume",
+        "pauseMusic",         "checkForUpdates", "comboStacking"};
     EXPECT_EQ(FlxG::save->data->keys(), saveOrder);
 
     // Written back to front, then read.
