@@ -13,6 +13,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
+#include "runtime/text/Strings.h"
 #include "source/scripting/HScript.h"
 #include "source/scripting/LuaHost.h"
 #include "source/gameplay/PlayState.h"
@@ -179,6 +180,13 @@ void TunekoLua::finishPendingStop() {
 void TunekoLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, std::int32_t color) {
     if (!ignoreCheck && !getBool("luaDebugMode")) return;
     if (deprecated && !getBool("luaDeprecatedWarnings")) return;
+    if (text.size() > flixel::FlxText::kMaxTextBytes) {
+        // A huge text is shown and logged cut, in one line, so it costs a frame nothing.
+        const std::string_view start = rt::str::utf8Prefix(text, flixel::FlxText::kMaxTextBytes);
+        if (PlayState::instance) PlayState::instance->addTextToDebug(std::string(start), color);
+        RT_LOG("{}... (cut: {} bytes in all)", start, text.size());
+        return;
+    }
     if (PlayState::instance) PlayState::instance->addTextToDebug(text, color);
     RT_LOG("{}", text);
 }

@@ -197,10 +197,11 @@ void addScriptBodies(Bodies& b) {
         try {
             value = TunekoLua::hscript->execute(c.str(0));
         } catch (const std::exception& e) {
-            if (TunekoLua::hscript && TunekoLua::hscript->interp()->timedOut()) {
+            const auto* error = dynamic_cast<const hscript::ScriptError*>(&e);
+            if (error && error->kind() == hscript::ScriptError::Kind::Runtime && TunekoLua::hscript &&
+                TunekoLua::hscript->interp()->timedOut()) {
                 // Over the time limit: the script that ran the snippet is stopped (Watchdog.h).
-                const auto* error = dynamic_cast<const hscript::ScriptError*>(&e);
-                llua::stopScript(c.L, "runHaxeCode: " + (error ? error->message() : std::string(e.what())));
+                llua::stopScript(c.L, "runHaxeCode: " + error->message());
                 return pushNil(c);
             }
             reportHaxeError(c, e);

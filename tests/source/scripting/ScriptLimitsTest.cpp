@@ -199,4 +199,36 @@ TEST_F(ScriptLimitEdgeTest, AScriptCannotGiveAnythingAFinalizer) {
     step(2);
 }
 
+TEST_F(ScriptLimitEdgeTest, HugeTextsAreCutBeforeTheyAreShownAndHugeSnippetsRefused) {
+    llua::limits().memoryBytes = std::size_t{1} << 30;
+    LogCapture log;
+    const std::string path = write("luascripts/huge.lua",
+                                   "big = string.rep('ab', 32 * 1024 * 1024)\n"
+                                   "function show()\n"
+                                   "  debugPrint(big)\n"
+                                   "  makeLuaText('huge', big, 0, 0, 0)\n"
+                                   "  addLuaText('huge')\n"
+                                   "  setTextString('huge', big .. 'x')\n"
+                                   "  runHaxeCode(big)\n"
+                                   "  runHaxeCode(string.rep(' ', 1024 * 1024) .. 'return 5;')\n"
+                                   "  return runHaxeCode(string.rep(' ', 1024 * 1024 - 9) .. 'return 5;')\n"
+                                   "end");
+    auto screen = song();
+    const TunekoLuaRef script = scriptNamed(screen, path);
+    ASSERT_TRUE(script && script->lua);
+    log.clear();
+    // A snippet of exactly the longest length runs.
+    EXPECT_EQ(script->call("show"), rt::Value(5));
+    EXPECT_TRUE(script->lua);
+    const auto lines = debugLines(screen);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().size(), flixel::FlxText::kMaxTextBytes);
+    auto text = screen->modchartTexts->get("huge").asObjectOf<flixel::FlxText>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text.get().size(), flixel::FlxText::kMaxTextBytes);
+    EXPECT_EQ(log.count("refused: longer than 1048576 bytes"), 2);
+    for (const std::string& line : log.lines()) EXPECT_LT(line.size(), flixel::FlxText::kMaxTextBytes + 256);
+    step(5);
+}
+
 }  // namespace
