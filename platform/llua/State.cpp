@@ -31,7 +31,8 @@ lua_State* openState() {
     rec->main = L;
     rec->handle = std::make_shared<lua_State*>(L);
     openSafeLibraries(L);
-    detail::installWatchdog(L);
+    rec->watched = limits().watchdog;
+    if (rec->watched) detail::installWatchdog(L);
     return L;
 }
 

@@ -48,6 +48,8 @@ struct StateRecord {
     // nested inside them.
     int calls = 0;
     int resumeDepth = 0;
+    // False for a state opened with the watchdog off (Limits::watchdog).
+    bool watched = true;
 };
 
 // The record of the state that [L] (its main thread or one of its coroutines) belongs to;

@@ -149,7 +149,7 @@ Limits& limits() {
 
 CallScope::CallScope(lua_State* L) {
     detail::StateRecord* rec = detail::record(L);
-    if (rec == nullptr) return;
+    if (rec == nullptr || !rec->watched) return;
     Nest& n = nest();
     if (rec->stopped) {
         refused_ = true;

@@ -30,6 +30,10 @@ constexpr int kHookInstructions = 10000;
 struct Limits {
     double callSeconds = kCallSecondsLimit;
     std::size_t memoryBytes = kMemoryLimit;
+    // Off only to measure what the watchdog costs: a state opened while it is off keeps the JIT
+    // and gets no count hook, no stop-keeping pcall or coroutine functions and no call checks
+    // (its heap is still counted).
+    bool watchdog = true;
 };
 Limits& limits();
 
