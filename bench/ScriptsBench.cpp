@@ -139,9 +139,10 @@ int main(int argc, char** argv) {
     }
     screen->luaArray = watched;
     const double medianOn = median(on), medianOff = median(off);
-    fmt::print("watchdog: onUpdate over 20 scripts {:.0f} ns per frame with it, {:.0f} ns without "
-               "(medians of {} rounds of {} frames), ratio {:.3f}\n",
-               medianOn, medianOff, rounds, perRound, medianOn / medianOff);
+    fmt::print(
+        "watchdog: onUpdate over 20 scripts {:.0f} ns per frame with it, {:.0f} ns without "
+        "(medians of {} rounds of {} frames), ratio {:.3f}\n",
+        medianOn, medianOff, rounds, perRound, medianOn / medianOff);
 
     // Property access from Lua.
     lua_State* L = scripts[0]->lua;

@@ -45,15 +45,16 @@ const Hostile kHostile[] = {
     {"LoopAroundHostCalls", "function onUpdate() while true do getProperty('health') end end", "onUpdate", kTime},
     {"Snippet", "function onUpdate() runHaxeCode('while (true) {}') end", "onUpdate",
      "runHaxeCode: Snippet ran longer than"},
-    {"SnippetThatCatches", "function onUpdate() runHaxeCode('while (true) { try { while (true) {} } catch (e:Dynamic) {} }') end",
-     "onUpdate", "runHaxeCode: Snippet ran longer than"},
+    {"SnippetThatCatches",
+     "function onUpdate() runHaxeCode('while (true) { try { while (true) {} } catch (e:Dynamic) {} }') end", "onUpdate",
+     "runHaxeCode: Snippet ran longer than"},
     {"SnippetCallsFanningOut",
      "function onUpdate() runHaxeCode('function f(n) { if (n > 0) { f(n - 1); f(n - 1); } } f(60);') end", "onUpdate",
      "runHaxeCode: Snippet ran longer than"},
     {"GrowingTable", "function onCreate() local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end end",
      "onCreate", kMemory},
-    {"GrowingArray", "function onUpdate() local t = {} local i = 0 while true do i = i + 1 t[i] = i end end", "onUpdate",
-     kMemory},
+    {"GrowingArray", "function onUpdate() local t = {} local i = 0 while true do i = i + 1 t[i] = i end end",
+     "onUpdate", kMemory},
     {"GrowingString", "function onCreate() local s = 'x' while true do s = s .. s end end", "onCreate", kMemory},
     {"GrowthThatCatchesTheError",
      "keep = {} function onCreate() while true do pcall(function() local i = #keep while true do i = i + 1 keep[i] = i "
@@ -125,9 +126,10 @@ TEST_F(ScriptLimitEdgeTest, AScriptAddingItselfStopsAtTheNestingLimitWithOneErro
 
 TEST_F(ScriptLimitEdgeTest, NestedScriptCallsStopOnePastTheDepthLimit) {
     LogCapture log;
-    const std::string path = write("luascripts/deep.lua",
-                                   "function onDeep(n) reached = reached + 1 if n > 1 then callOnLuas('onDeep', {n - 1}, false, false) end end\n"
-                                   "function go(n) reached = 0 onDeep(n) return reached end");
+    const std::string path = write(
+        "luascripts/deep.lua",
+        "function onDeep(n) reached = reached + 1 if n > 1 then callOnLuas('onDeep', {n - 1}, false, false) end end\n"
+        "function go(n) reached = 0 onDeep(n) return reached end");
     auto screen = song();
     const TunekoLuaRef script = scriptNamed(screen, path);
     ASSERT_TRUE(script && script->lua);
@@ -166,15 +168,16 @@ TEST_F(ScriptLimitEdgeTest, NestedResumesStopOnePastTheDepthLimit) {
 TEST_F(ScriptLimitEdgeTest, ScriptsWithinTheLimitsRunAsBefore) {
     // A loop shorter than the time limit, a heap well under the memory limit, a coroutine that
     // yields across pcall, and an error caught by pcall: all as Lua has them.
-    const std::string path = write("luascripts/fine.lua",
-                                   "function work()\n"
-                                   "  local t, sum = {}, 0\n"
-                                   "  for i = 1, 100000 do t[i] = i; sum = sum + i end\n"
-                                   "  local co = coroutine.wrap(function() pcall(function() coroutine.yield(1) end) return 2 end)\n"
-                                   "  local a, b = co(), co()\n"
-                                   "  local ok, err = pcall(error, 'caught', 0)\n"
-                                   "  return sum .. ' ' .. a .. b .. ' ' .. tostring(ok) .. ' ' .. err\n"
-                                   "end");
+    const std::string path =
+        write("luascripts/fine.lua",
+              "function work()\n"
+              "  local t, sum = {}, 0\n"
+              "  for i = 1, 100000 do t[i] = i; sum = sum + i end\n"
+              "  local co = coroutine.wrap(function() pcall(function() coroutine.yield(1) end) return 2 end)\n"
+              "  local a, b = co(), co()\n"
+              "  local ok, err = pcall(error, 'caught', 0)\n"
+              "  return sum .. ' ' .. a .. b .. ' ' .. tostring(ok) .. ' ' .. err\n"
+              "end");
     auto screen = song();
     const TunekoLuaRef script = scriptNamed(screen, path);
     ASSERT_TRUE(script && script->lua);
@@ -185,12 +188,13 @@ TEST_F(ScriptLimitEdgeTest, ScriptsWithinTheLimitsRunAsBefore) {
 
 TEST_F(ScriptLimitEdgeTest, AScriptCannotGiveAnythingAFinalizer) {
     // Finalizers run with hooks off, so none may loop: the screen ends without hanging.
-    const std::string path = write("luascripts/gc.lua",
-                                   "function try()\n"
-                                   "  local made = newproxy ~= nil\n"
-                                   "  local ok = pcall(function() getmetatable(io.stdout).__gc = function() while true do end end end)\n"
-                                   "  return tostring(made) .. ' ' .. tostring(ok)\n"
-                                   "end");
+    const std::string path =
+        write("luascripts/gc.lua",
+              "function try()\n"
+              "  local made = newproxy ~= nil\n"
+              "  local ok = pcall(function() getmetatable(io.stdout).__gc = function() while true do end end end)\n"
+              "  return tostring(made) .. ' ' .. tostring(ok)\n"
+              "end");
     auto screen = song();
     const TunekoLuaRef script = scriptNamed(screen, path);
     ASSERT_TRUE(script && script->lua);
