@@ -5,6 +5,8 @@
 //   off, in alternating rounds: the median of each and their ratio;
 // - getProperty and setProperty called from Lua on dotted paths and a `variables` entry,
 //   against an empty host function called the same way.
+// - debugPrint, makeLuaText and runHaxeCode given a 64 MB string (cut or refused before any
+//   layout or parsing).
 // Prints the cost per call and the ratios. Run by hand from build/run:
 //   ../bench/bench_scripts [iterations, default 20000]
 #include <fmt/format.h>
@@ -71,6 +73,9 @@ function onUpdate(elapsed) end
 function getLoop(n, path) for i = 1, n do getProperty(path) end end
 function setLoop(n, path) for i = 1, n do setProperty(path, 1) end end
 function emptyLoop(n) for i = 1, n do emptyHost('x') end end
+function hugePrint() debugPrint(huge) end
+function hugeText() makeLuaText('huge', huge, 0, 0, 0) end
+function hugeSnippet() runHaxeCode(huge) end
 )";
 
 }  // namespace
@@ -160,6 +165,18 @@ int main(int argc, char** argv) {
         const double set = loop("setLoop", path);
         fmt::print("{}: getProperty {:.0f} ns ({:.2f}x empty), setProperty {:.0f} ns ({:.2f}x empty)\n", path, get,
                    get / empty, set, set / empty);
+    }
+
+    // Huge texts: the 64 MB string is made once, outside the timed calls.
+    scripts[0]->set("huge", rt::Value(std::string(std::size_t{64} << 20, 'w')));
+    for (const char* function : {"hugePrint", "hugeText", "hugeSnippet"}) {
+        std::vector<double> times;
+        for (int r = 0; r < 5; ++r) {
+            const auto begin = Clock::now();
+            scripts[0]->call(function);
+            times.push_back(nsSince(begin, 1) / 1e6);
+        }
+        fmt::print("{} of a 64 MB string: {:.2f} ms (median of 5)\n", function, median(times));
     }
     return 0;
 }

@@ -194,6 +194,10 @@ TEST_F(EditorLuaTest, AHostileNoteTypeScriptIsStoppedAndClosedAndTestPlayGoesOn)
     testsupport::ShortScriptLimits limits;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
+        // The memory case gets time enough that a loaded machine never reaches the time limit first.
+        llua::limits().callSeconds = std::string_view(c.error).find("longer than") == std::string_view::npos
+                                         ? 20
+                                         : testsupport::ShortScriptLimits::kCallSeconds;
         ScratchRunDir::write("mods/custom_notetypes/Hostile Note.lua", c.source);
         dialogs::MessageBox::clearRecorded();
         testsupport::LogCapture log;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/flixel/FlxG.h"
 #include "platform/llua/Watchdog.h"
@@ -90,6 +91,9 @@ protected:
 
 TEST_P(ScriptLimitsTest, AHostileScriptIsStoppedAndClosedAndTheGamePlaysOn) {
     const Hostile& h = GetParam();
+    // A case stopped by another limit gets time enough that a loaded machine never reaches the
+    // time limit first.
+    if (std::string_view(h.reason).find("longer than") == std::string_view::npos) llua::limits().callSeconds = 20;
     LogCapture log;
     const std::string path = write("luascripts/hostile.lua", h.code);
     auto screen = song();
@@ -233,6 +237,23 @@ TEST_F(ScriptLimitEdgeTest, HugeTextsAreCutBeforeTheyAreShownAndHugeSnippetsRefu
     EXPECT_EQ(log.count("refused: longer than 1048576 bytes"), 2);
     for (const std::string& line : log.lines()) EXPECT_LT(line.size(), flixel::FlxText::kMaxTextBytes + 256);
     step(5);
+}
+
+TEST_F(ScriptLimitEdgeTest, AHeapUnderTheLimitIsKeptAndOnePastItStops) {
+    llua::limits().callSeconds = 20;
+    LogCapture log;
+    // string.rep holds its buffer and the string at once: twice [mb] at its peak.
+    const std::string path = write(
+        "luascripts/heap.lua", "function grow(mb) kept = string.rep('x', mb * 1024 * 1024) return #kept / 1048576 end");
+    auto screen = song();
+    const TunekoLuaRef script = scriptNamed(screen, path);
+    ASSERT_TRUE(script && script->lua);
+    EXPECT_EQ(script->call("grow", {6}), rt::Value(6));
+    EXPECT_GT(llua::memoryUsed(script->lua), std::size_t{6} << 20);
+    EXPECT_TRUE(script->lua);
+    script->call("grow", {9});
+    EXPECT_FALSE(script->lua);
+    EXPECT_EQ(log.count("grow stopped: not enough memory (a script's heap is limited to 16 MB)"), 1);
 }
 
 }  // namespace
