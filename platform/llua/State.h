@@ -48,6 +48,7 @@ struct StateRecord {
     // nested inside them.
     int calls = 0;
     int resumeDepth = 0;
+    int gsubDepth = 0;
     // False for a state opened with the watchdog off (Limits::watchdog).
     bool watched = true;
 };

@@ -94,6 +94,26 @@ int resumeCounted(lua_State* L, int resume) {
     return lua_gettop(L);
 }
 
+// string.gsub: upvalue 1 is the original. Its replacement function runs from C.
+int w_gsub(lua_State* L) {
+    detail::StateRecord* rec = detail::record(L);
+    if (rec != nullptr) {
+        if (rec->stopped) return raiseStop(L);
+        if (rec->gsubDepth >= kMaxGsubDepth) {
+            stop(rec, fmt::format("string.gsub calls nested deeper than {}", kMaxGsubDepth));
+            return raiseStop(L);
+        }
+        ++rec->gsubDepth;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
+    if (rec != nullptr) --rec->gsubDepth;
+    if (isStopped(L)) return raiseStop(L);
+    if (status != 0) return lua_error(L);
+    return lua_gettop(L);
+}
+
 // coroutine.resume: upvalue 1 is the original.
 int w_resume(lua_State* L) { return resumeCounted(L, 1); }
 
@@ -172,7 +192,7 @@ CallScope::CallScope(lua_State* L) {
     }
     if (n.active.empty()) ++n.serial;
     n.active.push_back(rec);
-    if (rec->calls++ == 0) rec->resumeDepth = 0;
+    if (rec->calls++ == 0) rec->resumeDepth = rec->gsubDepth = 0;
     entered_ = true;
 }
 
@@ -271,6 +291,14 @@ void detail::installWatchdog(lua_State* L) {
     if (lua_istable(L, -1)) {
         lua_pushboolean(L, false);
         lua_setfield(L, -2, "__metatable");
+    }
+    lua_settop(L, top);
+
+    lua_getglobal(L, "string");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "gsub");
+        lua_pushcclosure(L, w_gsub, 1);
+        lua_setfield(L, -2, "gsub");
     }
     lua_settop(L, top);
 

@@ -23,6 +23,9 @@ constexpr std::size_t kMemoryLimit = std::size_t{256} << 20;
 constexpr int kMaxCallDepth = 64;
 // coroutine.resume (and coroutine.wrap's functions) nested inside one another in one state.
 constexpr int kMaxResumeDepth = 128;
+// string.gsub calls with a function replacement nested inside one another in one state (each
+// runs the function from C, so the nesting is on the C stack).
+constexpr int kMaxGsubDepth = 128;
 // Instructions between two clock checks of the count hook.
 constexpr int kHookInstructions = 10000;
 
@@ -73,7 +76,8 @@ struct StateRecord;
 // The allocator of script states; its user data is the state's record.
 void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize);
 // Sets up the limits of a state that openState has just made: the count hook, the JIT
-// compiler off, and pcall, xpcall and the coroutine functions that keep a stop.
+// compiler off, pcall, xpcall and the coroutine functions that keep a stop, string.gsub's
+// nesting counted, and no way to give a userdata a __gc.
 void installWatchdog(lua_State* L);
 }  // namespace detail
 

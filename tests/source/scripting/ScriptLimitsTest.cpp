@@ -70,6 +70,8 @@ const Hostile kHostile[] = {
      "script calls nested deeper than"},
     {"NestedResumes", "function onCreate() local function f() coroutine.resume(coroutine.create(f)) end f() end",
      "onCreate", "coroutines nested deeper than"},
+    {"NestedGsubs", "function onCreate() local function f(s) return (s:gsub('.', f)) end f('a') end", "onCreate",
+     "string.gsub calls nested deeper than"},
     {"NestedWraps", "function onCreate() local function f() coroutine.wrap(f)() end f() end", "onCreate",
      "coroutines nested deeper than"},
 };
@@ -254,6 +256,29 @@ TEST_F(ScriptLimitEdgeTest, AHeapUnderTheLimitIsKeptAndOnePastItStops) {
     script->call("grow", {9});
     EXPECT_FALSE(script->lua);
     EXPECT_EQ(log.count("grow stopped: not enough memory (a script's heap is limited to 16 MB)"), 1);
+}
+
+TEST_F(ScriptLimitEdgeTest, NestedGsubsStopOnePastTheDepthLimit) {
+    LogCapture log;
+    // nest(n) runs n string.gsub calls inside one another.
+    const std::string path = write("luascripts/gsub.lua",
+                                   "function nest(n)\n"
+                                   "  local depth = 0\n"
+                                   "  local function f(k)\n"
+                                   "    depth = depth + 1\n"
+                                   "    if k > 1 then ('a'):gsub('.', function() f(k - 1) end) end\n"
+                                   "  end\n"
+                                   "  ('a'):gsub('.', function() f(n) end)\n"
+                                   "  return depth\n"
+                                   "end");
+    auto screen = song();
+    const TunekoLuaRef script = scriptNamed(screen, path);
+    ASSERT_TRUE(script && script->lua);
+    EXPECT_EQ(script->call("nest", {llua::kMaxGsubDepth}), rt::Value(llua::kMaxGsubDepth));
+    EXPECT_TRUE(script->lua);
+    script->call("nest", {llua::kMaxGsubDepth + 1});
+    EXPECT_FALSE(script->lua);
+    EXPECT_EQ(log.count("nest stopped: string.gsub calls nested deeper than 128"), 1);
 }
 
 }  // namespace
