@@ -31,7 +31,7 @@ class FieldResolutionTest : public ScriptFixture {};
 TEST_F(FieldResolutionTest, PathsResolveTagsBracketsVariablesAndClasses) {
     auto screen = play(makeChart({{}}));
     step();
-    auto script = screen->loadLuaScript(std::string(VELDOR_FIXTURES) + "/lua/resolve/resolve.lua");
+    auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
     auto get = [&](const char* path) { return script->call("get", {rt::Value(path)}); };
     auto memberX = [&](int i) {
         return rt::Value(std::static_pointer_cast<flixel::FlxObject>(screen->strumLineNotes->members[static_cast<std::size_t>(i)])->x.get());
@@ -121,7 +121,7 @@ TEST_F(FieldResolutionTest, TheCurrentInstanceIsTheGameOverOverlayWhileDead) {
     if (rt::resolveClass("GameOverSubstate") == nullptr) rt::registerClass<DeadProbe>();
     const rt::ClassInfo* gameOver = rt::resolveClass("GameOverSubstate");
     auto screen = play(makeChart({{}}));
-    auto script = screen->loadLuaScript(std::string(VELDOR_FIXTURES) + "/lua/resolve/resolve.lua");
+    auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
     auto overlay = std::make_shared<DeadProbe>();
     const bool ours = gameOver == DeadProbe::staticClass();
     if (!ours) GTEST_SKIP() << "the game-over overlay is registered; its own tests cover it";
