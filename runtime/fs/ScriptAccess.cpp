@@ -1,5 +1,6 @@
 #include "runtime/fs/ScriptAccess.h"
 
+#include "runtime/fs/FileSystem.h"
 #include "runtime/fs/Resolve.h"
 
 #include <mutex>
