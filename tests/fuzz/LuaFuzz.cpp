@@ -50,6 +50,13 @@
 #include "source/shell/Paths.h"
 #include "source/song/StageData.h"
 
+// The script limits (time, memory) where the build has them.
+#if __has_include("platform/llua/Watchdog.h")
+#include "platform/hscript/Interp.h"
+#include "platform/llua/Watchdog.h"
+#define VELDOR_FUZZ_SCRIPT_LIMITS 1
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,6 +67,10 @@ constexpr std::size_t kMaxArguments = 6;
 constexpr std::size_t kMaxBytecodeChanges = 8;
 constexpr int kFramesAfterHooks = 3;
 constexpr int kInputsPerScreen = 32;
+// A script call or snippet run stops after this long, and a script state's heap is held to
+// this many bytes: a loop or a growing table is a script error well inside a second.
+constexpr double kScriptSeconds = 0.25;
+constexpr std::size_t kScriptMemory = std::size_t{64} << 20;
 
 // The hooks a gameplay screen calls, with arguments of the kinds it passes.
 const std::vector<std::pair<const char*, rt::Array>>& hooks() {
@@ -183,6 +194,14 @@ World* makeWorld() {
 
     platform::registerClasses();
     registerGameClasses();
+#ifdef VELDOR_FUZZ_SCRIPT_LIMITS
+    llua::limits().callSeconds = kScriptSeconds;
+    llua::limits().memoryBytes = kScriptMemory;
+    hscript::Interp::runSecondsLimit() = kScriptSeconds;
+#else
+    (void)kScriptSeconds;
+    (void)kScriptMemory;
+#endif
     auto options = lime::EngineOptions::headless();
     options.saveRoot = (w->root / "save").string();
     w->host = std::make_unique<flixel::GameHost>(options);
