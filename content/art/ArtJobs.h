@@ -30,6 +30,7 @@ void makeTankStage(const ArtOut& out);      // the tank stage, its runners and c
 void makePixelUi(const ArtOut& out);        // pixel notes, countdown and pop-ups
 void makeDialogue(const ArtOut& out);       // speech bubble, portraits and the pixel boxes
 void makeEditorArt(const ArtOut& out);      // menu and editor images, the HURT skins
+void makeAwards(const ArtOut& out);         // achievements/<tag> icons and the locked one
 
 // The design of a cast member by name (opponents of the later weeks, "speaker").
 MascotDesign castDesign(const std::string& name);

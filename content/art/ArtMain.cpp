@@ -26,7 +26,7 @@ const Job kJobs[] = {
     {"title", content::makeTitle},           {"menus", content::makeMenus},
     {"story-menu", content::makeStoryMenu},  {"menu-characters", content::makeMenuCharacters},
     {"icons", content::makeIcons},           {"hud", content::makeHud},
-    {"fonts", content::makeFonts},
+    {"fonts", content::makeFonts},           {"awards", content::makeAwards},
 };
 } // namespace
 

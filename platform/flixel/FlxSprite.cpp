@@ -64,6 +64,22 @@ FlxPointRef FlxSprite::getGraphicMidpoint() const { return FlxPoint::get(x + fra
 
 namespace {
 
+// The axis-aligned bounds (min x, min y, max x, max y) of where [t] takes the four corners of the
+// rectangle from ([x0], [y0]) to ([x1], [y1]); a corner that comes out NaN is passed over.
+struct Bounds {
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+};
+Bounds cornerBounds(const backend::Transform2D& t, double x0, double y0, double x1, double y1) {
+    Bounds b;
+    for (double px : {x0, x1})
+        for (double py : {y0, y1}) {
+            const double u = t.applyX(px, py), v = t.applyY(px, py);
+            b.minX = std::min(b.minX, u), b.maxX = std::max(b.maxX, u);
+            b.minY = std::min(b.minY, v), b.maxY = std::max(b.maxY, v);
+        }
+    return b;
+}
+
 // The part of [f]'s region (in region pixels) that lies inside its bitmap and, when [clip] is
 // set, whose frame pixels lie inside [clip]; false when nothing is left.
 bool visibleRegion(const FlxFrame& f, const openfl::BitmapData* bmp, const FlxRect* clip, backend::RectF& out) {
@@ -78,14 +94,8 @@ bool visibleRegion(const FlxFrame& f, const openfl::BitmapData* bmp, const FlxRe
         backend::Transform2D inv{t.d / det, -t.b / det, -t.c / det, t.a / det, 0, 0};
         inv.tx = -(inv.a * t.tx + inv.c * t.ty);
         inv.ty = -(inv.b * t.tx + inv.d * t.ty);
-        const double cx[2] = {clip->x, clip->x + clip->width}, cy[2] = {clip->y, clip->y + clip->height};
-        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
-        for (double px : cx)
-            for (double py : cy) {
-                double u = inv.applyX(px, py), v = inv.applyY(px, py);
-                lx = std::min(lx, u), hx = std::max(hx, u), ly = std::min(ly, v), hy = std::max(hy, v);
-            }
-        x0 = std::max(x0, lx), y0 = std::max(y0, ly), x1 = std::min(x1, hx), y1 = std::min(y1, hy);
+        const Bounds b = cornerBounds(inv, clip->x, clip->y, clip->x + clip->width, clip->y + clip->height);
+        x0 = std::max(x0, b.minX), y0 = std::max(y0, b.minY), x1 = std::min(x1, b.maxX), y1 = std::min(y1, b.maxY);
     }
     if (!(x1 > x0 && y1 > y0)) return false;
     out = {x0, y0, x1 - x0, y1 - y0};
@@ -174,13 +184,8 @@ openfl::BitmapDataRef FlxSprite::getFramePixels() const {
                                 fy ? double(frameHeight) : 0};
     t = t.then(mirror);
     // Only the source rectangle is drawn: clip to where its corners land.
-    double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
-    for (double px : {src.rect.x, src.rect.x + src.rect.width})
-        for (double py : {src.rect.y, src.rect.y + src.rect.height}) {
-            double u = t.applyX(px, py), v = t.applyY(px, py);
-            lx = std::min(lx, u), hx = std::max(hx, u), ly = std::min(ly, v), hy = std::max(hy, v);
-        }
-    backend::RectF clip{lx, ly, hx - lx, hy - ly};
+    const Bounds b = cornerBounds(t, src.rect.x, src.rect.y, src.rect.x + src.rect.width, src.rect.y + src.rect.height);
+    backend::RectF clip{b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY};
     out->drawBitmap(*bmp, t, nullptr, backend::BlendMode::Normal, &clip, false);
     framePixels_ = out;
     framePixelsFrame_ = f;
@@ -232,17 +237,11 @@ bool FlxSprite::buildQuad(const FlxCamera& camera, backend::Quad& q) const {
     t.tx = lx * t.a + ly * t.c + ox + sxPos;
     t.ty = lx * t.b + ly * t.d + oy + syPos;
     t = src.local.then(t);  // source-rectangle pixels → frame pixels → camera
-    const double sw = src.rect.width, sh = src.rect.height;
     // Cull against the camera's view (camera pixels, zoom about the centre).
     double vw = camera.width / camera.zoom, vh = camera.height / camera.zoom;
     double vx = (camera.width - vw) / 2, vy = (camera.height - vh) / 2;
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    const double cx[4] = {0, sw, 0, sw}, cy[4] = {0, 0, sh, sh};
-    for (int i = 0; i < 4; ++i) {
-        double px = t.applyX(cx[i], cy[i]), py = t.applyY(cx[i], cy[i]);
-        minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
-    }
-    if (maxX <= vx || minX >= vx + vw || maxY <= vy || minY >= vy + vh) return false;
+    const Bounds b = cornerBounds(t, 0, 0, src.rect.width, src.rect.height);
+    if (b.maxX <= vx || b.minX >= vx + vw || b.maxY <= vy || b.minY >= vy + vh) return false;
 
     q.texture = src.texture;
     q.source = src.rect;

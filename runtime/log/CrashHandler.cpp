@@ -277,6 +277,8 @@ void setStackWriter(StackWriter writer) {
     stackWriter() = std::move(writer);
 }
 
+void reportError(const Error& error) { report(error.callStack(), error.toString()); }
+
 int runGuarded(const std::function<int()>& body) {
     try {
         return body();

@@ -69,6 +69,11 @@ void setStackWriter(StackWriter writer);
 // string form (what() of a standard exception), and returns -1.
 int runGuarded(const std::function<int()>& body);
 
+// What runGuarded does with an rt::Error that escapes its body, for a caller that handles the
+// error and goes on: writes the stack lines of [error] and shows the error box with its string
+// form.
+void reportError(const Error& error);
+
 // Makes SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT write the stack lines of the failing
 // thread to standard output and end the process with exit code 255, without the box. The
 // handler stays async-signal-safe, so its function names are not demangled.

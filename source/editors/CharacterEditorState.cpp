@@ -107,19 +107,15 @@ void CharacterEditorState::create() {
 
     if (auto main = FlxG::camera()) main->follow(camFollow);
 
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Settings"}), true);
+    UI_box = widgets::tabMenu(tabList({"Settings"}), 223, 110);
     UI_box->setCameras(onMenu);
-    UI_box->resize(223, 110);
     UI_box->x = FlxG::width - 232;
     UI_box->y = 343;
-    UI_box->scrollFactor->set(0, 0);
 
-    UI_characterbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character", "Animations"}), true);
+    UI_characterbox = widgets::tabMenu(tabList({"Character", "Animations"}), 350, 250);
     UI_characterbox->setCameras(onMenu);
-    UI_characterbox->resize(350, 250);
     UI_characterbox->x = UI_box->x - 100;
     UI_characterbox->y = UI_box->y + UI_box->height;
-    UI_characterbox->scrollFactor->set(0, 0);
 
     add(UI_characterbox);
     add(UI_box);
@@ -175,7 +171,7 @@ void CharacterEditorState::addSettingsUI() {
     templateCharacter->color = static_cast<std::int32_t>(0xFFFF0000);
     if (templateCharacter->label) templateCharacter->label->color = kBlack;
 
-    tab->add(std::make_shared<flixel::FlxText>(charDropDown->x, charDropDown->y - 18, 0, "Character:"));
+    tab->add(labelAbove(charDropDown->x, charDropDown->y, "Character:"));
     tab->add(check_player);
     tab->add(reloadCharacter);
     tab->add(charDropDown);
@@ -255,13 +251,12 @@ void CharacterEditorState::addCharacterUI() {
     healthColorStepperB = std::make_shared<flixel::FlxUINumericStepper>(
         singDurationStepper->x + 130, saveCharacterButton->y, 20, entry(char_->healthColorArray, 2), 0, 255, 0);
 
-    auto label = [](double x, double y, const char* text) { return std::make_shared<flixel::FlxText>(x, y - 18, 0, text); };
-    tab->add(label(15, imageInputText->y, "Image file name:"));
-    tab->add(label(15, healthIconInputText->y, "Health icon name:"));
-    tab->add(label(15, singDurationStepper->y, "Sing Animation length:"));
-    tab->add(label(positionXStepper->x, positionXStepper->y, "Character X/Y:"));
-    tab->add(label(positionCameraXStepper->x, positionCameraXStepper->y, "Camera X/Y:"));
-    tab->add(label(healthColorStepperR->x, healthColorStepperR->y, "Health bar :"));
+    tab->add(labelAbove(15, imageInputText->y, "Image file name:"));
+    tab->add(labelAbove(15, healthIconInputText->y, "Health icon name:"));
+    tab->add(labelAbove(15, singDurationStepper->y, "Sing Animation length:"));
+    tab->add(labelAbove(positionXStepper->x, positionXStepper->y, "Character X/Y:"));
+    tab->add(labelAbove(positionCameraXStepper->x, positionCameraXStepper->y, "Camera X/Y:"));
+    tab->add(labelAbove(healthColorStepperR->x, healthColorStepperR->y, "Health bar :"));
     tab->add(imageInputText);
     tab->add(reloadImage);
     tab->add(decideIconColor);

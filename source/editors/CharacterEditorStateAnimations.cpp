@@ -119,12 +119,11 @@ void CharacterEditorState::addAnimationsUI() {
     auto removeButton = std::make_shared<flixel::FlxButton>(180, animationIndicesInputText->y + 30, "Remove",
                                                             [this] { removeAnimation(); });
 
-    auto label = [](double x, double y, const char* text) { return std::make_shared<flixel::FlxText>(x, y - 18, 0, text); };
-    tab->add(label(animationDropDown->x, animationDropDown->y, "Animations:"));
-    tab->add(label(animationInputText->x, animationInputText->y, "Animation name:"));
-    tab->add(label(animationNameFramerate->x, animationNameFramerate->y, "Framerate:"));
-    tab->add(label(animationNameInputText->x, animationNameInputText->y, "Animation on .XML/.TXT file:"));
-    tab->add(label(animationIndicesInputText->x, animationIndicesInputText->y, "ADVANCED - Animation Indices:"));
+    tab->add(labelAbove(animationDropDown->x, animationDropDown->y, "Animations:"));
+    tab->add(labelAbove(animationInputText->x, animationInputText->y, "Animation name:"));
+    tab->add(labelAbove(animationNameFramerate->x, animationNameFramerate->y, "Framerate:"));
+    tab->add(labelAbove(animationNameInputText->x, animationNameInputText->y, "Animation on .XML/.TXT file:"));
+    tab->add(labelAbove(animationIndicesInputText->x, animationIndicesInputText->y, "ADVANCED - Animation Indices:"));
     tab->add(animationInputText);
     tab->add(animationNameInputText);
     tab->add(animationIndicesInputText);

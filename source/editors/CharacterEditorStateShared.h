@@ -26,6 +26,7 @@ inline const std::string kKeyHelp =
 
 using widgets::tabList;
 using widgets::isSender;
+using widgets::labelAbove;
 
 // A drop-down row id as an index: its leading whole number, 0 when it has none.
 inline int idIndex(const std::string& id) {

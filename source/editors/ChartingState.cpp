@@ -15,6 +15,7 @@
 #include "source/song/Conductor.h"
 #include "source/shell/CoolUtil.h"
 #include "source/shell/DiscordClient.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/widgets/FlxUIDropDownMenuCustom.h"
 #include "source/objects/HealthIcon.h"
 #include "source/objects/Note.h"
@@ -24,9 +25,19 @@
 
 namespace editors {
 
+namespace {
+
+// A new list of the built-in note types, in their chart numbers' order.
+rt::ArrayRef builtInNoteTypes() {
+    auto list = std::make_shared<rt::Array>();
+    for (std::string_view name : NoteTypeName::BUILT_IN) list->push_back(rt::Value(name));
+    return list;
+}
+
+}  // namespace
+
 std::int32_t ChartingState::GRID_SIZE = 40;
-rt::ArrayRef ChartingState::noteTypeList = std::make_shared<rt::Array>(
-    rt::Array{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
+rt::ArrayRef ChartingState::noteTypeList = builtInNoteTypes();
 std::int32_t ChartingState::curSec = 0;
 bool ChartingState::vortex = false;
 std::int32_t ChartingState::quantization = 16;
@@ -35,8 +46,7 @@ rt::Value ChartingState::lastSong = rt::Value("");
 
 void ChartingState::reset() {
     GRID_SIZE = 40;
-    noteTypeList = std::make_shared<rt::Array>(
-        rt::Array{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
+    noteTypeList = builtInNoteTypes();
     curSec = 0;
     vortex = false;
     quantization = 16;
@@ -208,11 +218,9 @@ void ChartingState::create() {
 
     rt::Array tabs;
     for (const char* name : {"Song", "Section", "Events", "Chart"}) tabRecord(tabs, name);
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), rt::Value(std::make_shared<rt::Array>(tabs)), true);
-    UI_box->resize(322, 522);
+    UI_box = widgets::tabMenu(rt::Value(std::make_shared<rt::Array>(tabs)), 322, 522);
     UI_box->x = 640 + GRID_SIZE / 2;
     UI_box->y = 25;
-    UI_box->scrollFactor->set(0, 0);
 
     text = "Veldor Engine Chart Editor V0.1.0";
     std::int32_t line = 0;

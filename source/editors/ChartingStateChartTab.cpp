@@ -11,6 +11,7 @@
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxSave.h"
+#include "source/editors/EditorWidgets.h"
 
 namespace editors {
 
@@ -120,8 +121,9 @@ void ChartingState::addChartUI() {
                                 if (auto s = weak.lock()) store("chart_playSoundDad", s->playSoundDad->checked.get());
                             });
 
-    tab->add(std::make_shared<flixel::FlxText>(instVolume->x.get(), instVolume->y.get() - 15, 0, "Inst Volume"));
-    tab->add(std::make_shared<flixel::FlxText>(voicesVolume->x.get(), voicesVolume->y.get() - 15, 0, "Voices Volume"));
+    tab->add(widgets::labelAbove(instVolume->x.get(), instVolume->y.get(), "Inst Volume", widgets::kChartLabelGap));
+    tab->add(
+        widgets::labelAbove(voicesVolume->x.get(), voicesVolume->y.get(), "Voices Volume", widgets::kChartLabelGap));
     tab->add(metronomeStepper);
     tab->add(metronomeOffsetStepper);
     tab->add(instVolume);

@@ -21,6 +21,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/text/Strings.h"
 #include "source/song/Conductor.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/widgets/FlxUIDropDownMenuCustom.h"
 #include "source/shell/Paths.h"
 
@@ -89,9 +90,8 @@ void ChartingState::addNoteUI() {
     stepperSusLength->name = "note_susLength";
     blockPressWhileTypingOnStepper.push_back(stepperSusLength);
 
-    strumTimeInputText = std::make_shared<flixel::FlxUIInputText>(10, 65, 180, "0");
+    strumTimeInputText = widgets::typingField(blockPressWhileTypingOn, 10, 65, 180, "0");
     tab->add(strumTimeInputText);
-    blockPressWhileTypingOn.push_back(strumTimeInputText);
 
     // Built-in types first, then the mods' note type scripts; the first of a name wins.
     std::vector<std::string> display;
@@ -164,11 +164,9 @@ void ChartingState::addEventsUI() {
     blockPressWhileScrolling.push_back(eventDropDown);
 
     tab->add(std::make_shared<flixel::FlxText>(20, 90, 0, "Value 1:"));
-    value1InputText = std::make_shared<flixel::FlxUIInputText>(20, 110, 100, "");
-    blockPressWhileTypingOn.push_back(value1InputText);
+    value1InputText = widgets::typingField(blockPressWhileTypingOn, 20, 110, 100);
     tab->add(std::make_shared<flixel::FlxText>(20, 130, 0, "Value 2:"));
-    value2InputText = std::make_shared<flixel::FlxUIInputText>(20, 150, 100, "");
-    blockPressWhileTypingOn.push_back(value2InputText);
+    value2InputText = widgets::typingField(blockPressWhileTypingOn, 20, 150, 100);
 
     const auto run = [weak](auto op) {
         return [weak, op] {

@@ -21,6 +21,7 @@
 #include "source/objects/Character.h"
 #include "source/song/Conductor.h"
 #include "source/shell/CoolUtil.h"
+#include "source/editors/EditorWidgets.h"
 #include "source/widgets/FlxUIDropDownMenuCustom.h"
 #include "source/shell/Paths.h"
 #include "source/widgets/Prompt.h"
@@ -96,8 +97,7 @@ void ChartingState::addSongUI() {
         };
     };
 
-    UI_songTitle = std::make_shared<flixel::FlxUIInputText>(10, 10, 70, _song->get("song").toString(), 8);
-    blockPressWhileTypingOn.push_back(UI_songTitle);
+    UI_songTitle = widgets::typingField(blockPressWhileTypingOn, 10, 10, 70, _song->get("song").toString());
 
     auto voicesBox = std::make_shared<flixel::FlxUICheckBox>(10, 25, rt::Value(), rt::Value(), "Has voice track", 100);
     const rt::Value needsVoices = _song->get("needsVoices");
@@ -181,12 +181,11 @@ void ChartingState::addSongUI() {
     stageDropDown->set_selectedLabel(_song->get("stage").toString());
     blockPressWhileScrolling.push_back(stageDropDown);
 
-    noteSkinInputText = std::make_shared<flixel::FlxUIInputText>(player2DropDown->x.get(), player2DropDown->y.get() + 50,
-                                                                 150, textOf(_song->get("arrowSkin")), 8);
-    blockPressWhileTypingOn.push_back(noteSkinInputText);
-    noteSplashesInputText = std::make_shared<flixel::FlxUIInputText>(
-        noteSkinInputText->x.get(), noteSkinInputText->y.get() + 35, 150, textOf(_song->get("splashSkin")), 8);
-    blockPressWhileTypingOn.push_back(noteSplashesInputText);
+    noteSkinInputText = widgets::typingField(blockPressWhileTypingOn, player2DropDown->x.get(),
+                                             player2DropDown->y.get() + 50, 150, textOf(_song->get("arrowSkin")));
+    noteSplashesInputText =
+        widgets::typingField(blockPressWhileTypingOn, noteSkinInputText->x.get(), noteSkinInputText->y.get() + 35, 150,
+                             textOf(_song->get("splashSkin")));
 
     auto reloadNotesButton = std::make_shared<flixel::FlxUIButton>(
         noteSplashesInputText->x.get() + 5, noteSplashesInputText->y.get() + 20, "Change Notes", run([](ChartingState& s) {
@@ -210,18 +209,18 @@ void ChartingState::addSongUI() {
     tab->add(reloadNotesButton);
     tab->add(noteSkinInputText);
     tab->add(noteSplashesInputText);
-    const auto label = [&](double x, double y, const char* text) {
-        tab->add(std::make_shared<flixel::FlxText>(x, y, 0, text));
+    const auto label = [&](double x, double widgetY, const char* text) {
+        tab->add(widgets::labelAbove(x, widgetY, text, widgets::kChartLabelGap));
     };
-    label(stepperBPM->x.get(), stepperBPM->y.get() - 15, "Song BPM:");
-    label(stepperBPM->x.get() + 100, stepperBPM->y.get() - 15, "Song Offset:");
-    label(stepperSpeed->x.get(), stepperSpeed->y.get() - 15, "Song Speed:");
-    label(player2DropDown->x.get(), player2DropDown->y.get() - 15, "Opponent:");
-    label(gfVersionDropDown->x.get(), gfVersionDropDown->y.get() - 15, "Girlfriend:");
-    label(player1DropDown->x.get(), player1DropDown->y.get() - 15, "Boyfriend:");
-    label(stageDropDown->x.get(), stageDropDown->y.get() - 15, "Stage:");
-    label(noteSkinInputText->x.get(), noteSkinInputText->y.get() - 15, "Note Texture:");
-    label(noteSplashesInputText->x.get(), noteSplashesInputText->y.get() - 15, "Note Splashes Texture:");
+    label(stepperBPM->x.get(), stepperBPM->y.get(), "Song BPM:");
+    label(stepperBPM->x.get() + 100, stepperBPM->y.get(), "Song Offset:");
+    label(stepperSpeed->x.get(), stepperSpeed->y.get(), "Song Speed:");
+    label(player2DropDown->x.get(), player2DropDown->y.get(), "Opponent:");
+    label(gfVersionDropDown->x.get(), gfVersionDropDown->y.get(), "Girlfriend:");
+    label(player1DropDown->x.get(), player1DropDown->y.get(), "Boyfriend:");
+    label(stageDropDown->x.get(), stageDropDown->y.get(), "Stage:");
+    label(noteSkinInputText->x.get(), noteSkinInputText->y.get(), "Note Texture:");
+    label(noteSplashesInputText->x.get(), noteSplashesInputText->y.get(), "Note Splashes Texture:");
     tab->add(player2DropDown);
     tab->add(gfVersionDropDown);
     tab->add(player1DropDown);

@@ -22,6 +22,7 @@ namespace editors {
 
 using flixel::FlxG;
 using widgets::isSender;
+using widgets::labelAbove;
 using widgets::tabList;
 
 std::string DialogueCharacterEditorState::DEFAULT_TEXT = "Lorem ipsum dolor sit amet";
@@ -44,10 +45,6 @@ std::shared_ptr<flixel::FlxText> hudText(double x, double y, double width, int s
     t->setFormat(Paths::font("vcr.ttf"), size, kWhite, align, flixel::FlxTextBorderStyle::OUTLINE, kBlack);
     t->scrollFactor->set(0, 0);
     return t;
-}
-
-std::shared_ptr<flixel::FlxText> label(double x, double y, const std::string& text) {
-    return std::make_shared<flixel::FlxText>(x, y, 0, text);
 }
 
 std::string offsetsText(const rt::MapRef& entry, const char* key) {
@@ -145,20 +142,16 @@ void DialogueCharacterEditorState::create() {
 
 void DialogueCharacterEditorState::addEditorBox() {
     const std::vector<flixel::FlxCameraRef> onHud{camHUD};
-    UI_typebox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character Type"}), true);
-    UI_typebox->resize(120, 180);
+    UI_typebox = widgets::tabMenu(tabList({"Character Type"}), 120, 180);
     UI_typebox->x = 900;
     UI_typebox->y = FlxG::height - UI_typebox->height - 50;
-    UI_typebox->scrollFactor->set(0, 0);
     UI_typebox->setCameras(onHud);
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Animations", "Character"}), true);
-    UI_mainbox->resize(200, 250);
+    UI_mainbox = widgets::tabMenu(tabList({"Animations", "Character"}), 200, 250);
     UI_mainbox->x = UI_typebox->x + UI_typebox->width;
     UI_mainbox->y = FlxG::height - UI_mainbox->height - 50;
-    UI_mainbox->scrollFactor->set(0, 0);
     UI_mainbox->setCameras(onHud);
     addAnimationsUI();
     addCharacterUI();
@@ -194,20 +187,18 @@ void DialogueCharacterEditorState::addAnimationsUI() {
     const std::vector<flixel::StrNameLabelRef> none = FlxUIDropDownMenuCustom::makeStrIdLabelArray({""}, true);
     animationDropDown = std::make_shared<FlxUIDropDownMenuCustom>(10, 30, &none,
                                                                   [this](const std::string& id) { chooseAnimation(id); });
-    animationInputText = std::make_shared<flixel::FlxUIInputText>(15, 85, 80, "", 8);
-    blockPressWhileTypingOn.push_back(animationInputText);
-    loopInputText = std::make_shared<flixel::FlxUIInputText>(animationInputText->x, animationInputText->y + 35, 150, "", 8);
-    blockPressWhileTypingOn.push_back(loopInputText);
-    idleInputText = std::make_shared<flixel::FlxUIInputText>(loopInputText->x, loopInputText->y + 40, 150, "", 8);
-    blockPressWhileTypingOn.push_back(idleInputText);
+    animationInputText = widgets::typingField(blockPressWhileTypingOn, 15, 85, 80);
+    loopInputText =
+        widgets::typingField(blockPressWhileTypingOn, animationInputText->x, animationInputText->y + 35, 150);
+    idleInputText = widgets::typingField(blockPressWhileTypingOn, loopInputText->x, loopInputText->y + 40, 150);
     auto addUpdate = std::make_shared<flixel::FlxUIButton>(10, idleInputText->y + 30, "Add/Update",
                                                            [this] { addOrUpdateAnimation(); });
     auto remove = std::make_shared<flixel::FlxUIButton>(100, addUpdate->y, "Remove", [this] { removeAnimation(); });
 
-    tab->add(label(animationDropDown->x, animationDropDown->y - 18, "Animations:"));
-    tab->add(label(animationInputText->x, animationInputText->y - 18, "Animation name:"));
-    tab->add(label(loopInputText->x, loopInputText->y - 18, "Loop name on .XML file:"));
-    tab->add(label(idleInputText->x, idleInputText->y - 18, "Idle/Finished name on .XML file:"));
+    tab->add(labelAbove(animationDropDown->x, animationDropDown->y, "Animations:"));
+    tab->add(labelAbove(animationInputText->x, animationInputText->y, "Animation name:"));
+    tab->add(labelAbove(loopInputText->x, loopInputText->y, "Loop name on .XML file:"));
+    tab->add(labelAbove(idleInputText->x, idleInputText->y, "Idle/Finished name on .XML file:"));
     tab->add(animationInputText);
     tab->add(loopInputText);
     tab->add(idleInputText);
@@ -222,8 +213,7 @@ void DialogueCharacterEditorState::addCharacterUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Character";
     const rt::MapRef file = character->jsonFile;
-    imageInputText = std::make_shared<flixel::FlxUIInputText>(10, 30, 80, records::text(file, "image"), 8);
-    blockPressWhileTypingOn.push_back(imageInputText);
+    imageInputText = widgets::typingField(blockPressWhileTypingOn, 10, 30, 80, records::text(file, "image"));
     const auto position = records::pair(file, "position");
     xStepper = std::make_shared<flixel::FlxUINumericStepper>(imageInputText->x, imageInputText->y + 50, 10, position[0],
                                                              -2000, 2000, 0);
@@ -247,9 +237,9 @@ void DialogueCharacterEditorState::addCharacterUI() {
     auto saveButton = std::make_shared<flixel::FlxUIButton>(loadButton->x, reloadImage->y - 25, "Save Character",
                                                             [this] { saveCharacter(); });
 
-    tab->add(label(10, imageInputText->y - 18, "Image file name:"));
-    tab->add(label(10, xStepper->y - 18, "Position Offset:"));
-    tab->add(label(10, scaleStepper->y - 18, "Scale:"));
+    tab->add(labelAbove(10, imageInputText->y, "Image file name:"));
+    tab->add(labelAbove(10, xStepper->y, "Position Offset:"));
+    tab->add(labelAbove(10, scaleStepper->y, "Scale:"));
     tab->add(imageInputText);
     tab->add(xStepper);
     tab->add(yStepper);

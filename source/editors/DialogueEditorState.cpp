@@ -23,6 +23,7 @@ namespace editors {
 
 using flixel::FlxG;
 using widgets::isSender;
+using widgets::labelAbove;
 using widgets::tabList;
 
 std::string DialogueEditorState::DEFAULT_TEXT = "coolswag";
@@ -101,11 +102,9 @@ void DialogueEditorState::create() {
 }
 
 void DialogueEditorState::addEditorBox() {
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Dialogue Line"}), true);
-    UI_box->resize(250, 210);
+    UI_box = widgets::tabMenu(tabList({"Dialogue Line"}), 250, 210);
     UI_box->x = FlxG::width - UI_box->width - 10;
     UI_box->y = 10;
-    UI_box->scrollFactor->set(0, 0);
     UI_box->alpha = 0.8;
     addDialogueLineUI();
     add(UI_box);
@@ -115,8 +114,8 @@ void DialogueEditorState::addDialogueLineUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Dialogue Line";
 
-    characterInputText = std::make_shared<flixel::FlxUIInputText>(10, 20, 80, DialogueCharacter::DEFAULT_CHARACTER, 8);
-    blockPressWhileTypingOn.push_back(characterInputText);
+    characterInputText =
+        widgets::typingField(blockPressWhileTypingOn, 10, 20, 80, DialogueCharacter::DEFAULT_CHARACTER);
     speedStepper = std::make_shared<flixel::FlxUINumericStepper>(10, characterInputText->y + 40, 0.005, 0.05, 0, 0.5, 3);
     angryCheckbox = std::make_shared<flixel::FlxUICheckBox>(speedStepper->x + 120, speedStepper->y, rt::Value(),
                                                             rt::Value(), "Angry Textbox", 200);
@@ -124,19 +123,17 @@ void DialogueEditorState::addDialogueLineUI() {
         updateTextBox();
         currentLine()->set("boxState", angryCheckbox->checked ? "angry" : "normal");
     };
-    soundInputText = std::make_shared<flixel::FlxUIInputText>(10, speedStepper->y + 40, 150, "", 8);
-    blockPressWhileTypingOn.push_back(soundInputText);
-    lineInputText = std::make_shared<flixel::FlxUIInputText>(10, soundInputText->y + 35, 200, DEFAULT_TEXT, 8);
-    blockPressWhileTypingOn.push_back(lineInputText);
+    soundInputText = widgets::typingField(blockPressWhileTypingOn, 10, speedStepper->y + 40, 150);
+    lineInputText = widgets::typingField(blockPressWhileTypingOn, 10, soundInputText->y + 35, 200, DEFAULT_TEXT);
     auto loadButton = std::make_shared<flixel::FlxUIButton>(20, lineInputText->y + 25, "Load Dialogue",
                                                             [this] { loadDialogue(); });
     auto saveButton = std::make_shared<flixel::FlxUIButton>(loadButton->x + 120, loadButton->y, "Save Dialogue",
                                                             [this] { saveDialogue(); });
 
-    tab->add(std::make_shared<flixel::FlxText>(10, speedStepper->y - 18, 0, "Interval/Speed (ms):"));
-    tab->add(std::make_shared<flixel::FlxText>(10, characterInputText->y - 18, 0, "Character:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, soundInputText->y - 18, 0, "Sound file name:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, lineInputText->y - 18, 0, "Text:"));
+    tab->add(labelAbove(10, speedStepper->y, "Interval/Speed (ms):"));
+    tab->add(labelAbove(10, characterInputText->y, "Character:"));
+    tab->add(labelAbove(10, soundInputText->y, "Sound file name:"));
+    tab->add(labelAbove(10, lineInputText->y, "Text:"));
     tab->add(characterInputText);
     tab->add(angryCheckbox);
     tab->add(speedStepper);

@@ -221,7 +221,8 @@ EditorLua::~EditorLua() { stop(); }
 
 void EditorLua::registerHostFunctions() {
     for (const auto& [name, body] : kHostFunctions) {
-        llua::Lua_helper::add_callback(lua, name, [body](lua_State* L, std::span<const rt::Value> args) {
+        // An init-capture: clang before 16 cannot capture a structured binding itself.
+        llua::Lua_helper::add_callback(lua, name, [body = body](lua_State* L, std::span<const rt::Value> args) {
             rt::Value result = body(Args{args});
             // No value reaches the script as nil (the dispatcher would hand back the last argument).
             if (result.isNull()) lua_pushnil(L);

@@ -22,11 +22,13 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
+#include "runtime/text/Strings.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/song/Conductor.h"
 #include "source/objects/Note.h"
 #include "source/objects/NoteSplash.h"
 #include "source/shell/Paths.h"
+#include "source/gameplay/ChartNote.h"
 #include "source/gameplay/PlayState.h"
 #include "source/editors/ChartingState.h"
 #include "source/menus/LoadingState.h"
@@ -40,13 +42,6 @@ std::shared_ptr<EditorPlayState> EditorPlayState::instance;
 
 namespace {
 
-// The built-in note types by number, while the chart editor's list is not registered.
-const char* const kNoteTypes[] = {"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"};
-
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string currentAnim(const flixel::FlxSprite& s) {
     auto anim = s.animation ? s.animation->curAnim() : nullptr;
     return anim ? anim->name : std::string();
@@ -59,30 +54,6 @@ double chartSpeed() { return chartField("speed").toFloat(); }
 
 // [speed] as a divisor: never below the smallest speed that counts.
 double divisor(double speed) { return std::max(speed, EditorPlayState::kMinSpeed); }
-
-// The note type numbered [index]: the chart editor's list when it is registered, else the
-// built-in one; null outside the list.
-rt::Value noteTypeAt(std::int32_t index) {
-    if (const rt::ClassInfo* editor = rt::resolveClass("editors.ChartingState")) {
-        const rt::Value list = rt::getStatic(editor, "noteTypeList");
-        if (list.isArray()) {
-            const rt::Array& names = *list.asArray();
-            return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
-                                                                                 : rt::Value();
-        }
-    }
-    return index >= 0 && index < static_cast<std::int32_t>(std::size(kNoteTypes)) ? rt::Value(kNoteTypes[index])
-                                                                                    : rt::Value();
-}
-
-// The type of chart entry [entry]: its text, or the name its number indexes (a missing
-// element is the plain type).
-rt::Value noteTypeOf(const rt::Array& entry) {
-    if (entry.size() < 4 || entry[3].isNull()) return noteTypeAt(0);
-    if (entry[3].isString()) return entry[3];
-    if (entry[3].isNumber()) return noteTypeAt(rt::floatToInt(std::floor(entry[3].toFloat())));
-    return rt::Value();
-}
 
 // The receptor of [lane] in [group]; null when there is none.
 std::shared_ptr<StrumNote> receptor(const std::shared_ptr<flixel::FlxTypedGroup<StrumNote>>& group, std::int32_t lane) {
@@ -265,18 +236,15 @@ void EditorPlayState::generateSong(const std::string&) {
             const rt::Value entries = section->get("sectionNotes");
             if (!entries.isArray()) continue;
             for (const rt::Value& entryValue : *entries.asArray()) {
-                if (!entryValue.isArray()) continue;
-                const rt::Array& entry = *entryValue.asArray();
-                if (entry.size() < 2) continue;
-                const double laneValue = entry[1].toFloat();
-                const double time = entry[0].toFloat();
-                // Event markers (lane -1) and everything before the start make no note.
-                if (!(laneValue > -1) || time < startPos) continue;
+                const std::optional<ChartNote> entry = readChartNote(entryValue, mustHit);
+                // Event markers (lane -1), broken lanes and everything before the start make no note.
+                if (!entry || !(entry->rawLane > -1) || !entry->hasLane() || entry->time < startPos) continue;
 
-                const auto lane = static_cast<std::int32_t>(std::fmod(laneValue, 4));
-                const bool side = laneValue > 3 ? !mustHit : mustHit;
-                const double sustain = entry.size() > 2 ? entry[2].toFloat() : 0;
-                const rt::Value type = noteTypeOf(entry);
+                const double time = entry->time;
+                const std::int32_t lane = entry->lane;
+                const bool side = entry->mustPress;
+                const double sustain = entry->sustainLength;
+                const rt::Value type = entry->noteType;
 
                 auto head = std::make_shared<Note>(time, lane, lastNote());
                 head->mustPress = side;
@@ -398,7 +366,7 @@ void EditorPlayState::notePass() {
                 if (ClientPrefs::downScroll) {
                     n->y = ty + 0.45 * d * speed;
                     if (n->isSustainNote) {
-                        if (endsWith(currentAnim(*n), "end")) {
+                        if (rt::str::endsWith(currentAnim(*n), "end")) {
                             n->y += 10.5 * (beatLength / 400) * 1.5 * speed + 46 * (speed - 1);
                             n->y -= 46 * (1 - beatLength / 600) * speed;
                             if (PlayState::isPixelStage) n->y += 8;
@@ -423,7 +391,7 @@ void EditorPlayState::notePass() {
 
         if (!n->mustPress && n->wasGoodHit && !n->hitByOpponent && !n->ignoreNote) {
             if (needsVoices && vocals) vocals->setVolume(1);
-            const bool body = n->isSustainNote && !endsWith(currentAnim(*n), "end");
+            const bool body = n->isSustainNote && !rt::str::endsWith(currentAnim(*n), "end");
             StrumPlayAnim(true, std::abs(n->noteData) % 4, body ? 0.3 : 0.15);
             n->hitByOpponent = true;
             if (!n->isSustainNote) {

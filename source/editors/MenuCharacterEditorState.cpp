@@ -13,6 +13,7 @@ namespace editors {
 
 using flixel::FlxG;
 using widgets::isSender;
+using widgets::labelAbove;
 using widgets::tabList;
 
 namespace {
@@ -70,19 +71,15 @@ void MenuCharacterEditorState::create() {
 }
 
 void MenuCharacterEditorState::addEditorBox() {
-    UI_typebox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character Type"}), true);
-    UI_typebox->resize(120, 180);
+    UI_typebox = widgets::tabMenu(tabList({"Character Type"}), 120, 180);
     UI_typebox->x = 100;
     UI_typebox->y = FlxG::height - UI_typebox->height - 50;
-    UI_typebox->scrollFactor->set(0, 0);
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Character"}), true);
-    UI_mainbox->resize(240, 180);
+    UI_mainbox = widgets::tabMenu(tabList({"Character"}), 240, 180);
     UI_mainbox->x = FlxG::width - UI_mainbox->width - 100;
     UI_mainbox->y = FlxG::height - UI_mainbox->height - 50;
-    UI_mainbox->scrollFactor->set(0, 0);
     addCharacterUI();
     add(UI_mainbox);
 
@@ -121,14 +118,11 @@ void MenuCharacterEditorState::addTypeUI() {
 void MenuCharacterEditorState::addCharacterUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Character";
-    imageInputText = std::make_shared<flixel::FlxUIInputText>(10, 20, 80, records::text(characterFile, "image"), 8);
-    blockPressWhileTypingOn.push_back(imageInputText);
-    idleInputText = std::make_shared<flixel::FlxUIInputText>(10, imageInputText->y + 35, 100,
-                                                             records::text(characterFile, "idle_anim"), 8);
-    blockPressWhileTypingOn.push_back(idleInputText);
-    confirmInputText = std::make_shared<flixel::FlxUIInputText>(10, idleInputText->y + 35, 100,
-                                                                records::text(characterFile, "confirm_anim"), 8);
-    blockPressWhileTypingOn.push_back(confirmInputText);
+    imageInputText = widgets::typingField(blockPressWhileTypingOn, 10, 20, 80, records::text(characterFile, "image"));
+    idleInputText = widgets::typingField(blockPressWhileTypingOn, 10, imageInputText->y + 35, 100,
+                                         records::text(characterFile, "idle_anim"));
+    confirmInputText = widgets::typingField(blockPressWhileTypingOn, 10, idleInputText->y + 35, 100,
+                                            records::text(characterFile, "confirm_anim"));
 
     flipXCheckbox = std::make_shared<flixel::FlxUICheckBox>(10, confirmInputText->y + 30, rt::Value(), rt::Value(),
                                                             "Flip X", 100);
@@ -141,10 +135,10 @@ void MenuCharacterEditorState::addCharacterUI() {
                                                               [this] { reloadSelectedCharacter(); });
     scaleStepper = std::make_shared<flixel::FlxUINumericStepper>(140, imageInputText->y, 0.05, 1, 0.1, 30, 2);
 
-    tab->add(std::make_shared<flixel::FlxText>(10, imageInputText->y - 18, 0, "Image file name:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, idleInputText->y - 18, 0, "Idle animation on the .XML:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, confirmInputText->y - 18, 0, "Start Press animation on the .XML:"));
-    tab->add(std::make_shared<flixel::FlxText>(scaleStepper->x, scaleStepper->y - 18, 0, "Scale:"));
+    tab->add(labelAbove(10, imageInputText->y, "Image file name:"));
+    tab->add(labelAbove(10, idleInputText->y, "Idle animation on the .XML:"));
+    tab->add(labelAbove(10, confirmInputText->y, "Start Press animation on the .XML:"));
+    tab->add(labelAbove(scaleStepper->x, scaleStepper->y, "Scale:"));
     tab->add(imageInputText);
     tab->add(idleInputText);
     tab->add(confirmInputText);

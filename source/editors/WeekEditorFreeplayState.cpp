@@ -24,6 +24,7 @@ using flixel::FlxG;
 namespace {
 
 using widgets::isSender;
+using widgets::labelAbove;
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
@@ -80,11 +81,9 @@ void WeekEditorFreeplayState::addEditorBox() {
     tab->set("name", "Freeplay");
     tab->set("label", "Freeplay");
     tabs->push_back(rt::Value(tab));
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), rt::Value(tabs), true);
-    UI_box->resize(250, 200);
+    UI_box = widgets::tabMenu(rt::Value(tabs), 250, 200);
     UI_box->x = FlxG::width - UI_box->width - 100;
     UI_box->y = FlxG::height - UI_box->height - 60;
-    UI_box->scrollFactor->set(0, 0);
     addFreeplayUI();
     UI_box->setSelectedTabId("Freeplay");
     add(UI_box);
@@ -113,8 +112,8 @@ void WeekEditorFreeplayState::addFreeplayUI() {
     bgColorStepperG = std::make_shared<flixel::FlxUINumericStepper>(80, 40, 20, 255, 0, 255, 0);
     bgColorStepperB = std::make_shared<flixel::FlxUINumericStepper>(150, 40, 20, 255, 0, 255, 0);
     iconInputText = std::make_shared<flixel::FlxUIInputText>(10, bgColorStepperR->y + 70, 100, "", 8);
-    tab->add(std::make_shared<flixel::FlxText>(10, bgColorStepperR->y - 18, 0, "Selected background Color R/G/B:"));
-    tab->add(std::make_shared<flixel::FlxText>(10, iconInputText->y - 18, 0, "Selected icon:"));
+    tab->add(labelAbove(10, bgColorStepperR->y, "Selected background Color R/G/B:"));
+    tab->add(labelAbove(10, iconInputText->y, "Selected icon:"));
     tab->add(bgColorStepperR);
     tab->add(bgColorStepperG);
     tab->add(bgColorStepperB);

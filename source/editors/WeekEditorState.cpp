@@ -139,11 +139,9 @@ void WeekEditorState::create() {
 }
 
 void WeekEditorState::addEditorBox() {
-    UI_box = std::make_shared<flixel::FlxUITabMenu>(rt::Value(), tabList({"Editor"}), true);
-    UI_box->resize(350, 375);
+    UI_box = widgets::tabMenu(tabList({"Editor"}), 350, 375);
     UI_box->x = FlxG::width - UI_box->width;
     UI_box->y = FlxG::height - UI_box->height;
-    UI_box->scrollFactor->set(0, 0);
     addWeekUI();
     UI_box->setSelectedTabId("Editor");
     add(UI_box);
@@ -164,11 +162,7 @@ void WeekEditorState::addEditorBox() {
 void WeekEditorState::addWeekUI() {
     auto tab = std::make_shared<flixel::FlxUI>();
     tab->name = "Editor";
-    auto input = [&](double y, double width) {
-        auto text = std::make_shared<flixel::FlxUIInputText>(10, y, width, "", 8);
-        blockPressWhileTypingOn.push_back(text);
-        return text;
-    };
+    auto input = [&](double y, double width) { return widgets::typingField(blockPressWhileTypingOn, 10, y, width); };
     songsInputText = input(30, 200);
     backgroundInputText = input(110, 120);
     displayNameInputText = input(170, 200);
@@ -182,7 +176,7 @@ void WeekEditorState::addWeekUI() {
         {displayNameInputText, "Display Name:"},
         {weekNameInputText, "Week Name (for Reset Score Menu):"},
         {weekFileInputText, "Week File:"}};
-    for (const auto& [text, label] : labelled) tab->add(std::make_shared<flixel::FlxText>(text->x, text->y - 18, 0, label));
+    for (const auto& [text, label] : labelled) tab->add(widgets::labelAbove(text->x, text->y, label));
     for (const auto& [text, label] : labelled) tab->add(text);
     UI_box->addGroup(tab);
 }

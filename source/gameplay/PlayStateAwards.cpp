@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/log/Log.h"
+#include "runtime/text/Strings.h"
 #include "source/overlays/AchievementObject.h"
 #include "source/shell/Achievements.h"
 #include "source/objects/Boyfriend.h"
@@ -15,10 +16,6 @@
 #include "source/song/WeekData.h"
 
 namespace {
-
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 bool setting(std::string_view name) { return rt::toBool(ClientPrefs::getGameplaySetting(name, rt::Value(false))); }
 
@@ -31,7 +28,7 @@ std::string PlayState::checkForAchievement(const std::vector<std::string>& names
         if (Achievements::isAchievementUnlocked(name) || cpuControlled) continue;
         const rt::Value weekFile = WeekData::getWeekFileName();
         const std::string week = weekFile.isString() ? weekFile.asString() : std::string();
-        bool earned = !week.empty() && name.find(week) != std::string::npos && endsWith(name, "nomiss") &&
+        bool earned = !week.empty() && name.find(week) != std::string::npos && rt::str::endsWith(name, "nomiss") &&
                       isStoryMode && campaignMisses + songMisses < 1 && CoolUtil::difficultyString() == "HARD" &&
                       storyPlaylist.size() <= 1 && !changedDifficulty && !usedPractice;
         if (!earned) {

@@ -28,8 +28,6 @@ namespace {
 
 std::string textOf(const rt::Value& v) { return v.isString() ? v.asString() : std::string(); }
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-
 // The number a value's text starts with; [fallback] when it has none.
 double numberOr(const std::string& text, double fallback) {
     const double n = rt::str::parseFloat(text);
@@ -169,7 +167,7 @@ void PlayState::triggerEventNote(const std::string& eventName, const std::string
             c.heyTimer = time;
         };
         if (!bfOnly) {
-            if (dad && startsWith(dad->curCharacter, "gf")) cheer(*dad, "cheer");
+            if (dad && rt::str::startsWith(dad->curCharacter, "gf")) cheer(*dad, "cheer");
             else if (gf) cheer(*gf, "cheer");
             if (curStage == "mall" && bottomBoppers) {
                 bottomBoppers->animation->play("hey", true);
@@ -290,11 +288,11 @@ void PlayState::changeCharacterEvent(std::int32_t kind, const std::string& name)
                 if (!dadMap->has(name)) addCharacterToList(name, 1);
                 auto next = dadMap->get(name).asObjectOf<Character>();
                 if (next) {
-                    const bool wasGf = startsWith(dad->curCharacter, "gf");
+                    const bool wasGf = rt::str::startsWith(dad->curCharacter, "gf");
                     const double alpha = dad->alpha;
                     dad->alpha = kHiddenAlpha;
                     dad = next;
-                    if (!startsWith(dad->curCharacter, "gf")) {
+                    if (!rt::str::startsWith(dad->curCharacter, "gf")) {
                         if (wasGf && gf) gf->visible = true;
                     } else if (gf) {
                         gf->visible = false;

@@ -12,6 +12,7 @@
 #include "platform/flixel/math/FlxRandom.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/reflect/Reflect.h"
+#include "runtime/text/Strings.h"
 #include "source/objects/Boyfriend.h"
 #include "source/objects/Character.h"
 #include "source/shell/ClientPrefs.h"
@@ -23,11 +24,6 @@
 #include "source/objects/StrumNote.h"
 
 namespace {
-
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 bool isLive(const std::shared_ptr<Note>& n) { return n && n->exists && n->alive; }
 
@@ -159,7 +155,7 @@ void PlayState::keyShit() {
             const double pitch = FlxG::sound->music ? FlxG::sound->music->getPitch() : 1;
             if (!anim.empty() && pitch > 0 &&
                 boyfriend->holdTimer > (0.0011 / pitch) * Conductor::stepCrochet * boyfriend->singDuration &&
-                startsWith(anim, "sing") && !endsWith(anim, "miss"))
+                rt::str::startsWith(anim, "sing") && !rt::str::endsWith(anim, "miss"))
                 boyfriend->dance();
         }
     }
@@ -241,7 +237,7 @@ void PlayState::goodNoteHit(const std::shared_ptr<Note>& n) {
 
     if (cpuControlled) {
         double time = 0.15;
-        if (n->isSustainNote && !endsWith(currentAnim(*n), "end")) time += 0.15;
+        if (n->isSustainNote && !rt::str::endsWith(currentAnim(*n), "end")) time += 0.15;
         StrumPlayAnim(false, lane, time);
     } else if (auto spr = receptor(playerStrums, n->noteData)) {
         spr->playAnim("confirm", true);
@@ -281,7 +277,7 @@ void PlayState::opponentNoteHit(const std::shared_ptr<Note>& n) {
     if (SONG && rt::toBool(SONG->get("needsVoices")) && vocals) vocals->setVolume(1);
 
     double time = 0.15;
-    if (n->isSustainNote && !endsWith(currentAnim(*n), "end")) time += 0.15;
+    if (n->isSustainNote && !rt::str::endsWith(currentAnim(*n), "end")) time += 0.15;
     StrumPlayAnim(true, lane, time);
     n->hitByOpponent = true;
 

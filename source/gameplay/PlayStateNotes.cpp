@@ -13,40 +13,16 @@
 #include "runtime/reflect/Reflect.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/song/Conductor.h"
+#include "source/gameplay/ChartNote.h"
 #include "source/objects/Note.h"
 #include "source/shell/Paths.h"
 #include "source/song/Song.h"
 
 namespace {
 
-// The built-in note types by number, when the chart editor's list is not registered.
-const char* const kNoteTypes[] = {"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"};
-
-// The note type named by number [index]: the chart editor's list when registered, else the
-// built-in list; null outside the list.
-rt::Value noteTypeAt(std::int32_t index) {
-    if (const rt::ClassInfo* editor = rt::resolveClass("editors.ChartingState")) {
-        const rt::Value list = rt::getStatic(editor, "noteTypeList");
-        if (list.isArray()) {
-            const rt::Array& names = *list.asArray();
-            if (index >= 0 && static_cast<std::size_t>(index) < names.size()) return names[static_cast<std::size_t>(index)];
-            return rt::Value();
-        }
-    }
-    if (index >= 0 && index < static_cast<std::int32_t>(std::size(kNoteTypes))) return rt::Value(kNoteTypes[index]);
-    return rt::Value();
-}
-
 rt::Value textValue(const rt::Array& entry, std::size_t i) {
     if (i >= entry.size() || entry[i].isNull()) return rt::Value();
     return entry[i].isString() ? entry[i] : rt::Value(entry[i].toString());
-}
-
-rt::Value noteTypeOf(const rt::Array& note) {
-    if (note.size() < 4 || note[3].isNull()) return noteTypeAt(0);
-    if (note[3].isString()) return note[3];
-    if (note[3].isNumber()) return noteTypeAt(rt::floatToInt(note[3].toFloat()));
-    return rt::Value(note[3].toString());
 }
 
 }  // namespace
@@ -112,23 +88,22 @@ void PlayState::generateSong(const std::string&) {
             const rt::Value sectionNotes = section->get("sectionNotes");
             if (!sectionNotes.isArray()) continue;
             for (const rt::Value& noteValue : *sectionNotes.asArray()) {
-                if (!noteValue.isArray() || noteValue.asArray()->size() < 2) continue;
-                const rt::Array& chartNote = *noteValue.asArray();
-                const double time = chartNote[0].toFloat();
-                const double rawLane = chartNote[1].toFloat();
-                const auto lane = static_cast<std::int32_t>(std::fmod(rawLane, 4.0));
-                if (lane < 0 || !std::isfinite(rawLane)) {
-                    RT_LOG("chart note at {} ms has no usable lane ({}); dropped", time, rawLane);
+                const std::optional<ChartNote> chartNote = readChartNote(noteValue, mustHitSection);
+                if (!chartNote) continue;
+                const double time = chartNote->time;
+                const std::int32_t lane = chartNote->lane;
+                if (!chartNote->hasLane()) {
+                    RT_LOG("chart note at {} ms has no usable lane ({}); dropped", time, chartNote->rawLane);
                     continue;
                 }
-                const bool mustPress = rawLane > 3 ? !mustHitSection : mustHitSection;
+                const bool mustPress = chartNote->mustPress;
                 auto predecessor = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
 
                 auto head = std::make_shared<Note>(time, lane, predecessor, false, false);
                 head->mustPress = mustPress;
-                head->sustainLength = chartNote.size() > 2 ? chartNote[2].toFloat() : 0;
-                head->gfNote = gfSection && rawLane < 4;
-                head->noteType = noteTypeOf(chartNote);
+                head->sustainLength = chartNote->sustainLength;
+                head->gfNote = gfSection && chartNote->rawLane < 4;
+                head->noteType = chartNote->noteType;
                 head->scrollFactor->set(0, 0);
                 unspawnNotes.push_back(head);
 

@@ -15,6 +15,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/flixel/util/FlxStringUtil.h"
 #include "runtime/log/Log.h"
+#include "runtime/text/Strings.h"
 #include "source/objects/Boyfriend.h"
 #include "source/objects/Character.h"
 #include "source/shell/ClientPrefs.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr std::int32_t kFunctionStop = 1;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 }  // namespace
 
@@ -100,7 +96,7 @@ void PlayState::update(double elapsed) {
             const double pitch = FlxG::sound->music ? FlxG::sound->music->getPitch() : 1;
             if (anim && pitch > 0 &&
                 boyfriend->holdTimer > Conductor::stepCrochet * (0.0011 / pitch) * boyfriend->singDuration &&
-                startsWith(anim->name, "sing") && !endsWith(anim->name, "miss"))
+                rt::str::startsWith(anim->name, "sing") && !rt::str::endsWith(anim->name, "miss"))
                 boyfriend->dance();
         }
         if (startedCountdown) {
@@ -127,7 +123,7 @@ void PlayState::updateCameraFollow(double elapsed) {
                                   camFollowPos->y + (camFollow->y - camFollowPos->y) * l);
     }
     auto anim = boyfriend ? boyfriend->animation->curAnim() : nullptr;
-    if (!startingSong && !endingSong && anim && startsWith(anim->name, "idle")) {
+    if (!startingSong && !endingSong && anim && rt::str::startsWith(anim->name, "idle")) {
         boyfriendIdleTime += elapsed;
         if (boyfriendIdleTime >= 0.15) boyfriendIdled = true;
     } else {
@@ -217,7 +213,7 @@ void PlayState::notePass() {
             n->y = sy + std::sin(a) * n->distance;
             if (down && n->isSustainNote) {
                 auto anim = n->animation->curAnim();
-                if (anim && endsWith(anim->name, "end")) {
+                if (anim && rt::str::endsWith(anim->name, "end")) {
                     n->y += 10.5 * (beatLength / 400) * 1.5 * songSpeed + 46 * (songSpeed - 1);
                     n->y -= 46 * (1 - beatLength / 600) * songSpeed;
                     if (isPixelStage) n->y += 8 + (6 - n->originalHeightForCalcs) * daPixelZoom;

@@ -1,5 +1,6 @@
 # The gameplay screen (PlayState in its parts), note hits and cut-scenes
 target_sources(game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ChartNote.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CutsceneHandler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteHits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayState.cpp

@@ -10,6 +10,7 @@
 #include "source/shell/DiscordClient.h"
 #include "source/shell/Paths.h"
 #include "source/menus/MainMenuState.h"
+#include "source/widgets/ListSelection.h"
 
 std::int32_t AchievementsMenuState::curSelected = 0;
 
@@ -89,17 +90,7 @@ void AchievementsMenuState::create() {
 
 void AchievementsMenuState::changeSelection(std::int32_t change) {
     const auto count = static_cast<std::int32_t>(options.size());
-    curSelected += change;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
-
-    std::int32_t j = 0;
-    for (const auto& item : grpOptions->members) {
-        if (!item) continue;
-        item->targetY = j - curSelected;
-        item->alpha = item->targetY == 0 ? 1.0 : 0.6;
-        ++j;
-    }
+    stepListSelection(curSelected, change, count, *grpOptions);
     for (std::size_t i = 0; i < achievementArray.size(); ++i)
         achievementArray[i]->alpha = static_cast<std::int32_t>(i) == curSelected ? 1.0 : 0.6;
 

@@ -8,6 +8,7 @@
 // gameplay screen or chart it uses the default skin and plain values.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct NoteTypeName {
     static constexpr std::string_view HURT = "Hurt Note";
     static constexpr std::string_view GF_SING = "GF Sing";
     static constexpr std::string_view NO_ANIMATION = "No Animation";
+    // All of them in that order: the chart editor's starting list, where a type's place is its
+    // number in a chart.
+    static constexpr std::array BUILT_IN = {NORMAL, ALT_ANIMATION, HEY, HURT, GF_SING, NO_ANIMATION};
 };
 
 class Note : public flixel::FlxSprite {

@@ -12,6 +12,7 @@
 #include "source/options/GraphicsSettingsSubState.h"
 #include "source/options/NoteOffsetState.h"
 #include "source/options/OptionsSound.h"
+#include "source/widgets/ListSelection.h"
 
 namespace options {
 
@@ -54,21 +55,10 @@ void OptionsState::create() {
 void OptionsState::changeSelection(std::int32_t change) {
     const auto count = static_cast<std::int32_t>(options.size());
     if (count == 0) return;
-    curSelected += change;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
-
-    std::int32_t i = 0;
-    for (const auto& label : grpOptions->members) {
-        if (!label) continue;
-        label->targetY = i - curSelected;
-        label->alpha = label->targetY == 0 ? 1.0 : 0.6;
-        if (label->targetY == 0) {
-            selectorRight->setPosition(label->x + label->width + 15, label->y);
-            // Mirrors the right marker so both show beside the centred row.
-            selectorLeft->setPosition(label->x - selectorLeft->width - 15, label->y);
-        }
-        ++i;
+    if (auto label = stepListSelection(curSelected, change, count, *grpOptions)) {
+        selectorRight->setPosition(label->x + label->width + 15, label->y);
+        // Mirrors the right marker so both show beside the centred row.
+        selectorLeft->setPosition(label->x - selectorLeft->width - 15, label->y);
     }
     playMenuSound("scrollMenu");
 }

@@ -10,12 +10,48 @@
 #include "runtime/reflect/Convert.h"
 #include "source/shell/Paths.h"
 
-rt::ArrayRef Achievements::achievementsStuff = rt::Value::array().asArray();
+namespace {
+// The game's awards: one row per tag that the gameplay screen and the main menu give, in the
+// order the awards screen lists them. Each tag's icon is "images/achievements/<tag>.png".
+struct AwardRow {
+    const char* name;
+    const char* description;
+    const char* tag;
+    bool hidden;
+};
+constexpr AwardRow kAwards[] = {
+    {"Weekend Warm-Up", "Open the game on a Friday evening.", "tunekonight_play", false},
+    {"Rooftop Flawless", "Finish Rooftop Rivals on Hard without a single miss.", "week1_nomiss", false},
+    {"Lantern Flawless", "Finish Lantern House on Hard without a single miss.", "week2_nomiss", false},
+    {"Circuit Flawless", "Finish Neon Circuit on Hard without a single miss.", "week3_nomiss", false},
+    {"Cruise Flawless", "Finish Sunset Cruise on Hard without a single miss.", "week4_nomiss", false},
+    {"Market Flawless", "Finish Winter Market on Hard without a single miss.", "week5_nomiss", false},
+    {"Recess Flawless", "Finish Pixel Recess on Hard without a single miss.", "week6_nomiss", false},
+    {"Parade Flawless", "Finish Desert Parade on Hard without a single miss.", "week7_nomiss", false},
+    {"Off the Beat", "Finish a song with an accuracy below 20%.", "ur_bad", false},
+    {"Every Note Counts", "Finish a song with an accuracy of 100%.", "ur_good", false},
+    {"Never Stand Still", "Finish a song without ever standing idle.", "hype", false},
+    {"Two Fingers Will Do", "Finish a song pressing no more than two lanes.", "two_keys", false},
+    {"Low Power Mode", "Finish a song with shaders, smoothing and detail all turned down.", "toastie", false},
+    {"Test Pilot", "Finish the test song.", "debugger", true},
+    {"Long Note Hero", "Keep singing for ten seconds without a break.", "oversinging", false},
+    {"Traffic Hazard", "See the roadside dancers knocked down a hundred times.", "roadkill_enthusiast", false},
+};
+
+rt::ArrayRef builtInRows() {
+    auto rows = rt::Value::array().asArray();
+    for (const AwardRow& a : kAwards)
+        rows->push_back(rt::Value::array({rt::Value(a.name), rt::Value(a.description), rt::Value(a.tag), rt::Value(a.hidden)}));
+    return rows;
+}
+}  // namespace
+
+rt::ArrayRef Achievements::achievementsStuff = builtInRows();
 rt::MapRef Achievements::achievementsMap = rt::Value::map().asMap();
 std::int32_t Achievements::henchmenDeath = 0;
 
 void Achievements::reset() {
-    achievementsStuff = rt::Value::array().asArray();
+    achievementsStuff = builtInRows();
     achievementsMap = rt::Value::map().asMap();
     henchmenDeath = 0;
 }

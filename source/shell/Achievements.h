@@ -12,7 +12,7 @@
 class Achievements {
     RT_STATIC_CLASS(Achievements, "Achievements")
 
-    // Rows [display name, description, save tag, hidden]; this build defines none.
+    // Rows [display name, description, save tag, hidden]: one per award the game gives.
     static rt::ArrayRef achievementsStuff;
     // Save tag → unlocked (an award counts only with the value true).
     static rt::MapRef achievementsMap;
@@ -28,6 +28,6 @@ class Achievements {
     // counter is still 0. A saved map that is not a map keeps the one in memory.
     static void loadAchievements();
 
-    // Empty table and map, counter 0 (tests).
+    // The built-in rows, an empty map, counter 0 (tests).
     static void reset();
 };

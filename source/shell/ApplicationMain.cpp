@@ -8,6 +8,7 @@
 #include "platform/openfl/events/Event.h"
 #include "platform/openfl/events/FullScreenEvent.h"
 #include "runtime/reflect/Reflect.h"
+#include "source/shell/ContentErrorReturn.h"
 #include "source/shell/Main.h"
 #include "source/shell/ManifestResources.h"
 
@@ -80,7 +81,8 @@ void ApplicationMain::create(const rt::Value& config) {
     for (const rt::Value& name : *ManifestResources::preloadLibraryNames) app->preloader->addLibraryName(name.asString());
     app->preloader->load();
 
-    exitCode = app->exec();
+    // A content failure on the way into a song goes back to the menu it was chosen from.
+    exitCode = ContentErrorReturn::exec(*app);
     // The loop ends only on an exit request, whose listeners have run already; ask again only
     // if the loop ended some other way, so the exit listeners never run twice.
     if (!app->isExiting()) lime::System::exit(exitCode);

@@ -4,6 +4,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClientPrefs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClientPrefsSave.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ContentErrorReturn.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContentPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CoolUtil.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DiscordClient.cpp

@@ -8,6 +8,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CheckboxThingie.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownHeader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FlxUIDropDownMenuCustom.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ListSelection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MenuItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Prompt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TypedAlphabet.cpp)

@@ -1,7 +1,7 @@
 // Menu and editor images in the default library: the week editor's tracks label, the blue
 // menu backdrop, the missing-mod icon, the chart editor's event marker and logo and its snap
-// indicator (one frame per snap), the character editor's pixel backdrop, the locked award,
-// the two credits icons and the loading picture.
+// indicator (one frame per snap), the character editor's pixel backdrop, the two credits
+// icons and the loading picture.
 #include <cmath>
 #include <string>
 
@@ -80,13 +80,6 @@ void makeEditorArt(const ArtOut& out) {
             for (int x = (y / 80) % 2 * 80; x < 2600; x += 160)
                 flat(c.cr(), [&](cairo_t* k) { cairo_rectangle(k, x, y, 80, 80); }, pal::white.withAlpha(0.08), 0);
         c.image().savePng(dir / "orange.png");
-    }
-    {
-        Canvas c(200, 200);
-        toned(c.cr(), [](cairo_t* k) { roundedRect(k, 10, 10, 180, 180, 36); }, Rgb::hex(0x4A4A5A), 6, 0.06);
-        stroke(c.cr(), [](cairo_t* k) { cairo_arc(k, 100, 84, 30, M_PI, 2 * M_PI); cairo_line_to(k, 130, 100); cairo_move_to(k, 70, 100); cairo_line_to(k, 70, 84); }, Rgb::hex(0xB8BCC8), 12);
-        toned(c.cr(), [](cairo_t* k) { roundedRect(k, 56, 96, 88, 66, 12); }, Rgb::hex(0x8A8A9A), 6);
-        c.image().savePng(dir / "achievements" / "lockedachievement.png");
     }
     // The credits' two entries: the team's lead and its sound designer, as little heads.
     const std::pair<const char*, MascotDesign> credits[] = {{"lead", playerDesign()}, {"sound", friendDesign()}};

@@ -44,11 +44,25 @@ Image barFrame(int w, int h, const Rgb& fill) {
     cairo_fill(c.cr());
     return c.image();
 }
+
+// The health bar's frame: a light body, as a tint expects (the character editor colours it
+// with the character's health colour), inside a thin dark edge. In play the bar itself
+// covers all but its outer 4 pixels, so the frame reads as a light rim with a dark edge.
+Image tintableBarFrame(int w, int h) {
+    Canvas c(w, h);
+    roundedRect(c.cr(), 0, 0, w, h, 5);
+    setColor(c.cr(), pal::outline);
+    cairo_fill(c.cr());
+    roundedRect(c.cr(), 2, 2, w - 4, h - 4, 3);
+    setColor(c.cr(), Rgb::hex(0xF2F2F6));
+    cairo_fill(c.cr());
+    return c.image();
+}
 } // namespace
 
 void makeHud(const ArtOut& out) {
     auto dir = out.images("shared");
-    barFrame(601, 19, pal::outline).savePng(dir / "healthBar.png");
+    tintableBarFrame(601, 19).savePng(dir / "healthBar.png");
     barFrame(400, 19, pal::white).savePng(dir / "timeBar.png");
 
     word(560, 250, "READY?", 130, Rgb::hex(0x55E6FF), 9).savePng(dir / "ready.png");

@@ -65,6 +65,10 @@ Image rooftop(uint32_t top = 0x2B2160, uint32_t bottom = 0xE0607A, uint32_t bloc
     }
     return c.image();
 }
+// Week title images are centred on the 1280-wide screen between the menu's week arrows, whose
+// frames span x 400–480 and 836–916: a title no wider than this keeps clear of both.
+constexpr int kWeekTitleWidth = 320;
+constexpr int kWeekTitleHeight = 90;
 } // namespace
 
 void makeStoryMenu(const ArtOut& out) {
@@ -78,8 +82,8 @@ void makeStoryMenu(const ArtOut& out) {
     ui.write(dir / "campaign_menu_UI_assets.png");
 
     label(240, 56, "TRACKS", 44, Rgb::hex(0xE55777)).savePng(dir / "Menu_Tracks.png");
-    label(400, 90, "TUTORIAL", 64, pal::white).savePng(dir / "storymenu" / "tutorial.png");
-    label(400, 90, "ROOFTOP RIVALS", 60, pal::white).savePng(dir / "storymenu" / "week1.png");
+    label(kWeekTitleWidth, kWeekTitleHeight, "TUTORIAL", 64, pal::white).savePng(dir / "storymenu" / "tutorial.png");
+    label(kWeekTitleWidth, kWeekTitleHeight, "ROOFTOP RIVALS", 60, pal::white).savePng(dir / "storymenu" / "week1.png");
     label(300, 72, "EASY", 60, pal::laneUp).savePng(dir / "menudifficulties" / "easy.png");
     label(300, 72, "NORMAL", 60, pal::gold).savePng(dir / "menudifficulties" / "normal.png");
     label(300, 72, "HARD", 60, pal::laneRight).savePng(dir / "menudifficulties" / "hard.png");
@@ -99,7 +103,7 @@ void makeStoryMenu(const ArtOut& out) {
         {"test", "TEST", nullptr, 0, 0, 0},
     };
     for (const auto& w : weeks) {
-        label(400, 90, w.title, 60, pal::white).savePng(dir / "storymenu" / (std::string(w.week) + ".png"));
+        label(kWeekTitleWidth, kWeekTitleHeight, w.title, 60, pal::white).savePng(dir / "storymenu" / (std::string(w.week) + ".png"));
         if (w.bg)
             rooftop(w.top, w.bottom, w.blocks).savePng(dir / "menubackgrounds" / (std::string("menu_") + w.bg + ".png"));
     }

@@ -84,14 +84,7 @@ ShaderData& Shader::data() {
 
 void Shader::initGL() {
     if (glSourceDirty || !paramBool) {
-        glSourceDirty = false;
-        program.reset();
-        glProgram = 0;
-        inputBitmapData.emplace();
-        paramBool.emplace();
-        paramFloat.emplace();
-        paramInt.emplace();
-        data_.clear();
+        resetGLData();
         // The lists are rebuilt from the texts as they are now, so the scan sees standard
         // declarations that markers stand for.
         std::string vertex = backend::expandShaderHeader(glVertexSource, backend::ShaderStage::Vertex);
@@ -102,6 +95,17 @@ void Shader::initGL() {
     }
     if (!context || program) return;
     linkProgram(finalText(glVertexSource, true), finalText(glFragmentSource, false));
+}
+
+void Shader::resetGLData() {
+    glSourceDirty = false;
+    program.reset();
+    glProgram = 0;
+    inputBitmapData.emplace();
+    paramBool.emplace();
+    paramFloat.emplace();
+    paramInt.emplace();
+    data_.clear();
 }
 
 void Shader::linkProgram(const std::string& vertex, const std::string& fragment) {

@@ -103,8 +103,9 @@ class Shader : public rt::Object {
     virtual void destroy();
 
 protected:
-    // `data` without the initialisation its reads trigger (for initGL overrides).
-    ShaderData& rawData() { return data_; }
+    // Drops the program and empties the inputs, the parameter lists and `data`, and clears
+    // glSourceDirty, so that the scans that follow rebuild them (for initGL and its overrides).
+    void resetGLData();
     // Takes the program of the final texts [vertex] and [fragment] from the context's cache, or
     // builds and caches it, then finds the location of every input and parameter in it (for
     // initGL and its overrides).

@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         AchievementsMenuState::curSelected = 0;
+        // These cases bring their own rows in place of the built-in ones.
+        Achievements::achievementsStuff->clear();
     }
     void TearDown() override {
         AchievementsMenuState::curSelected = 0;
@@ -74,7 +76,7 @@ TEST_F(AchievementsMenuStateTest, RowsIconsAndDescriptions) {
     EXPECT_EQ(texts(*menu), (std::vector<std::string>{"?", "Secret", "Done"}));
 }
 
-// The registry starts empty: nothing listed, an empty description, the arrows harmless.
+// An empty registry (a table a mod emptied): nothing listed, an empty description, the arrows harmless.
 TEST_F(AchievementsMenuStateTest, EmptyRegistry) {
     AchievementsMenuState::curSelected = 4;
     auto menu = open<AchievementsMenuState>();

@@ -117,6 +117,7 @@ TEST_F(MainMenuStateTest, FridayEveningAward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Achievements::reset();
+        Achievements::achievementsStuff->clear();
         flixel::FlxG::save->data->set("achievementsMap", rt::Value::map());
         if (c.row) Achievements::achievementsStuff->push_back(eveningRow());
         if (c.unlockedBefore) {

@@ -16,6 +16,7 @@ protected:
 };
 
 TEST_F(AchievementsTest, LookUpAndUnlockByTag) {
+    Achievements::achievementsStuff->clear();
     Achievements::achievementsStuff->push_back(row("Night Owl", "Play late", "owl"));
     Achievements::achievementsStuff->push_back(row("Second", "Again", "owl"));  // the first row wins
     Achievements::achievementsMap->set("off", rt::Value(false));

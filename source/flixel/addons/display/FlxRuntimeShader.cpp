@@ -89,14 +89,7 @@ void FlxRuntimeShader::initGL() {
             bool& flag;
             ~Done() { flag = false; }
         } done{scanning_};
-        glSourceDirty = false;
-        program.reset();
-        glProgram = 0;
-        inputBitmapData.emplace();
-        paramBool.emplace();
-        paramFloat.emplace();
-        paramInt.emplace();
-        rawData().clear();
+        resetGLData();
         processGLData(glVertexSource, "attribute");
         processGLData(glVertexSource, "uniform");
         processGLData(glFragmentSource, "uniform");
