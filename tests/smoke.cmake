@@ -4,3 +4,18 @@ add_test(NAME smoke.headless60 COMMAND veldor-engine --headless --frames 60 WORK
 set_tests_properties(smoke.headless60 PROPERTIES TIMEOUT 60)
 add_test(NAME smoke.unknownOption COMMAND veldor-engine --bogus WORKING_DIRECTORY "${VELDOR_RUN_DIR}")
 set_tests_properties(smoke.unknownOption PROPERTIES WILL_FAIL TRUE TIMEOUT 30)
+# ENTER pauses a song and the next ENTER resumes it, through the whole program from a fresh save:
+# warning screen, title, main menu, free play (which opens no dialogue, so story intros do not move
+# the frames), the first song. At frame 1650 the pause overlay is open and has not closed (the
+# press that opened it did not also choose Resume); by frame 1760 it has closed.
+set(veldor_pause_replay "${CMAKE_CURRENT_SOURCE_DIR}/fixtures/engine/pause-with-enter.txt")
+foreach(frames 1650 1760)
+    set(save "${CMAKE_CURRENT_BINARY_DIR}/smoke-pause-save-${frames}")
+    add_test(NAME smoke.pauseWithEnter${frames}
+             COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --frames ${frames} --log-screens --input \"$2\" --save-dir \"$1\""
+                     $<TARGET_FILE:veldor-engine> "${save}" "${veldor_pause_replay}"
+             WORKING_DIRECTORY "${VELDOR_RUN_DIR}")
+endforeach()
+set_tests_properties(smoke.pauseWithEnter1650 PROPERTIES TIMEOUT 60
+                     PASS_REGULAR_EXPRESSION "overlay open: PauseSubState" FAIL_REGULAR_EXPRESSION "overlay close: PauseSubState")
+set_tests_properties(smoke.pauseWithEnter1760 PROPERTIES TIMEOUT 60 PASS_REGULAR_EXPRESSION "overlay close: PauseSubState")

@@ -3,12 +3,16 @@
 #include "platform/backend/al/AlAudioDevice.h"
 #include "platform/backend/headless/SilentAudioDevice.h"
 #include "platform/backend/headless/SteppedAudioDevice.h"
+#include "platform/backend/headless/SteppedClockAudioDevice.h"
 #include "runtime/log/Log.h"
 
 namespace backend {
 
-std::shared_ptr<AudioDevice> openAudioDevice(AudioBackend which) {
+std::shared_ptr<AudioDevice> openAudioDevice(AudioBackend which, ClockMode clock) {
+    const bool stepped = clock == ClockMode::Stepped;
     std::shared_ptr<AudioDevice> device;
+    // Nothing heard: on the stepped clock the silent device's wall clock gives way to the steps.
+    if (which == AudioBackend::Silent && stepped) which = AudioBackend::Stepped;
     switch (which) {
         case AudioBackend::Stepped: device = std::make_shared<SteppedAudioDevice>(); break;
         case AudioBackend::Silent: device = std::make_shared<SilentAudioDevice>(); break;
@@ -16,9 +20,11 @@ std::shared_ptr<AudioDevice> openAudioDevice(AudioBackend which) {
             auto al = std::make_shared<AlAudioDevice>();
             if (!al->openDevice()) {
                 // That line said why; nothing more is logged, the run simply has no sound.
-                device = std::make_shared<SilentAudioDevice>();
+                if (stepped) device = std::make_shared<SteppedAudioDevice>();
+                else device = std::make_shared<SilentAudioDevice>();
                 break;
             }
+            if (stepped) return std::make_shared<SteppedClockAudioDevice>(std::move(al));
             return al;
         }
     }

@@ -65,7 +65,7 @@ public:
     // Stops every voice and closes the device.
     virtual void closeDevice() = 0;
     virtual bool isOpen() const = 0;
-    // "stepped", "silent" or "openal".
+    // "stepped", "silent", "openal" or "openal-stepped" (heard through OpenAL, on the stepped clock).
     virtual std::string_view name() const = 0;
 
     // A sound from Ogg Vorbis bytes or a file; devices may keep decoded buffers of their own.

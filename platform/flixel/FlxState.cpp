@@ -12,9 +12,13 @@ namespace flixel {
 void FlxState::openSubState(const FlxSubStateRef& sub) {
     requestSubStateReset_ = true;
     requestedSubState_ = sub;
+    ++subStateRequests_;
 }
 
-void FlxState::closeSubState() { requestSubStateReset_ = true; }
+void FlxState::closeSubState() {
+    requestSubStateReset_ = true;
+    ++subStateRequests_;
+}
 
 void FlxState::resetSubState() {
     requestSubStateReset_ = false;
@@ -39,8 +43,14 @@ void FlxState::resetSubState() {
 }
 
 void FlxState::tryUpdate(double elapsed) {
+    // An overlay asked for by this frame's own update is opened (and so drawn) now, but first
+    // updates in the next frame: the input that opened it (ENTER for the pause overlay) must
+    // not reach it as a fresh press in the same frame.
+    const unsigned requestsBefore = subStateRequests_;
     if (persistentUpdate || !subState) update(elapsed);
+    const bool openedByThisUpdate = requestSubStateReset_ && subStateRequests_ != requestsBefore;
     if (requestSubStateReset_) resetSubState();
+    if (openedByThisUpdate) return;
     if (auto sub = subState) sub->tryUpdate(elapsed);
 }
 

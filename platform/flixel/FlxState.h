@@ -4,7 +4,9 @@
 // Overlay rules, each frame: the state updates itself when persistentUpdate is on or no overlay
 // is open; then a pending openSubState/closeSubState applies (the old overlay's closeCallback
 // runs and it is destroyed when destroySubStates; the new one is created once and its
-// openCallback runs); then the overlay updates by the same rules (overlays nest). Drawing: the
+// openCallback runs); then the overlay updates by the same rules (overlays nest), unless the
+// request came from this frame's update: such an overlay first updates in the next frame, so
+// the key that opened it is not read again inside it. Drawing: the
 // state draws itself when persistentDraw is on or no overlay is open, then the overlay draws.
 #pragma once
 
@@ -66,6 +68,8 @@ class FlxState : public FlxTypedGroup<FlxBasic> {
 protected:
     FlxSubStateRef requestedSubState_;
     bool requestSubStateReset_ = false;
+    // Counts open/close requests, to tell the ones made during this frame's update.
+    unsigned subStateRequests_ = 0;
     bool created_ = false;
 };
 

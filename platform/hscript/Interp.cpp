@@ -460,11 +460,13 @@ void Interp::store(const Node* target, Frame& f, Value v) {
         case NodeKind::Cell: f.cells[target->index]->value = std::move(v); return;
         case NodeKind::Upval: f.closure->upvalues[static_cast<std::size_t>(target->index)]->value = std::move(v); return;
         case NodeKind::Global:
+            // A name that is neither a local nor preset becomes a variable of the runner.
             if (Value* slot = variables_->find(target->name)) {
                 *slot = std::move(v);
                 return;
             }
-            fail(target, f, fmt::format("Unknown variable '{}'", target->name));
+            variables_->set(target->name, std::move(v));
+            return;
         default: fail(target, f, "Invalid assignment target");
     }
 }

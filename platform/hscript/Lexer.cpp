@@ -112,7 +112,13 @@ Token Lexer::next() {
         case ',': return make(K::Comma, start);
         case ';': return make(K::Semicolon, start);
         case ':': return make(K::Colon, start);
-        case '?': return make(K::Question, start);
+        case '?':
+            // "?." is null-safe field access; "?.5" is a ternary on a number.
+            if (peek() == '.' && !isDigit(peek(1)) && peek(1) != '.') {
+                ++pos_;
+                return make(K::QuestionDot, start);
+            }
+            return make(K::Question, start);
         case '~': return make(K::Tilde, start);
         case '.':
             if (isDigit(peek())) return number(start);

@@ -136,7 +136,12 @@ private:
     Node* block(const Token& open);
     Node* varDecl(const Token& t);
     Node* functionExpr(const Token& t, bool statement);
+    void parameters(FunctionProto& proto);
+    Node* arrowFunction(const Token& t, const Token* single);
+    bool arrowAhead() const;
     void skipType();
+    void skipTypeParams();
+    void closeAngle();
     void typeAnnotation();
     void enter(const Token& at);
     void leave() { --nesting_; }
@@ -175,6 +180,7 @@ private:
     Node* call(Node* left, const Token& t);
     Node* index(Node* left, const Token& t);
     Node* field(Node* left, const Token& t);
+    Node* safeField(Node* left, const Token& t);
     Node* postIncDec(Node* left, const Token& t);
     Node* interval(Node* left, const Token& t);
 
@@ -211,6 +217,7 @@ const std::array<Rule, 128>& Parse::rules() {
         set(K::LBracket, &Parse::arrayOrMap, &Parse::index, kPostfix);
         set(K::LBrace, &Parse::braces, nullptr, kNone);
         set(K::Dot, nullptr, &Parse::field, kPostfix);
+        set(K::QuestionDot, nullptr, &Parse::safeField, kPostfix);
         set(K::Minus, &Parse::unary, &Parse::binary, kAdditive, Op::Sub);
         set(K::Plus, nullptr, &Parse::binary, kAdditive, Op::Add);
         set(K::Bang, &Parse::unary, nullptr, kNone);
@@ -587,7 +594,10 @@ Node* Parse::stringLit(const Token& t) {
     return n;
 }
 
-Node* Parse::identifier(const Token& t) { return reference(t); }
+Node* Parse::identifier(const Token& t) {
+    if (check(K::Arrow)) return arrowFunction(t, &t);  // x -> x + 1
+    return reference(t);
+}
 
 Node* Parse::reserved(const Token& t) {
     if (t.text == "import" || t.text == "using")
@@ -598,6 +608,7 @@ Node* Parse::reserved(const Token& t) {
 Node* Parse::lexError(const Token& t) { fail(t, ""); }
 
 Node* Parse::group(const Token& t) {
+    if (arrowAhead()) return arrowFunction(t, nullptr);  // (x, y) -> x + y, () -> 55
     Node* e = expression();
     if (match(K::Colon)) typeAnnotation();
     expect(K::RParen, "')'");
@@ -732,6 +743,20 @@ Node* Parse::ternary(Node* left, const Token& t) {
 
 Node* Parse::call(Node* left, const Token& t) {
     Node* n;
+    if (left->kind == NodeKind::Ternary && left->name == "?." && left->kids[2]->kind == NodeKind::Field) {
+        // o?.f(args) calls the member only when o is not null.
+        Node* access = left->kids[2];
+        access->kind = NodeKind::MethodCall;
+        access->line = t.line;
+        if (!check(K::RParen)) {
+            do {
+                access->kids.push_back(expression());
+            } while (match(K::Comma));
+        }
+        expect(K::RParen, "')'");
+        finish(access, t);
+        return finish(left, t);
+    }
     if (left->kind == NodeKind::Field) {
         // obj.name(args) calls the member directly, without making a bound function.
         n = left;
@@ -765,6 +790,27 @@ Node* Parse::field(Node* left, const Token& t) {
     return finish(n, t);
 }
 
+Node* Parse::safeField(Node* left, const Token& t) {
+    // o?.x is (tmp = o) == null ? null : tmp.x, with tmp a hidden local of this function (its
+    // name is no identifier), so o is evaluated once. Each "?." guards its own link.
+    const Token hidden{K::Ident, "?.", t.line};
+    LocalVar* tmp = declare(hidden, false);
+    auto ref = [&] {
+        Node* r = node(NodeKind::Local, t.line);
+        r->local = tmp;
+        r->name = tmp->name;
+        return r;
+    };
+    Node* store = finish(node(NodeKind::Assign, t.line, {ref(), left}), t);
+    Node* isNull = node(NodeKind::Binary, t.line, {store, node(NodeKind::Const, t.line)});
+    isNull->op = Op::Eq;
+    finish(isNull, t);
+    Node* access = field(ref(), t);
+    Node* n = node(NodeKind::Ternary, t.line, {isNull, node(NodeKind::Const, t.line), access});
+    n->name = "?.";
+    return finish(n, t);
+}
+
 // [SECTION] Types
 
 void Parse::typeAnnotation() {
@@ -773,6 +819,9 @@ void Parse::typeAnnotation() {
     skipType();
 }
 
+// A type: a (dotted) name with optional type parameters, an anonymous structure {a:Int}, a
+// parenthesised type or argument list ((Int, String), (x:Int), ()), each optionally followed
+// by "->" and the type it maps to (Int->Int->Int, () -> Void).
 void Parse::skipType() {
     if (match(K::LBrace)) {
         int depth = 1;
@@ -782,25 +831,50 @@ void Parse::skipType() {
             advance();
         }
     } else if (match(K::LParen)) {
-        skipType();
+        if (!check(K::RParen)) {
+            do {
+                // A named argument of a function type: (x:Int) or (?x:Int).
+                const std::size_t named = check(K::Question) ? 1 : 0;
+                if (peek(named).kind == K::Ident && peek(named + 1).kind == K::Colon) pos_ += named + 2;
+                skipType();
+            } while (match(K::Comma));
+        }
         expect(K::RParen, "')'");
     } else {
         match(K::Question);
         expect(K::Ident, "a type");
         while (match(K::Dot)) expect(K::Ident, "a type");
-        if (match(K::Lt)) {
-            int depth = 1;
-            while (depth > 0 && !check(K::Eof)) {
-                const Token& tk = advance();
-                if (tk.kind == K::Lt) ++depth;
-                if (tk.kind == K::Gt) --depth;
-                if (tk.kind == K::Shr) depth -= 2;
-                if (tk.kind == K::Ushr) depth -= 3;
-                if (tk.kind == K::Semicolon || tk.kind == K::LBrace) fail(tk, "Expected '>'");
-            }
-        }
+        if (match(K::Lt)) skipTypeParams();
     }
     if (match(K::Arrow)) skipType();
+}
+
+// The parameters of a type after its '<', up to and with the closing '>'.
+void Parse::skipTypeParams() {
+    enter(peek());
+    do {
+        skipType();
+    } while (match(K::Comma));
+    closeAngle();
+    leave();
+}
+
+// Takes one '>' that closes type parameters. The lexer reads ">>", ">=", ">>=" and ">>>" as one
+// token (Array<Array<Int>>, Array<Int>=[]): the first '>' closes, the rest stays for the parser.
+void Parse::closeAngle() {
+    Token& t = tokens_[pos_];
+    const bool angle = t.kind == K::Gt || t.kind == K::GtEq || t.kind == K::Shr || t.kind == K::ShrAssign ||
+                       t.kind == K::Ushr || t.kind == K::UshrAssign;
+    if (!angle) fail(t, "Expected '>'");
+    if (t.kind == K::Gt) {
+        advance();
+        return;
+    }
+    t.text.remove_prefix(1);
+    static constexpr std::pair<std::string_view, K> kRest[] = {
+        {"=", K::Assign}, {">", K::Gt}, {">=", K::GtEq}, {">>", K::Shr}, {">>=", K::ShrAssign}};
+    for (const auto& [text, kind] : kRest)
+        if (t.text == text) t.kind = kind;
 }
 
 // [SECTION] Declarations
@@ -858,15 +932,7 @@ Node* Parse::functionExpr(const Token& t, bool) {
         // function, so recursion needs no capture of the enclosing binding (no cycle).
         if (name) proto.self = declare(*name, false);
         expect(K::LParen, "'('");
-        if (!check(K::RParen)) {
-            do {
-                match(K::Question);
-                const Token& p = expect(K::Ident, "a parameter name");
-                if (match(K::Colon)) typeAnnotation();
-                proto.defaults.push_back(match(K::Assign) ? expression() : nullptr);
-                proto.params.push_back(declare(p, false));
-            } while (match(K::Comma));
-        }
+        parameters(proto);
         expect(K::RParen, "')'");
         if (match(K::Colon)) typeAnnotation();
         // A body in braces is always a block ("{}" is an empty body, not an object).
@@ -881,6 +947,71 @@ Node* Parse::functionExpr(const Token& t, bool) {
     Node* n = node(NodeKind::Function, t.line);
     n->fn = &proto;
     n->local = binding;
+    n->name = proto.name;
+    return n;
+}
+
+// A parameter list up to its ')': ?name, name:Type, name = default.
+void Parse::parameters(FunctionProto& proto) {
+    if (check(K::RParen)) return;
+    do {
+        match(K::Question);
+        const Token& p = expect(K::Ident, "a parameter name");
+        if (match(K::Colon)) typeAnnotation();
+        proto.defaults.push_back(match(K::Assign) ? expression() : nullptr);
+        proto.params.push_back(declare(p, false));
+    } while (match(K::Comma));
+}
+
+// True when the parenthesis just opened closes right before "->": an arrow function's
+// parameter list, not a grouped expression.
+bool Parse::arrowAhead() const {
+    int depth = 0;
+    for (std::size_t i = pos_; i < tokens_.size(); ++i) {
+        const K k = tokens_[i].kind;
+        if (k == K::Eof) return false;
+        if (k == K::LParen || k == K::LBracket || k == K::LBrace) {
+            ++depth;
+        } else if (k == K::RParen || k == K::RBracket || k == K::RBrace) {
+            if (depth == 0) return k == K::RParen && i + 1 < tokens_.size() && tokens_[i + 1].kind == K::Arrow;
+            --depth;
+        }
+    }
+    return false;
+}
+
+// An arrow function: [single] is its one bare parameter (x -> x + 1); without it the parameter
+// list follows the '(' just taken ((x:Int, y) -> x + y). The body is one expression, whose
+// value the function gives.
+Node* Parse::arrowFunction(const Token& t, const Token* single) {
+    FunctionProto& proto = program_->functions.emplace_back();
+    proto.name = "anonymous";
+    proto.line = t.line;
+    FuncState fs;
+    fs.proto = &proto;
+    fs.parent = fs_;
+    fs.scopes.emplace_back();
+    fs_ = &fs;
+    try {
+        enter(t);
+        if (single) {
+            proto.defaults.push_back(nullptr);
+            proto.params.push_back(declare(*single, false));
+        } else {
+            parameters(proto);
+            expect(K::RParen, "')'");
+        }
+        expect(K::Arrow, "'->'");
+        proto.body = expression(kAssign);
+        leave();
+    } catch (const Bail&) {
+        fs_ = fs.parent;
+        throw;
+    }
+    fs_ = fs.parent;
+    finishFunction(&proto);
+    Node* n = node(NodeKind::Function, t.line);
+    n->fn = &proto;
     n->name = proto.name;
     return n;
 }

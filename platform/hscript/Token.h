@@ -12,6 +12,7 @@ namespace hscript {
     X(Eof, "") X(Error, "") X(Int, "") X(Float, "") X(String, "") X(Ident, "")                   \
     X(LParen, "(") X(RParen, ")") X(LBrace, "{") X(RBrace, "}") X(LBracket, "[")                 \
     X(RBracket, "]") X(Comma, ",") X(Semicolon, ";") X(Colon, ":") X(Dot, ".") X(Question, "?")  \
+    X(QuestionDot, "?.")                                                                         \
     X(FatArrow, "=>") X(Arrow, "->") X(Interval, "...")                                          \
     X(Plus, "+") X(Minus, "-") X(Star, "*") X(Slash, "/") X(Percent, "%") X(Shl, "<<")           \
     X(Shr, ">>") X(Ushr, ">>>") X(Amp, "&") X(Pipe, "|") X(Caret, "^") X(Tilde, "~")             \

@@ -313,7 +313,12 @@ class ChartingState : public MusicBeatState {
     void pasteSection();
     void clearSection();
     void swapSection();
+    // Copies the section the copy distance back (or ahead) into the target section, notes and
+    // events; the event walk also visits the copies it appends (see kMaxCopiedEvents).
     void copyLastSection();
+    // Most events one Copy last section appends: a loaded chart's target section may be so short
+    // that the copies of copies would otherwise fill memory before they leave the range.
+    static constexpr std::size_t kMaxCopiedEvents = 65536;
     void duetNotes();
 
     // Note group and Events tab: the drop-down choices and the event buttons.

@@ -12,6 +12,7 @@
 #include "platform/flixel/addons/ui/FlxUICheckBox.h"
 #include "platform/flixel/addons/ui/FlxUINumericStepper.h"
 #include "platform/flixel/addons/ui/FlxUITabMenu.h"
+#include "runtime/log/Log.h"
 #include "runtime/value/Value.h"
 #include "source/song/Conductor.h"
 
@@ -291,13 +292,22 @@ void ChartingState::copyLastSection() {
 
     const double start = sectionStartTime(-d), end = sectionStartTime(-d + 1);
     auto events = eventsOf(_song);
-    // Only the entries present now: copies that land back inside the range are not copied
-    // again, so a short (or empty) target section cannot make the walk run on.
+    // The walk runs over the growing list: a copy that lands back inside the range (a target
+    // section shorter than the source) is copied again, shifted once more, until the copies
+    // leave it. A target of 0 beats shifts nothing, so there only the entries present now are
+    // walked; the cap stops a section short enough to copy without end in practice.
     const std::size_t present = events->size();
-    for (std::size_t i = 0; i < present; ++i) {
+    std::size_t appended = 0;
+    for (std::size_t i = 0; i < (shift == 0 ? present : events->size()); ++i) {
         const rt::Value entry = (*events)[i];
         const double t = at(entry, 0).toFloat();
-        if (t >= start && t < end) events->push_back(rt::Value::array({rt::Value(t + shift), copyTriples(at(entry, 1))}));
+        if (!(t >= start && t < end)) continue;
+        if (appended == kMaxCopiedEvents) {
+            RT_LOG("Copy last section: stopped after {} copied events", kMaxCopiedEvents);
+            break;
+        }
+        events->push_back(rt::Value::array({rt::Value(t + shift), copyTriples(at(entry, 1))}));
+        ++appended;
     }
     updateGrid();
 }

@@ -29,6 +29,8 @@ public:
 protected:
     // Moves every playing voice on by [seconds] and fires their end callbacks.
     void advanceVoices(double seconds);
+    // Adds [voice], made by a device built on this one, to the voices that advance.
+    void track(const std::shared_ptr<HeadlessVoice>& voice) { voices_.push_back(voice); }
 
 private:
     std::vector<std::weak_ptr<HeadlessVoice>> voices_;

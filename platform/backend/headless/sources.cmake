@@ -6,4 +6,5 @@ target_sources(platform PRIVATE
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HeadlessVoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SteppedAudioDevice.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SilentAudioDevice.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/SilentAudioDevice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SteppedClockAudioDevice.cpp)

@@ -136,7 +136,10 @@ void FlxSpriteGroupBase::preAdd(FlxSprite& s) const {
     s.x += x;
     s.y += y;
     s.alpha = s.alpha * alpha;
-    s.scrollFactor->set(scrollFactor->x, scrollFactor->y);
+    // A member that scrolls at its own rate (a background character at 0.95) keeps it; one at
+    // the default rate takes the group's, so letters added to a fixed text stay fixed. A later
+    // change of the group's scroll factor still passes on to every member.
+    if (s.scrollFactor->x == 1 && s.scrollFactor->y == 1) s.scrollFactor->set(scrollFactor->x, scrollFactor->y);
     if (hasOwnCameras_) s.setCameras(cameras_);
 }
 

@@ -50,7 +50,8 @@ class FlxSpriteGroupBase : public FlxSprite {
     void destroy() override;
 
 protected:
-    // Prepares [sprite] for joining (position, alpha, scroll factor, cameras).
+    // Prepares [sprite] for joining (position, alpha, cameras; the group's scroll factor only
+    // when the sprite's is still the default (1, 1)).
     void preAdd(FlxSprite& sprite) const;
     // True (logged) when [sprite] is this group or holds it: such an add is refused before
     // preAdd changes the sprite.

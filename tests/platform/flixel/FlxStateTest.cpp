@@ -73,6 +73,91 @@ TEST(FlxState, OverlayRulesForUpdateAndDraw) {
     }
 }
 
+TEST(FlxState, AnOverlayOpenedByAnUpdateFirstUpdatesInTheNextFrame) {
+    // ENTER opens the overlay in the screen's update; ENTER closes it in the overlay's update.
+    const int enter = FlxKey::fromString("ENTER");
+    struct Closer : Overlay {
+        void update(double elapsed) override {
+            Overlay::update(elapsed);
+            if (FlxG::keys->checkStatus(FlxKey::fromString("ENTER"), FlxInputState::JUST_PRESSED)) close();
+        }
+    };
+    struct Opener : Screen {
+        std::shared_ptr<Closer> overlay = std::make_shared<Closer>();
+        void update(double elapsed) override {
+            Screen::update(elapsed);
+            if (FlxG::keys->checkStatus(FlxKey::fromString("ENTER"), FlxInputState::JUST_PRESSED))
+                openSubState(overlay);
+        }
+    };
+    auto screen = std::make_shared<Opener>();
+    GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });
+    host.step();
+    host.keyDown(enter);
+    host.step();
+    EXPECT_EQ(screen->subState, screen->overlay) << "opened, and created, in the frame of the press";
+    EXPECT_EQ(screen->overlay->probe->updates, 0);
+    EXPECT_EQ(screen->overlay->probe->draws, 1) << "drawn in the frame that opened it";
+    host.keyUp(enter);
+    host.step();
+    EXPECT_EQ(screen->overlay->probe->updates, 1);
+    EXPECT_EQ(screen->subState, screen->overlay);
+    host.keyDown(enter);
+    host.step();
+    host.keyUp(enter);
+    host.step();
+    EXPECT_EQ(screen->subState, nullptr) << "the next press closes it";
+    EXPECT_EQ(screen->probe->updates, 2) << "the screen waited while its overlay was open";
+}
+
+TEST(FlxState, NestedOverlaysOpenedByAnUpdateWaitAFrameEach) {
+    struct Inner : Overlay {};
+    struct Middle : Overlay {
+        std::shared_ptr<Inner> inner = std::make_shared<Inner>();
+        void update(double elapsed) override {
+            Overlay::update(elapsed);
+            if (probe->updates == 1) openSubState(inner);
+        }
+    };
+    struct Outer : Screen {
+        std::shared_ptr<Middle> middle = std::make_shared<Middle>();
+        void update(double elapsed) override {
+            Screen::update(elapsed);
+            if (probe->updates == 1) openSubState(middle);
+        }
+    };
+    auto screen = std::make_shared<Outer>();
+    GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });
+    host.step();  // the screen opens the middle overlay
+    EXPECT_EQ(screen->middle->probe->updates, 0);
+    host.step();  // the middle overlay updates and opens the inner one
+    EXPECT_EQ(screen->middle->probe->updates, 1);
+    EXPECT_EQ(screen->middle->subState, screen->middle->inner);
+    EXPECT_EQ(screen->middle->inner->probe->updates, 0);
+    host.step();
+    EXPECT_EQ(screen->middle->inner->probe->updates, 1);
+    EXPECT_EQ(screen->middle->probe->updates, 1) << "the middle one waits under its own overlay";
+}
+
+TEST(FlxState, AScreenRequestedByAnUpdateFirstUpdatesInTheNextFrame) {
+    struct Next : Screen {};
+    struct Switcher : Screen {
+        std::shared_ptr<Next> next = std::make_shared<Next>();
+        void update(double elapsed) override {
+            Screen::update(elapsed);
+            FlxG::switchState(next);
+        }
+    };
+    auto screen = std::make_shared<Switcher>();
+    GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });
+    host.step();
+    EXPECT_EQ(screen->next->creates, 0);
+    EXPECT_EQ(screen->next->probe->updates, 0);
+    host.step();
+    EXPECT_EQ(FlxG::state(), screen->next);
+    EXPECT_EQ(screen->next->probe->updates, 1);
+}
+
 TEST(FlxState, ClosingAnOverlayRunsItsCallbackAndDestroysIt) {
     auto screen = std::make_shared<Screen>();
     GameHost host(lime::EngineOptions::headless(), [screen] { return screen; });

@@ -105,7 +105,9 @@ TEST_F(ChartingStateSectionTabTest, SwapAndDuet) {
 }
 
 // Copy last section: the distance picks the source and target; a distance that leaves the chart
-// does nothing, and the event walk copies each event once, whatever the target's length.
+// does nothing, and the event walk visits its own copies: a copy that lands back in the source
+// range (a short target) is copied again until the copies leave it; an empty target (no shift)
+// copies each event once.
 TEST_F(ChartingStateSectionTabTest, CopyLastSection) {
     struct Case {
         const char* label;
@@ -124,7 +126,7 @@ TEST_F(ChartingStateSectionTabTest, CopyLastSection) {
         {"past the end", 0, 9, 4, {R"([2250,2,0])"}, {"250", "2500"}},
         {"before the start", 3, -1, 4, {R"([2250,2,0])"}, {"250", "2500"}},
         {"short target", 1, 1, 1, {R"([2250,2,0])", R"([500,0,0])", R"([1000,5,0,"Hurt Note"])"},
-         {"250", "2500", "750"}},
+         {"250", "2500", "750", "1250", "1750", "2250"}},
         {"empty target", 1, 1, 0, {R"([2250,2,0])", R"([0,0,0])", R"([500,5,0,"Hurt Note"])"},
          {"250", "2500", "250"}},
     };
@@ -142,6 +144,20 @@ TEST_F(ChartingStateSectionTabTest, CopyLastSection) {
         for (const rt::Value& e : eventsOf(chart)) times.push_back(rt::json::stringify((*e.asArray())[0]));
         EXPECT_EQ(times, c.eventTimes);
     }
+}
+
+// A target section so short that its copies would take millions of steps to leave the range
+// stops at the cap.
+TEST_F(ChartingStateSectionTabTest, CopyLastSectionStopsAtTheCopyCap) {
+    resetEditor();
+    auto chart = threeSections();
+    sections(chart)[1].asMap()->set("sectionBeats", 1e-6);
+    auto editor = openEditor(chart);
+    ChartingState::curSec = 1;
+    editor->stepperCopy->value = 1;
+    const std::size_t before = eventsOf(chart).size();
+    click(*editor, "Section", "Copy last section");
+    EXPECT_EQ(eventsOf(chart).size(), before + ChartingState::kMaxCopiedEvents);
 }
 
 TEST_F(ChartingStateSectionTabTest, WidgetsEditTheShownSection) {

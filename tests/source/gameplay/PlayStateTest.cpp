@@ -74,6 +74,25 @@ TEST_F(PlayStateTest, CreationBuildsTheScreenInItsOrder) {
     EXPECT_EQ(screen->noteTypeMap, nullptr);
 }
 
+TEST_F(PlayStateTest, BackgroundCharactersScrollSlowerThanTheSingers) {
+    // The background character, an opponent whose name starts with "gf" and one more background
+    // character prepared for a change keep 0.95 inside their groups; the singers scroll at 1.
+    auto chart = makeChart({{}});
+    chart->set("player2", "gf-pixel");
+    auto screen = play(chart);
+    ASSERT_TRUE(screen->gf);
+    EXPECT_DOUBLE_EQ(screen->gf->scrollFactor->x, 0.95);
+    EXPECT_DOUBLE_EQ(screen->gf->scrollFactor->y, 0.95);
+    EXPECT_DOUBLE_EQ(screen->dad->scrollFactor->x, 0.95);
+    EXPECT_DOUBLE_EQ(screen->dad->scrollFactor->y, 0.95);
+    EXPECT_DOUBLE_EQ(screen->boyfriend->scrollFactor->x, 1);
+    screen->addCharacterToList("gf-car", 2);
+    auto extra = screen->gfMap->get("gf-car").asObjectOf<Character>();
+    ASSERT_TRUE(extra);
+    EXPECT_DOUBLE_EQ(extra->scrollFactor->x, 0.95);
+    EXPECT_DOUBLE_EQ(extra->scrollFactor->y, 0.95);
+}
+
 TEST_F(PlayStateTest, DownScrollMovesTheHudAndAMissingStageUsesTheDefaultRecord) {
     ClientPrefs::downScroll = true;
     auto chart = makeChart({{}});

@@ -147,6 +147,23 @@ TEST_F(PauseSubStateTest, ResumeAutoPlayAndResetActOnTheSong) {
     EXPECT_TRUE(screen->endingSong) << "the song ends at once";
 }
 
+TEST_F(PauseSubStateTest, EnterPausesTheSongAndTheNextEnterResumesIt) {
+    screen = play(makeChart({{}, {}, {}, {}}));
+    framesUntil([&] { return !screen->startingSong; });
+    // The press that opens the overlay is not read again as "Resume" inside it.
+    press("ENTER");
+    auto overlay = std::dynamic_pointer_cast<PauseSubState>(screen->subState);
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(screen->paused);
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(screen->subState, overlay);
+    press("ENTER");
+    EXPECT_FALSE(screen->subState) << "Resume closes the overlay";
+    EXPECT_FALSE(screen->paused);
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_FALSE(screen->subState) << "the resuming press does not pause again";
+}
+
 TEST_F(PauseSubStateTest, AControllerAcceptRightAfterOpeningIsIgnored) {
     ClientPrefs::controllerMode = true;
     auto overlay = paused();

@@ -135,7 +135,10 @@ void SoundFrontEnd::updateTransforms() {
 const std::shared_ptr<backend::AudioDevice>& SoundFrontEnd::device() {
     if (!device_) {
         auto* app = lime::Application::current();
-        device_ = backend::openAudioDevice(app ? app->options.audio : lime::AudioBackend::Stepped);
+        // The options choose the device and the clock apart; on a stepped clock the positions
+        // (the song clock) follow the steps whatever the device.
+        device_ = app ? backend::openAudioDevice(app->options.audio, app->options.clock)
+                      : backend::openAudioDevice(lime::AudioBackend::Stepped);
     }
     return device_;
 }

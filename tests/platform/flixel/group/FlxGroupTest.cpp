@@ -226,6 +226,30 @@ TEST(FlxSpriteGroup, AKeptScrollFactorOutlivesItsGroup) {
     EXPECT_EQ(kept->x, 0);
 }
 
+TEST(FlxSpriteGroup, AMemberKeepsItsOwnScrollFactorWhenAdded) {
+    struct Case {
+        double groupX, groupY, memberX, memberY, wantX, wantY;
+    };
+    const Case cases[] = {
+        {1, 1, 0.95, 0.95, 0.95, 0.95},  // a background character in its group
+        {0, 0, 0.95, 0.95, 0.95, 0.95},  // its own rate wins over a fixed group
+        {0, 0, 1, 1, 0, 0},              // a default member takes the group's
+        {0.5, 0.25, 1, 1, 0.5, 0.25},
+        {1, 1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        FlxSpriteGroup g;
+        g.scrollFactor->set(c.groupX, c.groupY);
+        auto member = sprite();
+        member->scrollFactor->set(c.memberX, c.memberY);
+        g.add(member);
+        EXPECT_EQ(member->scrollFactor->x, c.wantX) << c.groupX << " " << c.memberX;
+        EXPECT_EQ(member->scrollFactor->y, c.wantY) << c.groupY << " " << c.memberY;
+        g.scrollFactor->set(0.3, 0.3);
+        EXPECT_EQ(member->scrollFactor->x, 0.3) << "a later change of the group still reaches it";
+    }
+}
+
 TEST(FlxSpriteGroup, MembersTakeTheGroupAsOriginAndFollowIt) {
     FlxSpriteGroup g(100, 50);
     g.alpha = 0.5;

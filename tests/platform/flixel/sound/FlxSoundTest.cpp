@@ -72,6 +72,26 @@ TEST_F(FlxSoundTest, RunsOnTheSteppedDeviceOfTheOptions) {
     EXPECT_EQ(FlxG::sound->device()->name(), "stepped");
 }
 
+// A window run with --fps keeps OpenAL (heard where a sound card is) on a stepped clock: the
+// positions follow the steps as they do headless, however fast the frames really run.
+TEST_F(FlxSoundTest, ASteppedClockStepsTheSoundWithAnyAudioBackend) {
+    for (auto audio : {lime::AudioBackend::OpenAL, lime::AudioBackend::Silent}) {
+        host_.reset();
+        auto options = lime::EngineOptions::headless(50);
+        options.saveRoot = root_.string();
+        options.audio = audio;
+        host_ = std::make_unique<GameHost>(options);
+        ASSERT_NE(FlxG::sound->device(), nullptr);
+        const std::string name(FlxG::sound->device()->name());
+        EXPECT_TRUE(name == "openal-stepped" || name == "stepped") << name;
+        auto s = loaded(2);
+        s->play();
+        frames(25);
+        EXPECT_NEAR(s->getTime(), 500, 1e-6) << name;
+        s->stop();
+    }
+}
+
 TEST_F(FlxSoundTest, PositionAdvancesWithTheClockTimesPitch) {
     struct Case {
         double pitch;
