@@ -5,14 +5,18 @@
 // the player's notes left to pass (practice mode, so the misses cost no game over), and with bot
 // play hitting them (judgement, score, pop-ups and splashes); and the cost of a key press from
 // the lane lookup to its judgement (mean, 99th percentile and worst), pressed on every hittable
-// note of the dense chart.
-// Run by hand from build/run: ../bench/bench_gameplay [seconds of play, default 60].
+// note of the dense chart. Last, the whole song in bot play (until the built-in music ends): how
+// many times faster than real time it plays, the 99th-percentile frame against the 16.7 ms budget of a 60 fps frame, and the mean
+// frame of the first tenth of the song against the last tenth (a song must not get dearer as it
+// goes).
+// Run by hand from build/run: ../bench/bench_gameplay [seconds of play, default 60] [--song-only].
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/PlatformClasses.h"
@@ -65,6 +69,7 @@ rt::MapRef denseChart() {
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    const bool songOnly = argc > 2 && std::string_view(argv[2]) == "--song-only";
     platform::registerClasses();
     registerGameClasses();
     flixel::GameHost host;
@@ -139,8 +144,53 @@ int main(int argc, char** argv) {
                        presses.size(), p.mean, p.p99, p.worst);
         }
     };
-    run("gameplay, notes left to pass", "practice", false);
-    run("gameplay, bot play with judgement and pop-ups", "botplay", false);
-    run("gameplay, every hittable note pressed", "practice", true);
+    if (!songOnly) {
+        run("gameplay, notes left to pass", "practice", false);
+        run("gameplay, bot play with judgement and pop-ups", "botplay", false);
+        run("gameplay, every hittable note pressed", "practice", true);
+    }
+
+    // The whole dense song in bot play, from its first frame until the music ends and the screen
+    // leaves (the chart runs longer than the built-in music).
+    {
+        ClientPrefs::gameplaySettings = std::make_shared<rt::ValueMap>();
+        ClientPrefs::gameplaySettings->set("botplay", true);
+        ClientPrefs::controllerMode = false;
+        PlayState::SONG = denseChart();
+        flixel::FlxTransitionableState::skipNextTransOut = true;
+        flixel::FlxG::switchState(std::make_shared<PlayState>());
+        host.step();
+        auto screen = PlayState::instance;
+        std::vector<double> ms, songAt;
+        std::size_t members = 0, mostMembers = 0;
+        double wallMs = 0;
+        while (screen && PlayState::instance == screen && ms.size() < 60 * 600) {
+            auto t0 = std::chrono::steady_clock::now();
+            host.step();
+            const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (PlayState::instance != screen) break;  // the song ended in this frame
+            wallMs += frameMs;
+            ms.push_back(frameMs);
+            songAt.push_back(Conductor::songPosition);
+            members = screen->members.size();
+            mostMembers = std::max(mostMembers, members);
+        }
+        const double songMs = std::max(1.0, songAt.empty() ? 0.0 : *std::max_element(songAt.begin(), songAt.end()));
+        // The mean frame of each tenth of the song, by song position.
+        std::vector<double> tenthSum(10, 0), tenthCount(10, 0);
+        for (std::size_t i = 0; i < ms.size(); ++i) {
+            const auto tenth = static_cast<std::size_t>(std::clamp(static_cast<int>(songAt[i] / songMs * 10), 0, 9));
+            tenthSum[tenth] += ms[i];
+            tenthCount[tenth] += 1;
+        }
+        const auto tenthMean = [&](std::size_t t) { return tenthCount[t] > 0 ? tenthSum[t] / tenthCount[t] : 0.0; };
+        const Figures frame = figures(ms);
+        fmt::print("whole song, bot play: {} frames ({:.0f} s of song), {:.0f}x real time, mean {:.3f} ms, p99 {:.3f} "
+                   "ms ({:.2f}% of the 16.7 ms budget), first tenth {:.3f} ms, last tenth {:.3f} ms (last/first "
+                   "{:.2f}), screen members at the end {} (most {})\n",
+                   ms.size(), songMs / 1000, wallMs > 0 ? songMs / wallMs : 0.0, frame.mean, frame.p99,
+                   frame.p99 / (1000.0 / 60) * 100, tenthMean(0), tenthMean(9),
+                   tenthMean(0) > 0 ? tenthMean(9) / tenthMean(0) : 0.0, members, mostMembers);
+    }
     return 0;
 }

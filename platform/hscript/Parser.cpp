@@ -823,6 +823,7 @@ void Parse::typeAnnotation() {
 // parenthesised type or argument list ((Int, String), (x:Int), ()), each optionally followed
 // by "->" and the type it maps to (Int->Int->Int, () -> Void).
 void Parse::skipType() {
+    enter(peek());
     if (match(K::LBrace)) {
         int depth = 1;
         while (depth > 0 && !check(K::Eof)) {
@@ -847,6 +848,7 @@ void Parse::skipType() {
         if (match(K::Lt)) skipTypeParams();
     }
     if (match(K::Arrow)) skipType();
+    leave();
 }
 
 // The parameters of a type after its '<', up to and with the closing '>'.
@@ -964,10 +966,12 @@ void Parse::parameters(FunctionProto& proto) {
 }
 
 // True when the parenthesis just opened closes right before "->": an arrow function's
-// parameter list, not a grouped expression.
+// parameter list, not a grouped expression. The look-ahead stops after kMaxArrowLookahead
+// tokens, so a snippet of many unclosed parentheses still parses in linear time.
 bool Parse::arrowAhead() const {
     int depth = 0;
-    for (std::size_t i = pos_; i < tokens_.size(); ++i) {
+    const std::size_t last = std::min(tokens_.size(), pos_ + Parser::kMaxArrowLookahead);
+    for (std::size_t i = pos_; i < last; ++i) {
         const K k = tokens_[i].kind;
         if (k == K::Eof) return false;
         if (k == K::LParen || k == K::LBracket || k == K::LBrace) {

@@ -4,6 +4,7 @@
 // kMaxDepth is an error of the snippet, so neither parsing nor running it can exhaust the stack.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/hscript/Ast.h"
@@ -20,6 +21,9 @@ public:
     static constexpr int kMaxDepth = 200;
     // Most errors one parse reports.
     static constexpr int kMaxErrors = 50;
+    // Most tokens between '(' and its ')' that may still make an arrow function's parameter
+    // list ((x, y) -> x + y); a longer parenthesis is a grouped expression.
+    static constexpr std::size_t kMaxArrowLookahead = 1024;
 
     // Number of the source's first line; errors count lines from it.
     int line = 1;

@@ -36,6 +36,15 @@ void fadeOut(const flixel::FlxSpriteRef& sprite, double duration, double delay, 
                             duration, options);
 }
 
+// Takes a pop-up [sprite] off [screen] once its fade has ended: destroyed, and its slot closed, so
+// the member list does not grow with every hit of a song.
+void dropPopUp(const std::weak_ptr<PlayState>& screen, const std::weak_ptr<flixel::FlxSprite>& sprite) {
+    auto s = sprite.lock();
+    if (!s) return;
+    s->destroy();
+    if (auto p = screen.lock()) p->remove(s, true);
+}
+
 }  // namespace
 
 void PlayState::popUpScore(const std::shared_ptr<Note>& note) {
@@ -126,10 +135,11 @@ void PlayState::popUpScore(const std::shared_ptr<Note>& note) {
     for (const auto& old : lastScore) {
         if (!old) continue;
         old->kill();
-        remove(old);
+        remove(old, true);
     }
     lastScore.clear();
 
+    const std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
     const double beat = Conductor::crochet;
     double xThing = 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -155,18 +165,16 @@ void PlayState::popUpScore(const std::shared_ptr<Note>& note) {
         num->visible = !ClientPrefs::hideHud;
         if (showComboNum) insertBefore(num, strumLineNotes);
         std::weak_ptr<flixel::FlxSprite> weak = num;
-        fadeOut(num, 0.2 / rate, beat * 0.002 / rate, [weak] {
-            if (auto n = weak.lock()) n->destroy();
-        });
+        fadeOut(num, 0.2 / rate, beat * 0.002 / rate, [self, weak] { dropPopUp(self, weak); });
         xThing = std::max(xThing, num->x.get());
     }
     comboSpr->x = xThing + 50;
 
     fadeOut(rating, 0.2 / rate, beat * 0.001 / rate, nullptr);
     std::weak_ptr<flixel::FlxSprite> weakCombo = comboSpr, weakRating = rating;
-    fadeOut(comboSpr, 0.2 / rate, beat * 0.002 / rate, [weakCombo, weakRating] {
-        if (auto c = weakCombo.lock()) c->destroy();
-        if (auto shown = weakRating.lock()) shown->destroy();
+    fadeOut(comboSpr, 0.2 / rate, beat * 0.002 / rate, [self, weakCombo, weakRating] {
+        dropPopUp(self, weakCombo);
+        dropPopUp(self, weakRating);
     });
 }
 

@@ -1,13 +1,16 @@
 // Script save slots, plain files and string helpers. Save slots are the engine's, bound under
 // the save root with a name and folder that cannot leave it (a name that had to change is
-// logged). The file functions work only inside the game folder (the working directory's
-// tree): a path that leads out of it, by "..", an absolute path elsewhere or a link, is refused
-// with a log line and a false, nil or empty result.
+// logged) and never one of the game's own slots. The file functions obey the scripts' file
+// rule (runtime/fs/ScriptAccess.h): they read only inside the game folder and write and delete
+// only below mods/ (never the mod list); a refused path is logged and gives a false, nil or
+// empty result.
+#include "platform/flixel/FlxG.h"
 #include "platform/flixel/util/FlxSave.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
-#include "runtime/fs/Resolve.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/log/Log.h"
+#include "source/shell/GameSaveSlots.h"
 #include "source/shell/Paths.h"
 #include "source/scripting/TunekoLuaShared.h"
 
@@ -18,9 +21,34 @@ namespace {
 constexpr const char* kDefaultSaveFolder = "vexorenginemods";
 
 bool insideGame(const std::string& path) {
-    if (rt::fs::resolvesInside(".", path)) return true;
-    RT_LOG("LUA: [{}] refused: outside the game folder", path);
+    const auto refused = rt::fs::scriptReadRefusal(path);
+    if (!refused) return true;
+    RT_LOG("LUA: [{}] refused: {}", path, *refused);
     return false;
+}
+
+bool mayWrite(const std::string& path) {
+    const auto refused = rt::fs::scriptWriteRefusal(path);
+    if (!refused) return true;
+    RT_LOG("LUA: [{}] refused: {}", path, *refused);
+    return false;
+}
+
+// A key a script names relative to the mod and asset folders: refused (false) when it would
+// leave them, so no refused key falls back to the folder itself.
+bool keyStaysInside(const std::string& key) {
+    if (rt::fs::confine("", key).ok()) return true;
+    RT_LOG("LUA: [{}] refused: leaves the mod and asset folders", key);
+    return false;
+}
+
+// True when slot [name] in folder [path] (both sanitised) is one of the game's own slots, or
+// the one FlxG.save is bound to now.
+bool isGameSlot(const std::string& name, const std::string& path) {
+    for (const GameSaveSlot& slot : gamesaveslots::kAll)
+        if (slot.name == name && slot.path == path) return true;
+    const auto& shared = flixel::FlxG::save;
+    return shared && shared->getIsBound() && shared->getName() == name && shared->getPath() == path;
 }
 
 std::shared_ptr<flixel::FlxSave> openSlot(const std::string& name) {
@@ -55,6 +83,12 @@ void addFileBodies(Bodies& b) {
         const std::string folder = c.isNull(1) ? kDefaultSaveFolder : c.str(1);
         const std::string safeName = flixel::FlxSave::sanitizeName(name);
         const std::string safeFolder = flixel::FlxSave::sanitizePath(folder);
+        if (isGameSlot(safeName, safeFolder)) {
+            c.script.luaTrace(
+                "initSaveData: refused: [" + name + "] in [" + folder + "] is one of the game's own save slots", true,
+                false, kRedColor);
+            return rt::Value();
+        }
         if (safeName != name || safeFolder != folder)
             RT_LOG("LUA: save slot [{}] in [{}] kept as [{}] in [{}]", name, folder, safeName, safeFolder);
         auto slot = std::make_shared<flixel::FlxSave>();
@@ -81,6 +115,7 @@ void addFileBodies(Bodies& b) {
     b["checkFileExists"] = [](Call& c) -> rt::Value {
         const std::string name = c.str(0);
         if (c.flag(1)) return insideGame(name) && rt::fs::exists(name);
+        if (!keyStaysInside(name)) return false;
         const std::string mod = Paths::modFolders(name);
         if (rt::fs::exists(mod)) return insideGame(mod);
         const std::string asset = Paths::getPath("assets/" + name, Paths::AssetType::TEXT);
@@ -88,7 +123,7 @@ void addFileBodies(Bodies& b) {
     };
     b["saveFile"] = [](Call& c) -> rt::Value {
         const std::string target = c.flag(2) ? c.str(0) : "mods/" + c.str(0);
-        if (!insideGame(target)) return false;
+        if (!mayWrite(target)) return false;
         auto written = rt::fs::writeAtomic(target, c.str(1));
         if (written) return true;
         c.script.luaTrace("saveFile: Error trying to save " + c.str(0) + ": " + written.error().message(), false, false,
@@ -98,7 +133,7 @@ void addFileBodies(Bodies& b) {
     b["deleteFile"] = [](Call& c) -> rt::Value {
         const std::string path = c.str(0);
         const auto removeAt = [&c, &path](const std::string& file) -> rt::Value {
-            if (!insideGame(file)) return false;
+            if (!mayWrite(file)) return false;
             if (rt::fs::remove(file)) return true;
             c.script.luaTrace("deleteFile: Error trying to delete " + path + ": [" + file + "] could not be deleted",
                               false, false, kRedColor);

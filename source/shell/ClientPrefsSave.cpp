@@ -10,6 +10,7 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
+#include "source/shell/GameSaveSlots.h"
 #include "source/shell/Achievements.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/shell/Main.h"
@@ -178,7 +179,7 @@ void applyShowFPS(bool visible) {
 
 std::shared_ptr<flixel::FlxSave> bindControlsSlot() {
     auto slot = std::make_shared<flixel::FlxSave>();
-    if (!slot->bind("controls_v2", ClientPrefs::kControlsSavePath)) return nullptr;
+    if (!slot->bind(gamesaveslots::kControls.name, gamesaveslots::kControls.path)) return nullptr;
     return slot;
 }
 

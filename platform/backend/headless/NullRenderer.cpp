@@ -8,6 +8,7 @@ void NullRenderer::render(const FrameCommands& frame) {
     RenderSource* source = renderSource();
     stats_ = {};
     shaded_.clear();
+    bindingsPending_ = false;
     for (std::size_t ci = 0; ci < frame.cameras.size(); ++ci) {
         const CameraCommands& cam = frame.cameras[ci];
         ++stats_.cameras;
@@ -20,9 +21,8 @@ void NullRenderer::render(const FrameCommands& frame) {
             if (!sameBatch) {
                 ++stats_.drawCalls;
                 if (q.shader) {
-                    ShadedDraw d{ci, q.shader, false, {}};
-                    if (source) source->shaderBinding(q.shader, d.binding);
-                    shaded_.push_back(std::move(d));
+                    shaded_.push_back(ShadedDraw{ci, q.shader, false, {}});
+                    bindingsPending_ = true;
                 }
             }
             prev = &q;
@@ -35,6 +35,16 @@ void NullRenderer::render(const FrameCommands& frame) {
             shaded_.push_back(std::move(d));
         }
     }
+}
+
+const std::vector<NullRenderer::ShadedDraw>& NullRenderer::shadedDraws() const {
+    if (bindingsPending_) {
+        bindingsPending_ = false;
+        if (RenderSource* source = renderSource())
+            for (ShadedDraw& d : shaded_)
+                if (!d.filter) source->shaderBinding(d.shader, d.binding);
+    }
+    return shaded_;
 }
 
 ProgramId NullRenderer::createProgram(const std::string& vertexText, const std::string& fragmentText, std::string&) {

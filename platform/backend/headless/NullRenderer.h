@@ -2,7 +2,8 @@
 // window renderer batches them (see RenderStats). Runtime shader programs "build" without a GPU:
 // each gets an id and its names get locations in the order they are first asked for. Every
 // shaded draw (a batch with a shader, or a camera filter) is recorded with its binding, so tests
-// see which values would be uploaded.
+// see which values would be uploaded. A batch's binding is read when the draws are first asked
+// for after the frame, not during it: a headless frame then costs no upload lists.
 #pragma once
 
 #include <map>
@@ -35,13 +36,16 @@ public:
                             std::string& error) override;
     int programLocation(ProgramId program, const std::string& name, bool uniform) override;
 
-    const std::vector<ShadedDraw>& shadedDraws() const { return shaded_; }
+    // The shaded draws of the last frame, their bindings read from the shaders as they stand.
+    const std::vector<ShadedDraw>& shadedDraws() const;
     // Programs made so far, by id - 1.
     const std::vector<ProgramRecord>& programs() const { return programs_; }
 
 private:
     RenderStats stats_;
-    std::vector<ShadedDraw> shaded_;
+    mutable std::vector<ShadedDraw> shaded_;
+    // True while the batches' bindings of the last frame have not been read yet.
+    mutable bool bindingsPending_ = false;
     std::vector<ProgramRecord> programs_;
     // (program, uniform?, name) → location
     std::map<std::pair<ProgramId, bool>, std::map<std::string, int>> locations_;

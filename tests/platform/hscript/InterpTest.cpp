@@ -169,6 +169,26 @@ TEST_F(InterpTest, TypeAnnotationsNeedTheParserOption) {
     EXPECT_EQ(run("var x:Array<Array<Int>> = [[1]]; function f(a:Int, ?b:String):Void {} x[0][0];").asInt(), 1);
 }
 
+// An arrow function's parameter list is found by looking ahead from its '(' for at most
+// kMaxArrowLookahead tokens: 512 parameters (1023 tokens before the ')') still make one; one
+// token more is read as a grouped expression, which then fails.
+TEST_F(InterpTest, ArrowParametersAreLookedForUpToTheLookaheadLimit) {
+    auto params = [](int n, bool firstOptional) {
+        std::string out = firstOptional ? "?" : "";
+        for (int i = 0; i < n; ++i) out += (i ? ", p" : "p") + std::to_string(i);
+        return out;
+    };
+    static_assert(hscript::Parser::kMaxArrowLookahead == 1024);
+    EXPECT_EQ(run("var f = (" + params(512, false) + ") -> p511; f(" + params(0, false) + ");").isNull(), true);
+    EXPECT_EQ(run("var g = (" + params(512, false) + ") -> 7; g();").asInt(), 7);
+    EXPECT_THROW(run("var h = (" + params(512, true) + ") -> 7; h();"), ScriptError);
+    EXPECT_EQ(run("var k = (" + params(511, true) + ") -> 8; k();").asInt(), 8);
+    // A grouped expression longer than the look-ahead is still one.
+    std::string ones = "1";
+    for (int i = 0; i < 1000; ++i) ones += ", 1";
+    EXPECT_EQ(run("([" + ones + "].length) * 2;").asInt(), 2002);
+}
+
 // Nesting a snippet can reach is an error of that snippet, never a crash of the game.
 TEST_F(InterpTest, DeepNestingIsAParseError) {
     auto repeat = [](std::string_view s, int n) {
@@ -186,6 +206,11 @@ TEST_F(InterpTest, DeepNestingIsAParseError) {
         "a" + repeat(".b", 100000),
         repeat("if (true) ", 100000) + "1;",
         "x = " + repeat("y = ", 100000) + "1;",
+        repeat("x -> ", 100000) + "1",
+        repeat("(x) -> ", 100000) + "1",
+        "a" + repeat("?.b", 100000),
+        "var a:" + repeat("Array<", 100000),
+        "var f:" + repeat("(Int) -> ", 100000) + "Int;",
     };
     for (const std::string& code : cases) {
         try {

@@ -210,6 +210,25 @@ TEST_F(PlayStateInputTest, ComboDigitsShowAtLeastThreePlaces) {
     }
 }
 
+TEST_F(PlayStateInputTest, PopUpsLeaveTheScreenOnceTheirFadeEnds) {
+    // Combo stacking (the default) keeps every pop-up on screen until its fade ends; after that
+    // nothing can reach it, so the screen's member list must be back to where it started.
+    for (const bool stacking : {true, false}) {
+        ClientPrefs::comboStacking = stacking;
+        ClientPrefs::gameplaySettings->set("botplay", true);
+        std::vector<rt::Array> notes;
+        for (int i = 0; i < 16; ++i) notes.push_back({1500.0 + 150.0 * i, i % 4});
+        auto screen = started(makeChart({{notes}}));
+        const std::size_t before = screen->members.size();
+        framesUntil([&] { return screen->combo == 16; }, 1200);
+        ASSERT_EQ(screen->combo, 16);
+        EXPECT_GT(screen->members.size(), before) << "the last hits' pop-ups are showing";
+        // The last pop-up fades 2 beats (1.2 s at 100 BPM) plus 0.2 s after its hit.
+        for (int f = 0; f < 120; ++f) step();
+        EXPECT_EQ(screen->members.size(), before) << "stacking " << stacking;
+    }
+}
+
 TEST_F(PlayStateInputTest, TheOpponentSingsItsOwnNotes) {
     auto screen = started(makeChart({{{{1500.0, 1}}, false}}));
     framesUntil([&] { return screen->notes->length() == 0 && screen->unspawnNotes.empty(); }, 600);

@@ -20,7 +20,7 @@ class FieldResolutionTest : public ScriptFixture {};
 TEST_F(FieldResolutionTest, PathsResolveTagsBracketsVariablesAndClasses) {
     auto screen = play(makeChart({{}}));
     step();
-    auto script = screen->loadLuaScript(std::string(VELDOR_FIXTURES) + "/lua/resolve/resolve.lua");
+    auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
     auto get = [&](const char* path) { return script->call("get", {rt::Value(path)}); };
     auto memberX = [&](int i) {
         return rt::Value(std::static_pointer_cast<flixel::FlxObject>(screen->strumLineNotes->members[static_cast<std::size_t>(i)])->x.get());
@@ -108,7 +108,7 @@ TEST_F(FieldResolutionTest, PathsResolveTagsBracketsVariablesAndClasses) {
 
 TEST_F(FieldResolutionTest, TheCurrentInstanceIsTheGameOverOverlayWhileDead) {
     auto screen = play(makeChart({{}}));
-    auto script = screen->loadLuaScript(std::string(VELDOR_FIXTURES) + "/lua/resolve/resolve.lua");
+    auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
     screen->health = 0;
     step();
     ASSERT_TRUE(screen->isDead);

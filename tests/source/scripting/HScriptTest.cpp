@@ -128,6 +128,18 @@ TEST_F(HScriptTest, VariablesIsTheLiveTableAndExecuteIsReachableByName) {
     EXPECT_EQ(rt::getField(parser, "allowTypes").asBool(), true);
 }
 
+// The snippet forms mod authors write: annotated declarations, arrow functions, null-safe reads,
+// and a new name assigned by one snippet is kept in the runner's variables for the next.
+TEST_F(HScriptTest, SnippetsKeepNewNamesAndTakeTheCommonHaxeForms) {
+    HScript runner;
+    EXPECT_EQ(runner.execute("var a:Array<Dynamic>=[1,2,4]; a[2]").asInt(), 4);
+    EXPECT_EQ(runner.execute("var f:Int->Int->Int = (x, y) -> x * y; f(6, 7)").asInt(), 42);
+    EXPECT_EQ(runner.execute("counter = 10;").asInt(), 10);
+    EXPECT_EQ(runner.variables()->get("counter").asInt(), 10);
+    EXPECT_EQ(runner.execute("counter += 5; counter").asInt(), 15);
+    EXPECT_EQ(runner.execute("var none = null; none?.x == null && game?.members != null").asBool(), true);
+}
+
 // Snippets reach every registered class by name: none of them may start processes, open
 // sockets or read and write files outside the game's own confined helpers.
 TEST(HScriptRegistry, HoldsNoProcessSocketOrRawFileClass) {

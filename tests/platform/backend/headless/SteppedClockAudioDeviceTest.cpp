@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -118,4 +119,26 @@ TEST(SteppedClockAudioDevice, TheSteppedClockChoosesTheDeviceForEveryBackend) {
             << device->name() << " for audio " << static_cast<int>(c.audio) << " clock " << static_cast<int>(c.clock);
         device->closeDevice();
     }
+}
+
+// Through a real OpenAL device (OpenAL Soft's "null" output, which any machine has): positions
+// come from the steps even though the device plays in real time.
+TEST(SteppedClockAudioDevice, OpenAlOnTheSteppedClockGivesSteppedPositions) {
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    auto device = openAudioDevice(AudioBackend::OpenAL, ClockMode::Stepped);
+    ::unsetenv("ALSOFT_DRIVERS");
+    ASSERT_TRUE(device);
+    if (device->name() != "openal-stepped") GTEST_SKIP() << "this OpenAL has no null output";
+    auto voice = device->createVoice(soundOf(2000));
+    ASSERT_TRUE(voice);
+    int ends = 0;
+    voice->setEndCallback([&] { ++ends; });
+    voice->play();
+    for (int i = 0; i < 30; ++i) device->update(1.0 / 60);
+    EXPECT_NEAR(voice->positionMs(), 500, 1e-6);
+    voice->seek(1900);
+    for (int i = 0; i < 12; ++i) device->update(1.0 / 60);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(voice->isPlaying());
+    device->closeDevice();
 }
