@@ -16,6 +16,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "source/song/MusicBeatState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/GameplayFixture.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/CurrentScreen.h"
