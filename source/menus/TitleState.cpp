@@ -466,6 +466,8 @@ void TitleState::reflect(rt::ClassBuilder<TitleState>& c) {
         .staticField("playJingle", &TitleState::playJingle)
         .staticField("closedState", &TitleState::closedState)
         .field("blackScreen", &TitleState::blackScreen)
+        .field("titleTextColors", &TitleState::titleTextColors)
+        .field("titleTextAlphas", &TitleState::titleTextAlphas)
         .field("credGroup", &TitleState::credGroup)
         .field("textGroup", &TitleState::textGroup)
         .field("ngSpr", &TitleState::ngSpr)

@@ -359,6 +359,8 @@ void DialogueBoxVexor::reflect(rt::ClassBuilder<DialogueBoxVexor>& c) {
         .staticField("LONG_TEXT_ADD", &DialogueBoxVexor::LONG_TEXT_ADD)
         .field("dialogue", &DialogueBoxVexor::dialogue)
         .field("dialogueList", &DialogueBoxVexor::dialogueList)
+        .field("arrayCharacters", &DialogueBoxVexor::arrayCharacters)
+        .field("textBoxTypes", &DialogueBoxVexor::textBoxTypes)
         .field("finishThing", &DialogueBoxVexor::finishThing)
         .field("nextDialogueThing", &DialogueBoxVexor::nextDialogueThing)
         .field("skipDialogueThing", &DialogueBoxVexor::skipDialogueThing)

@@ -72,7 +72,7 @@ bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
 
 void addFileBodies(Bodies& b) {
     // [SECTION] save slots
-    b["initSaveData"] = [](Call& c) -> rt::Value {
+    b.def(175, "initSaveData", "s,s") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return rt::Value();
         const std::string name = c.str(0);
@@ -99,20 +99,20 @@ void addFileBodies(Bodies& b) {
         screen->modchartSaves->set(name, rt::Value(slot));
         return rt::Value();
     };
-    b["flushSaveData"] = slotBody("flushSaveData", [](flixel::FlxSave& slot, Call&) {
+    b.def(176, "flushSaveData", "s") = slotBody("flushSaveData", [](flixel::FlxSave& slot, Call&) {
         slot.flush();
         return rt::Value();
     });
-    b["getDataFromSave"] = slotBody(
+    b.def(177, "getDataFromSave", "s,s,d") = slotBody(
         "getDataFromSave",
         [](flixel::FlxSave& slot, Call& c) { return slot.data ? slot.data->get(c.str(1)) : rt::Value(); }, true);
-    b["setDataFromSave"] = slotBody("setDataFromSave", [](flixel::FlxSave& slot, Call& c) {
+    b.def(178, "setDataFromSave", "s,s,d") = slotBody("setDataFromSave", [](flixel::FlxSave& slot, Call& c) {
         if (slot.data) slot.data->set(c.str(1), c.value(2));
         return rt::Value();
     });
 
     // [SECTION] files
-    b["checkFileExists"] = [](Call& c) -> rt::Value {
+    b.def(179, "checkFileExists", "s,b=false") = [](Call& c) -> rt::Value {
         const std::string name = c.str(0);
         if (c.flag(1)) return insideGame(name) && rt::fs::exists(name);
         if (!keyStaysInside(name)) return false;
@@ -121,7 +121,7 @@ void addFileBodies(Bodies& b) {
         const std::string asset = Paths::getPath("assets/" + name, Paths::AssetType::TEXT);
         return rt::fs::exists(asset) && insideGame(asset);
     };
-    b["saveFile"] = [](Call& c) -> rt::Value {
+    b.def(180, "saveFile", "s,s,b=false") = [](Call& c) -> rt::Value {
         const std::string target = c.flag(2) ? c.str(0) : "mods/" + c.str(0);
         if (!mayWrite(target)) return false;
         auto written = rt::fs::writeAtomic(target, c.str(1));
@@ -130,7 +130,7 @@ void addFileBodies(Bodies& b) {
                           kRedColor);
         return false;
     };
-    b["deleteFile"] = [](Call& c) -> rt::Value {
+    b.def(181, "deleteFile", "s,b=false") = [](Call& c) -> rt::Value {
         const std::string path = c.str(0);
         const auto removeAt = [&c, &path](const std::string& file) -> rt::Value {
             if (!mayWrite(file)) return false;
@@ -147,7 +147,7 @@ void addFileBodies(Bodies& b) {
         if (lime::Assets::exists(asset)) return removeAt(asset);
         return false;
     };
-    b["getTextFromFile"] = [](Call& c) -> rt::Value {
+    b.def(182, "getTextFromFile", "s,b=false") = [](Call& c) -> rt::Value {
         const std::string key = c.str(0);
         // Every place the text may come from must stay inside the game folder.
         if ((!c.flag(1) && !insideGame(Paths::modFolders(key))) || !insideGame("assets/" + key))
@@ -155,7 +155,7 @@ void addFileBodies(Bodies& b) {
         auto text = Paths::getTextFromFile(key, c.flag(1));
         return c.orNil(text ? rt::Value(*text) : rt::Value());
     };
-    b["directoryFileList"] = [](Call& c) -> rt::Value {
+    b.def(200, "directoryFileList", "s") = [](Call& c) -> rt::Value {
         rt::Array names;
         if (insideGame(c.str(0)))
             for (std::string& name : rt::fs::listDirectory(c.str(0))) names.emplace_back(std::move(name));
@@ -163,19 +163,19 @@ void addFileBodies(Bodies& b) {
     };
 
     // [SECTION] strings: a nil text gives the empty result (false, an empty list, "")
-    b["stringStartsWith"] = [](Call& c) -> rt::Value {
+    b.def(196, "stringStartsWith", "s,s") = [](Call& c) -> rt::Value {
         return !c.isNull(0) && !c.isNull(1) && c.str(0).starts_with(c.str(1));
     };
-    b["stringEndsWith"] = [](Call& c) -> rt::Value {
+    b.def(197, "stringEndsWith", "s,s") = [](Call& c) -> rt::Value {
         return !c.isNull(0) && !c.isNull(1) && c.str(0).ends_with(c.str(1));
     };
-    b["stringSplit"] = [](Call& c) -> rt::Value {
+    b.def(198, "stringSplit", "s,s") = [](Call& c) -> rt::Value {
         rt::Array pieces;
         if (!c.isNull(0) && !c.isNull(1))
             for (std::string& piece : split(c.str(0), c.str(1))) pieces.emplace_back(std::move(piece));
         return rt::Value::array(std::move(pieces));
     };
-    b["stringTrim"] = [](Call& c) -> rt::Value {
+    b.def(199, "stringTrim", "s") = [](Call& c) -> rt::Value {
         const std::string text = c.str(0);
         std::size_t first = 0, last = text.size();
         while (first < last && isBlank(text[first])) ++first;

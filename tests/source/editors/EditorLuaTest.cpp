@@ -181,6 +181,31 @@ TEST_F(EditorLuaTest, TestPlayRunsTheModNoteTypeScriptsOfItsChartOnly) {
     EXPECT_EQ(screen->noteTypeMap, nullptr);
 }
 
+// Test play hands the script nil for a result that cannot be passed to Lua, never the call's
+// own argument.
+TEST_F(EditorLuaTest, AResultWithNoLuaFormIsNilNotAnArgument) {
+    auto screen = waiting();
+    ASSERT_EQ(screen->unspawnNotes.size(), 3u);
+    testsupport::LogCapture log;
+    EditorLua lua(script("nolua.lua", R"(
+        function probe()
+            return {
+                notes = getProperty('notes') == nil,
+                notesType = type(getProperty('notes')),
+                prevNote = getPropertyFromGroup('unspawnNotes', 1, 'prevNote') == nil,
+                strum = getPropertyFromGroup('playerStrums', 0, 'noteData') == 0,
+                nothing = setProperty('songMisses', 2) == nil,
+            }
+        end
+    )"));
+    const rt::Value got = lua.call("probe");
+    ASSERT_TRUE(got.isMap());
+    for (const char* key : {"notes", "prevNote", "strum", "nothing"})
+        EXPECT_EQ(got.asMap()->get(key), rt::Value(true)) << key;
+    EXPECT_EQ(got.asMap()->get("notesType"), rt::Value("nil"));
+    EXPECT_GE(log.count("cannot be passed to Lua"), 2);
+}
+
 // Test play opens its scripts through the same loader as the gameplay screen, with the same
 // libraries: source text only, from inside the game folder, files written only below mods/.
 TEST_F(EditorLuaTest, TestPlayScriptsAreSourceTextFromInsideTheGameAndWriteOnlyBelowMods) {
