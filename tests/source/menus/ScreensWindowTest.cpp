@@ -3,6 +3,10 @@
 // build/screens/<case>.png for a person to look at. Skips without a display.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,11 +40,19 @@ protected:
     void adjustOptions(lime::EngineOptions& o) override { o.video = lime::VideoBackend::Window; }
     void SetUp() override {
         if (!backend::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        // These tests read the window's own pixels, and full-screen windows of tests running at
+        // the same time cover each other on one display: one of them at a time.
+        const std::filesystem::path dir = std::filesystem::path(VELDOR_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        lock_ = ::open((dir / ".window-lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (lock_ >= 0) ::flock(lock_, LOCK_EX);
         MenuFixture::SetUp();
     }
     void TearDown() override {
         if (host_) MenuFixture::TearDown();
+        if (lock_ >= 0) ::close(lock_);  // closing lets the next one run
     }
+    int lock_ = -1;
     // The game surface after the last frame, also written to build/screens/[name].png.
     windowtest::Surface shoot(const std::string& name) {
         auto* device = dynamic_cast<backend::SdlWindowDevice*>(&host_->app().window()->device());
