@@ -4,6 +4,10 @@ add_test(NAME smoke.headless60 COMMAND veldor-engine --headless --frames 60 WORK
 set_tests_properties(smoke.headless60 PROPERTIES TIMEOUT 60)
 add_test(NAME smoke.unknownOption COMMAND veldor-engine --bogus WORKING_DIRECTORY "${VELDOR_RUN_DIR}")
 set_tests_properties(smoke.unknownOption PROPERTIES WILL_FAIL TRUE TIMEOUT 30)
+# A game folder whose assets/ is a link, and one that is a link itself, start like any other.
+add_test(NAME smoke.linkedGameFolders
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/smoke-linked-folders.sh" $<TARGET_FILE:veldor-engine> "${VELDOR_RUN_DIR}")
+set_tests_properties(smoke.linkedGameFolders PROPERTIES TIMEOUT 240)
 # ENTER pauses a song and the next ENTER resumes it, through the whole program from a fresh save:
 # warning screen, title, main menu, free play (which opens no dialogue, so story intros do not move
 # the frames), the first song. At frame 1650 the pause overlay is open and has not closed (the

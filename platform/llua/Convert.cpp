@@ -211,4 +211,14 @@ bool push(lua_State* L, const rt::Value& value) {
     return write(L, value, walk);
 }
 
+bool pushResult(lua_State* L, const rt::Value& value) {
+    if (value.isNull()) return false;
+    const int top = lua_gettop(L);
+    if (push(L, value)) return true;
+    lua_settop(L, top);
+    if (!lua_checkstack(L, 1)) return false;
+    lua_pushnil(L);
+    return true;
+}
+
 }  // namespace llua

@@ -19,7 +19,8 @@
 // Game to Lua (push): null gives nil, Bool a boolean, Int and Float a number, String a string,
 // an array a table with keys 1 to n in order, a record a table keyed by its field names (values
 // converted the same way). An object, function, class or enum value is not converted: push()
-// writes a trace line and pushes nothing (inside a table, that element is left out).
+// writes a trace line and pushes nothing (inside a table, that element is left out);
+// pushResult() pushes nil in its place.
 #pragma once
 
 #include "runtime/value/Value.h"
@@ -33,5 +34,11 @@ rt::Value toValue(lua_State* L, int index);
 
 // Pushes [value] onto [L]'s stack; false, pushing nothing, when it has no Lua form.
 bool push(lua_State* L, const rt::Value& value);
+
+// Pushes [value] as a host function's result. A value with no Lua form pushes nil after
+// push()'s trace line: a result that cannot be passed is not delivered, and the script sees
+// nil rather than whatever the stack held. Null pushes nothing, so what a host function that
+// has no result pushed itself stays on top. False when nothing was pushed.
+bool pushResult(lua_State* L, const rt::Value& value);
 
 }  // namespace llua

@@ -30,7 +30,7 @@ int dispatch(lua_State* L, const char* name) {
     args.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) args.push_back(toValue(L, i));
     const rt::Value result = fn(L, args);
-    if (!result.isNull()) push(L, result);
+    pushResult(L, result);
     // One result, the top of the stack; a call that left the stack empty reports nil rather than
     // a slot outside its frame.
     if (lua_gettop(L) == 0) lua_pushnil(L);

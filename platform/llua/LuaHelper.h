@@ -21,9 +21,10 @@ public:
 
     // Runs one call of the host function [name] from [L]. No callback of that name in [L]'s
     // state: no result. More than 5 arguments: the Lua error "> 5 arguments is not supported".
-    // Otherwise the callback gets the converted arguments; a non-null result is pushed when it
-    // has a Lua form, and the one result reported is the top of [L]'s stack (the result, a value
-    // the callback pushed itself, else the call's last argument), or nil when the stack is empty.
+    // Otherwise the callback gets the converted arguments; a non-null result is pushed
+    // (pushResult: nil, logged, for one with no Lua form), and the one result reported is the
+    // top of [L]'s stack (the result, a value the callback pushed itself, else the call's last
+    // argument), or nil when the stack is empty.
     // An exception from the callback becomes a Lua error of this call. Returns the number of
     // results for Lua.
     static int callback_handler(lua_State* L, const char* name);

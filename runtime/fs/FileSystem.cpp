@@ -1,6 +1,7 @@
 #include "runtime/fs/FileSystem.h"
 
 #include "runtime/fs/Resolve.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/log/Log.h"
 
 #include <algorithm>
@@ -83,6 +84,28 @@ constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 const char* const kOutside = "refused: resolves outside the game folder";
 
+// The content paths refused last (newest at the back), so an error about a missing file can
+// say that a refusal is why (refusalNote).
+constexpr std::size_t kRememberedRefusals = 32;
+
+struct Refusals {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+};
+
+Refusals& refusals() {
+    static Refusals refused;
+    return refused;
+}
+
+void rememberRefusal(const std::string& path) {
+    Refusals& refused = refusals();
+    std::lock_guard lock(refused.mutex);
+    std::erase(refused.paths, path);
+    if (refused.paths.size() >= kRememberedRefusals) refused.paths.erase(refused.paths.begin());
+    refused.paths.push_back(path);
+}
+
 // [path] resolved with its links, then opened and checked to be the file that was resolved, so
 // a link swapped in between is caught. -1 with [error] set when refused or unopenable.
 int openResolvedInside(const std::string& path, FsError& error) {
@@ -91,7 +114,8 @@ int openResolvedInside(const std::string& path, FsError& error) {
         error = errnoError(path, "cannot open", errno);
         return -1;
     }
-    if (!resolvesInside(".", real.get())) {
+    if (!resolvesInsideGame(real.get())) {
+        rememberRefusal(path);
         error = FsError{path, kOutside};
         return -1;
     }
@@ -111,9 +135,10 @@ int openResolvedInside(const std::string& path, FsError& error) {
     return fd;
 }
 
-// Opens content [path] only inside the game folder. openat2 refuses any escape itself; an
-// absolute link (which it refuses even when it leads back inside) and kernels without openat2
-// take the resolving way.
+// Opens content [path] only inside the game folder or the game's own assets/ and mods/ folders
+// (which may be links out of it). openat2 refuses any escape from the game folder itself; an
+// absolute link (which it refuses even when it leads back inside), those folders as links and
+// kernels without openat2 take the resolving way.
 int openContent(const std::string& path, FsError& error) {
 #ifdef SYS_openat2
     open_how how{};
@@ -195,6 +220,8 @@ bool isDirectory(const std::string& path) {
 
 std::vector<std::string> listDirectory(const std::string& path) {
     std::vector<std::string> names;
+    // A content folder that leads out of the game (a mod folder linked elsewhere) is not opened.
+    if (!contentStaysInside(path)) return names;
     std::error_code ec;
     stdfs::directory_iterator it(path, ec);
     for (; !ec && it != stdfs::directory_iterator(); it.increment(ec)) {
@@ -225,14 +252,36 @@ bool isContentPath(std::string_view path) {
 }
 
 bool contentStaysInside(const std::string& path) {
-    if (!isContentPath(path) || resolvesInside(".", path)) return true;
-    // One line per place a refused path leads to, however often the layers look it up.
+    if (!isContentPath(path) || resolvesInsideGame(path)) return true;
+    rememberRefusal(path);
+    // One line per link that leads out (for a mod folder linked elsewhere, one for the whole
+    // folder), however often the layers look up what lies behind it.
+    std::string head = path;
+    for (std::size_t at = path.find('/'); at != std::string::npos; at = path.find('/', at + 1)) {
+        if (!resolvesInsideGame(path.substr(0, at))) {
+            head = path.substr(0, at);
+            break;
+        }
+    }
     static std::mutex mutex;
     static std::set<std::string> logged;
     std::lock_guard lock(mutex);
-    std::string target = resolvePath(path).value_or(path);
-    if (logged.size() < 4096 && logged.insert(std::move(target)).second) RT_LOG("FS: [{}] {}", path, kOutside);
+    std::string target = resolvePath(head).value_or(head);
+    if (logged.size() < 4096 && logged.insert(std::move(target)).second) RT_LOG("FS: [{}] {}", head, kOutside);
     return false;
+}
+
+std::string refusalNote(std::string_view key) {
+    if (key.empty()) return {};
+    Refusals& refused = refusals();
+    std::lock_guard lock(refused.mutex);
+    for (auto it = refused.paths.rbegin(); it != refused.paths.rend(); ++it) {
+        const std::string& path = *it;
+        const bool names = path == key || (path.size() > key.size() && path.ends_with(key) &&
+                                           path[path.size() - key.size() - 1] == '/');
+        if (names) return " (" + FsError{path, kOutside}.message() + ")";
+    }
+    return {};
 }
 
 Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_view data) {

@@ -31,7 +31,8 @@ bool isFile(const std::string& path);
 bool isDirectory(const std::string& path);
 
 // Names (not paths) of the entries of folder [path], without "." and "..", sorted by their
-// bytes; a missing or unreadable folder gives an empty list.
+// bytes; a missing or unreadable folder gives an empty list, and so does a content folder
+// that resolves outside the game (contentStaysInside), which is not opened.
 std::vector<std::string> listDirectory(const std::string& path);
 
 // What a whole-file read is for. Each kind has its own size cap (one table in FileSystem.cpp):
@@ -49,17 +50,19 @@ std::uint64_t readCap(ReadKind kind);
 // read (opened non-blocking, so a FIFO or device cannot stall the call, and checked with
 // fstat); one larger than its kind's cap is refused. Content (a relative path under assets/ or
 // mods/, see isContentPath) is opened only when its resolved location, links followed, lies
-// inside the game folder (the working folder): with openat2(RESOLVE_BENEATH) where the kernel
-// has it, else by resolving first and checking the opened file with fstat.
+// inside the game folder (the working folder) or its assets/ or mods/ folder, which may be
+// links themselves (ScriptAccess.h): with openat2(RESOLVE_BENEATH) where the kernel has it,
+// else by resolving first and checking the opened file with fstat.
 Result<std::string, FsError> readText(const std::string& path, ReadKind kind = ReadKind::Text);
 Result<std::vector<std::uint8_t>, FsError> readBytes(const std::string& path, ReadKind kind = ReadKind::Text);
 
 // True when [path] names content: it is relative and its first part (after any "./") is
 // "assets" or "mods".
 bool isContentPath(std::string_view path);
-// False when [path] is content whose resolved location lies outside the game folder (a link
-// leading out), with one log line per path; true for everything else. For lookups that report a file
-// without reading it, so a refused one is treated as missing.
+// False when [path] is content whose resolved location lies outside the game folder and its
+// assets/ and mods/ folders (a link leading out), with one log line per link that leads out;
+// true for everything else. For lookups that report a file without reading it, so a refused
+// one is treated as missing.
 bool contentStaysInside(const std::string& path);
 
 // Replaces the file at [path] with [data] atomically: writes a temporary file in the same

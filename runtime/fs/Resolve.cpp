@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt::fs {
@@ -52,6 +53,11 @@ std::optional<std::string> resolvePath(const std::string& path) {
         for (std::size_t i = 0; i < keep; ++i) head += (i ? "/" : "") + all[i];
         auto resolved = realPath(head);
         if (!resolved) continue;
+        // The first missing part must be missing indeed: an entry there that did not resolve is
+        // a link leading nowhere (or round in a loop), and opening it would follow it.
+        struct stat entry {};
+        if (keep < all.size() && all[keep] != ".." && ::lstat((*resolved + "/" + all[keep]).c_str(), &entry) == 0)
+            return std::nullopt;
         std::vector<std::string> out = parts(*resolved);
         for (std::size_t i = keep; i < all.size(); ++i) {
             if (all[i] == "..") {

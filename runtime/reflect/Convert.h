@@ -17,7 +17,9 @@
 //   - to String: String; Bool, Int and Float their printed form ("true", "3", "1.5"); null "".
 // - Everything else keeps its kind: Value takes anything; ArrayRef / MapRef / FunctionRef /
 //   EnumRef / class pointer take their kind or null; std::vector<X> copies an Array element by
-//   element (anything else gives an empty vector); shared_ptr<U> takes an object of class U
+//   element (anything else gives an empty vector), std::array<X, N> and std::pair<A, B> read as
+//   Arrays, std::map<K, V> as a Map keyed by each key's text and std::optional<X> as X or
+//   null; shared_ptr<U> takes an object of class U
 //   (or a subclass): an object of another class, or any other value, gives null;
 //   std::function<R(A...)> takes a Function (calling it converts the arguments and result);
 //   a C++ enum takes a value of its registered enum or a number (its C++ value); anything
@@ -31,7 +33,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -229,6 +233,70 @@ struct Convert<std::vector<X>> {
         return out;
     }
     static bool accepts(const Value& v) { return v.isNull() || v.isArray(); }
+};
+
+// A fixed-size array reads as an Array of its N elements; from an Array, the first N elements
+// (missing ones, and any non-Array, give the element type's empty value).
+template <class X, std::size_t N>
+struct Convert<std::array<X, N>> {
+    static constexpr Type type = Type::Array;
+    static Value to(const std::array<X, N>& items) {
+        Array out;
+        out.reserve(N);
+        for (const auto& item : items) out.push_back(toValue(item));
+        return Value::array(std::move(out));
+    }
+    static std::array<X, N> from(const Value& v) {
+        std::array<X, N> out{};
+        const std::size_t have = v.isArray() ? v.asArray()->size() : 0;
+        for (std::size_t i = 0; i < N; ++i) out[i] = fromValue<X>(i < have ? (*v.asArray())[i] : Value());
+        return out;
+    }
+    static bool accepts(const Value& v) { return v.isNull() || v.isArray(); }
+};
+
+// A pair reads as the Array [first, second].
+template <class A, class B>
+struct Convert<std::pair<A, B>> {
+    static constexpr Type type = Type::Array;
+    static Value to(const std::pair<A, B>& p) { return Value::array({toValue(p.first), toValue(p.second)}); }
+    static std::pair<A, B> from(const Value& v) {
+        const std::size_t have = v.isArray() ? v.asArray()->size() : 0;
+        return {fromValue<A>(have > 0 ? (*v.asArray())[0] : Value()),
+                fromValue<B>(have > 1 ? (*v.asArray())[1] : Value())};
+    }
+    static bool accepts(const Value& v) { return v.isNull() || v.isArray(); }
+};
+
+// An ordered map reads as a Map (a copy) keyed by each key's text, in key order; from a Map,
+// each key converts from its text (an Int key reads the text's leading number).
+template <class K, class V>
+struct Convert<std::map<K, V>> {
+    static constexpr Type type = Type::Map;
+    static Value to(const std::map<K, V>& items) {
+        Value out = Value::map();
+        for (const auto& [key, value] : items) out.asMap()->set(toText(toValue(key)), toValue(value));
+        return out;
+    }
+    static std::map<K, V> from(const Value& v) {
+        std::map<K, V> out;
+        if (!v.isMap()) return out;
+        for (const auto& [key, value] : *v.asMap()) out[fromValue<K>(Value(key))] = fromValue<V>(value);
+        return out;
+    }
+    static bool accepts(const Value& v) { return v.isNull() || v.isMap(); }
+};
+
+// An optional value: nullopt reads as null, and null writes nullopt.
+template <class X>
+struct Convert<std::optional<X>> {
+    static constexpr Type type = Convert<X>::type;
+    static Value to(const std::optional<X>& v) { return v ? toValue(*v) : Value(); }
+    static std::optional<X> from(const Value& v) {
+        if (v.isNull()) return std::nullopt;
+        return fromValue<X>(v);
+    }
+    static bool accepts(const Value& v) { return v.isNull() || Convert<X>::accepts(v); }
 };
 
 // C++ enums: an Enum value when the type was registered with rt::registerEnum, else an Int.

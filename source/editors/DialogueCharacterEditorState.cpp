@@ -644,6 +644,8 @@ void editors::DialogueCharacterEditorState::reflect(rt::ClassBuilder<DialogueCha
         .staticField("TIP_TEXT_MAIN", &DialogueCharacterEditorState::TIP_TEXT_MAIN)
         .staticField("TIP_TEXT_OFFSET", &DialogueCharacterEditorState::TIP_TEXT_OFFSET)
         .field("box", &DialogueCharacterEditorState::box)
+        .field("animationArray", &DialogueCharacterEditorState::animationArray)
+        .field("blockPressWhileTypingOn", &DialogueCharacterEditorState::blockPressWhileTypingOn)
         .field("daText", &DialogueCharacterEditorState::daText)
         .field("tipText", &DialogueCharacterEditorState::tipText)
         .field("offsetLoopText", &DialogueCharacterEditorState::offsetLoopText)

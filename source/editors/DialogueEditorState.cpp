@@ -434,6 +434,7 @@ void editors::DialogueEditorState::reflect(rt::ClassBuilder<DialogueEditorState>
         .staticField("DEFAULT_SPEED", &DialogueEditorState::DEFAULT_SPEED)
         .staticField("DEFAULT_BUBBLETYPE", &DialogueEditorState::DEFAULT_BUBBLETYPE)
         .field("character", &DialogueEditorState::character)
+        .field("blockPressWhileTypingOn", &DialogueEditorState::blockPressWhileTypingOn)
         .field("box", &DialogueEditorState::box)
         .field("daText", &DialogueEditorState::daText)
         .field("selectedText", &DialogueEditorState::selectedText)

@@ -277,6 +277,8 @@ void editors::MenuCharacterEditorState::reflect(rt::ClassBuilder<MenuCharacterEd
     c.base<MusicBeatState>()
         .constructor<>()
         .field("grpWeekCharacters", &MenuCharacterEditorState::grpWeekCharacters)
+        .field("defaultCharacters", &MenuCharacterEditorState::defaultCharacters)
+        .field("blockPressWhileTypingOn", &MenuCharacterEditorState::blockPressWhileTypingOn)
         .field("characterFile", &MenuCharacterEditorState::characterFile)
         .field("txtOffsets", &MenuCharacterEditorState::txtOffsets)
         .field("UI_typebox", &MenuCharacterEditorState::UI_typebox)

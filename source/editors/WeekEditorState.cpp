@@ -324,6 +324,7 @@ void editors::WeekEditorState::reflect(rt::ClassBuilder<WeekEditorState>& c) {
     c.base<MusicBeatState>()
         .constructor<rt::MapRef>({"weekFile"}, rt::defaults(rt::Value()))
         .field("txtWeekTitle", &S::txtWeekTitle)
+        .field("blockPressWhileTypingOn", &S::blockPressWhileTypingOn)
         .field("bgSprite", &S::bgSprite)
         .field("lock", &S::lock)
         .field("txtTracklist", &S::txtTracklist)

@@ -81,10 +81,12 @@ void CutsceneHandler::update(double elapsed) {
 void CutsceneHandler::reflect(rt::ClassBuilder<CutsceneHandler>& c) {
     c.base<flixel::FlxBasic>()
         .factory({}, [] { return make(); })
+        .field("timedEvents", &CutsceneHandler::timedEvents)
         .field("finishCallback", &CutsceneHandler::finishCallback)
         .field("finishCallback2", &CutsceneHandler::finishCallback2)
         .field("onStart", &CutsceneHandler::onStart)
         .field("endTime", &CutsceneHandler::endTime)
+        .field("objects", &CutsceneHandler::objects)
         .property(
             "music", [](const CutsceneHandler& h) { return h.music ? rt::Value(*h.music) : rt::Value(); },
             [](CutsceneHandler& h, const rt::Value& v) {

@@ -182,6 +182,7 @@ void LoadingState::reflect(rt::ClassBuilder<LoadingState>& c) {
                  },
                  rt::defaults(rt::Value(), rt::Value(), rt::Value()))
         .field("target", &LoadingState::target)
+        .field("directory", &LoadingState::directory)
         .field("stopMusic", &LoadingState::stopMusic)
         .field("callbacks", &LoadingState::callbacks)
         .field("targetShit", &LoadingState::targetShit)

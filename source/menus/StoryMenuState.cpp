@@ -425,6 +425,7 @@ void StoryMenuState::reflect(rt::ClassBuilder<StoryMenuState>& c) {
         .staticField("lastDifficultyName", &StoryMenuState::lastDifficultyName)
         .staticField("weekCompleted", &StoryMenuState::weekCompleted)
         .field("scoreText", &StoryMenuState::scoreText)
+        .field("loadedWeeks", &StoryMenuState::loadedWeeks)
         .field("curDifficulty", &StoryMenuState::curDifficulty)
         .field("txtWeekTitle", &StoryMenuState::txtWeekTitle)
         .field("bgSprite", &StoryMenuState::bgSprite)

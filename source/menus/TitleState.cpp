@@ -24,10 +24,12 @@
 #include "platform/openfl/media/Sound.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/text/Strings.h"
+#include "source/shell/GameSaveSlots.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/song/Conductor.h"
 #include "source/shell/ContentError.h"
@@ -114,13 +116,13 @@ void TitleState::create() {
     MusicBeatState::create();
 
     if (!FlxG::save) FlxG::save = std::make_shared<flixel::FlxSave>();
-    FlxG::save->bind("tuneko");
+    FlxG::save->bind(gamesaveslots::kSettings.name, gamesaveslots::kSettings.path);
     ClientPrefs::loadPrefs();
     Highscore::load();
 
     const std::string layoutKey = "images/gfDanceTitle.json";
     const auto layout = Paths::getTextFromFile(layoutKey);
-    if (!layout) throw ContentError("Missing title layout file: " + layoutKey);
+    if (!layout) throw ContentError("Missing title layout file: " + layoutKey + rt::fs::refusalNote(layoutKey));
     auto parsed = rt::json::parse(*layout, layoutKey);
     if (!parsed.ok()) throw ContentError(parsed.error().describe());
     if (!parsed.value().isMap()) throw ContentError(layoutKey + ": not a JSON object");
@@ -462,6 +464,8 @@ void TitleState::reflect(rt::ClassBuilder<TitleState>& c) {
         .staticField("playJingle", &TitleState::playJingle)
         .staticField("closedState", &TitleState::closedState)
         .field("blackScreen", &TitleState::blackScreen)
+        .field("titleTextColors", &TitleState::titleTextColors)
+        .field("titleTextAlphas", &TitleState::titleTextAlphas)
         .field("credGroup", &TitleState::credGroup)
         .field("textGroup", &TitleState::textGroup)
         .field("ngSpr", &TitleState::ngSpr)

@@ -11,6 +11,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
@@ -54,7 +55,7 @@ std::string characterFilePath(const std::string& name) {
     }
     const std::string fallback = "assets/characters/" + Character::DEFAULT_CHARACTER + ".json";
     if (auto asset = ContentPath::findFile(fallback, kTag)) return *asset;
-    throw ContentError("Missing default character file: " + fallback);
+    throw ContentError("Missing default character file: " + fallback + rt::fs::refusalNote(fallback));
 }
 
 CharacterFile readCharacterFile(const std::string& path) {

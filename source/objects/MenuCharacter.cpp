@@ -1,6 +1,7 @@
 #include "source/objects/MenuCharacter.h"
 
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
@@ -43,7 +44,7 @@ void MenuCharacter::changeCharacter(const std::string& name) {
 
     const std::string path = characterFile(name);
     auto text = rt::fs::readText(path);
-    if (!text.ok()) throw ContentError("Missing menu character file: " + path);
+    if (!text.ok()) throw ContentError("Missing menu character file: " + path + rt::fs::refusalNote(path));
     auto parsed = rt::json::parse(text.value(), path);
     if (!parsed.ok()) throw ContentError(parsed.error().describe());
     const rt::Value file = parsed.value();

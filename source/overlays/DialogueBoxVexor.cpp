@@ -7,6 +7,7 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
@@ -51,7 +52,7 @@ rt::MapRef DialogueBoxVexor::parseDialogue(const std::string& path) {
     } else {
         text = lime::Assets::getText(path);
     }
-    if (!text) throw ContentError("Missing dialogue file: " + path);
+    if (!text) throw ContentError("Missing dialogue file: " + path + rt::fs::refusalNote(path));
     auto parsed = rt::json::parse(*text, path);
     if (!parsed.ok()) throw ContentError(parsed.error().describe());
     if (!parsed.value().isMap()) throw ContentError("Dialogue file is not an object: " + path);
@@ -358,6 +359,8 @@ void DialogueBoxVexor::reflect(rt::ClassBuilder<DialogueBoxVexor>& c) {
         .staticField("LONG_TEXT_ADD", &DialogueBoxVexor::LONG_TEXT_ADD)
         .field("dialogue", &DialogueBoxVexor::dialogue)
         .field("dialogueList", &DialogueBoxVexor::dialogueList)
+        .field("arrayCharacters", &DialogueBoxVexor::arrayCharacters)
+        .field("textBoxTypes", &DialogueBoxVexor::textBoxTypes)
         .field("finishThing", &DialogueBoxVexor::finishThing)
         .field("nextDialogueThing", &DialogueBoxVexor::nextDialogueThing)
         .field("skipDialogueThing", &DialogueBoxVexor::skipDialogueThing)

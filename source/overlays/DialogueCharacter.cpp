@@ -3,6 +3,7 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/math/FlxRandom.h"
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
@@ -48,7 +49,7 @@ void DialogueCharacter::reloadCharacterJson(const std::string& character) {
     if (!rt::fs::isFile(path)) path = "assets/" + key;
     if (!rt::fs::isFile(path)) path = "assets/images/dialogue/" + DEFAULT_CHARACTER + ".json";
     auto text = rt::fs::readText(path);
-    if (!text.ok()) throw ContentError("Missing dialogue portrait file: " + path);
+    if (!text.ok()) throw ContentError("Missing dialogue portrait file: " + path + rt::fs::refusalNote(key));
     auto parsed = rt::json::parse(text.value(), path);
     if (!parsed.ok()) throw ContentError(parsed.error().describe());
     if (!parsed.value().isMap()) throw ContentError("Dialogue portrait file is not an object: " + path);

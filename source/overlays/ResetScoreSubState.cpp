@@ -130,6 +130,7 @@ void ResetScoreSubState::reflect(rt::ClassBuilder<ResetScoreSubState>& c) {
         .constructor<std::string, std::int32_t, std::string, std::int32_t>({"song", "difficulty", "character", "week"},
                                                                           rt::defaults(-1))
         .field("bg", &ResetScoreSubState::bg)
+        .field("alphabetArray", &ResetScoreSubState::alphabetArray)
         .field("icon", &ResetScoreSubState::icon)
         .field("onYes", &ResetScoreSubState::onYes)
         .field("yesText", &ResetScoreSubState::yesText)

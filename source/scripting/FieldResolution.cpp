@@ -180,14 +180,14 @@ std::shared_ptr<flixel::FlxGroupBase> asGroup(const rt::Value& v) { return v.asO
 }  // namespace
 
 void addPropertyBodies(Bodies& b) {
-    b["getProperty"] = [](Call& c) -> rt::Value {
+    b.def(31, "getProperty", "s") = [](Call& c) -> rt::Value {
         const std::string path = c.str(0);
         const std::vector<std::string> parts = split(path, ".");
         if (parts.size() > 1)
             return c.orNil(TunekoLua::getVarInArray(TunekoLua::getPropertyLoopThingWhatever(parts), parts.back()));
         return c.orNil(TunekoLua::getVarInArray(TunekoLua::getInstance(), path));
     };
-    b["setProperty"] = [](Call& c) -> rt::Value {
+    b.def(32, "setProperty", "s,d") = [](Call& c) -> rt::Value {
         const std::string path = c.str(0);
         const std::vector<std::string> parts = split(path, ".");
         if (parts.size() > 1)
@@ -196,7 +196,7 @@ void addPropertyBodies(Bodies& b) {
             TunekoLua::setVarInArray(TunekoLua::getInstance(), path, c.value(1));
         return true;
     };
-    b["getPropertyFromGroup"] = [](Call& c) -> rt::Value {
+    b.def(33, "getPropertyFromGroup", "s,i,d") = [](Call& c) -> rt::Value {
         const rt::Value collection = collectionAt(c.str(0));
         const std::int32_t index = c.integer(1);
         const rt::Value& field = c.value(2);
@@ -212,7 +212,7 @@ void addPropertyBodies(Bodies& b) {
         if (field.isInt()) return c.orNil(rt::getIndex(item, field.asInt()));
         return c.orNil(c.script.getGroupStuff(item, rt::toText(field)));
     };
-    b["setPropertyFromGroup"] = [](Call& c) -> rt::Value {
+    b.def(34, "setPropertyFromGroup", "s,i,d,d") = [](Call& c) -> rt::Value {
         const rt::Value collection = collectionAt(c.str(0));
         const std::int32_t index = c.integer(1);
         const rt::Value& field = c.value(2);
@@ -228,7 +228,7 @@ void addPropertyBodies(Bodies& b) {
             c.script.setGroupStuff(item, rt::toText(field), c.value(3));
         return rt::Value();
     };
-    b["removeFromGroup"] = [](Call& c) -> rt::Value {
+    b.def(35, "removeFromGroup", "s,i,b=false") = [](Call& c) -> rt::Value {
         const rt::Value collection = rt::getField(TunekoLua::getInstance(), c.str(0));
         const std::int32_t index = c.integer(1);
         const bool keep = c.flag(2);
@@ -243,14 +243,14 @@ void addPropertyBodies(Bodies& b) {
         rt::callMethod(collection, "remove", {rt::getIndex(collection, index)});
         return rt::Value();
     };
-    b["getPropertyFromClass"] = [](Call& c) -> rt::Value {
+    b.def(36, "getPropertyFromClass", "s,s") = [](Call& c) -> rt::Value {
         const rt::ClassInfo* cls = rt::resolveClass(c.str(0));
         if (!cls) return c.orNil(rt::Value());
         rt::Value value(cls);
         for (const std::string& part : split(c.str(1), ".")) value = TunekoLua::getVarInArray(value, part);
         return c.orNil(value);
     };
-    b["setPropertyFromClass"] = [](Call& c) -> rt::Value {
+    b.def(37, "setPropertyFromClass", "s,s,d") = [](Call& c) -> rt::Value {
         const rt::ClassInfo* cls = rt::resolveClass(c.str(0));
         if (!cls) return true;
         const std::vector<std::string> parts = split(c.str(1), ".");
@@ -259,7 +259,7 @@ void addPropertyBodies(Bodies& b) {
         TunekoLua::setVarInArray(value, parts.back(), c.value(2));
         return true;
     };
-    b["getObjectOrder"] = [](Call& c) -> rt::Value {
+    b.def(38, "getObjectOrder", "s") = [](Call& c) -> rt::Value {
         auto object = objectAt(c.str(0)).asObjectOf<flixel::FlxBasic>();
         if (!object) {
             c.script.luaTrace("getObjectOrder: Object " + c.str(0) + " doesn't exist!", false, false, kRed);
@@ -268,7 +268,7 @@ void addPropertyBodies(Bodies& b) {
         auto instance = asGroup(TunekoLua::getInstance());
         return instance ? instance->indexOfBasic(object) : -1;
     };
-    b["setObjectOrder"] = [](Call& c) -> rt::Value {
+    b.def(39, "setObjectOrder", "s,i") = [](Call& c) -> rt::Value {
         auto object = objectAt(c.str(0)).asObjectOf<flixel::FlxBasic>();
         if (!object) {
             c.script.luaTrace("setObjectOrder: Object " + c.str(0) + " doesn't exist!", false, false, kRed);

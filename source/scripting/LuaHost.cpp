@@ -6,12 +6,33 @@
 #include "platform/lime/app/Application.h"
 #include "platform/lime/ui/Window.h"
 #include "platform/llua/Convert.h"
+#include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/reflect/Convert.h"
 
 namespace luahost {
+namespace {
+
+constexpr const char* kTextOnly = "t";
+// What LuaJIT says when the text-only mode refuses a chunk.
+constexpr std::string_view kWrongMode = "attempt to load chunk with wrong mode";
+
+}  // namespace
 
 std::optional<std::string> runFile(lua_State* L, const std::string& script) {
-    bool failed = luaL_loadfile(L, script.c_str()) != 0;
+    // The one place a script file is opened: its path obeys the scripts' file rule, wherever
+    // the path came from (a mod folder, a snippet constructing a script object by name).
+    if (auto refused = rt::fs::scriptReadRefusal(script)) return script + ": refused: the script " + *refused;
+    bool failed = false;
+    {
+        auto source = rt::fs::readText(script);
+        if (!source.ok()) return source.error().message();
+        // Text only: a precompiled chunk would run unchecked. The text goes before the chunk runs.
+        failed =
+            luaL_loadbufferx(L, source.value().data(), source.value().size(), ("@" + script).c_str(), kTextOnly) != 0;
+    }
+    if (failed && lua_isstring(L, -1) && std::string_view(lua_tostring(L, -1)) == kWrongMode)
+        return script + ": refused: a bytecode chunk (only Lua source text is loaded)";
     if (!failed) failed = lua_pcall(L, 0, LUA_MULTRET, 0) != 0;
     if (!failed) return std::nullopt;
     const char* text = lua_tostring(L, -1);

@@ -11,9 +11,10 @@ struct lua_State;
 
 namespace luahost {
 
-// Loads and runs the file [script] in [L], whose stack is empty. The error text when loading or
-// running fails (an error value without a text form is named by its type), else none; the
-// error value is left on the stack.
+// Loads and runs the file [script] in [L], whose stack is empty. The file must be one scripts
+// may read (runtime/fs/ScriptAccess.h) and Lua source text (a bytecode chunk is refused). The
+// error text when it is refused or loading or running fails (an error value without a text
+// form is named by its type), else none; an error value of Lua's is left on the stack.
 std::optional<std::string> runFile(lua_State* L, const std::string& script);
 
 // Sets the global [name] to [value] (nil for a value Lua cannot hold).

@@ -1,14 +1,16 @@
 // The host-function registry: every host function a script can call, in the order a script
-// registers them, with its parameter types and defaults. A call's arguments are converted per
-// parameter before the body runs; the binding layer has already refused calls with more than
-// five arguments. A function whose body is not here yet stays callable: it writes one log line
-// the first time any script calls it and does nothing.
+// registers them, with its parameter types and defaults, as each area's source enters it
+// beside its body. A call's arguments are converted per parameter before the body runs; the
+// binding layer has already refused calls with more than five arguments. Faults in the
+// entries (a name or place taken twice, a place left empty, a missing body, parameters that
+// do not read) are logged when the registry is first built and make the registry test fail.
 #include "source/scripting/TunekoLuaCallbacks.h"
 
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 #include <lua.hpp>
 
@@ -30,16 +32,17 @@ struct Parameter {
     rt::Value fallback;  // the default for nil or a missing argument; null: the type's empty value
 };
 
-// One host function: its name, its parameters written as "s,b=false" (s String, i Int,
-// f Float, b Bool, a Array, ai Array<Int>, as Array<String>, d Dynamic) and its body.
+// One host function as a script registers it: its name, its parameters and its body.
 struct Entry {
     std::string name;
     std::vector<Parameter> params;
     Body body;
-    bool warned = false;
 };
 
-std::vector<Parameter> parseParams(std::string_view spec) {
+// The parameters written as "s,b=false" (see Bodies); [error] names the first item that does
+// not read (an unknown type, a default for a type without one, a default that is not a
+// number or flag), and that item reads as Dynamic.
+std::vector<Parameter> parseParams(std::string_view spec, std::string* error = nullptr) {
     std::vector<Parameter> out;
     while (!spec.empty()) {
         const std::size_t comma = spec.find(',');
@@ -48,6 +51,7 @@ std::vector<Parameter> parseParams(std::string_view spec) {
         const std::size_t eq = item.find('=');
         const std::string_view type = item.substr(0, eq);
         Parameter p;
+        bool known = true;
         if (type == "s") p.type = Param::String;
         else if (type == "i") p.type = Param::Int;
         else if (type == "f") p.type = Param::Float;
@@ -55,12 +59,23 @@ std::vector<Parameter> parseParams(std::string_view spec) {
         else if (type == "a") p.type = Param::Array;
         else if (type == "ai") p.type = Param::IntArray;
         else if (type == "as") p.type = Param::StringArray;
+        else known = type == "d";
         if (eq != std::string_view::npos) {
             const std::string value(item.substr(eq + 1));
-            if (p.type == Param::Bool) p.fallback = value == "true";
-            else if (p.type == Param::Int) p.fallback = rt::leadingInt(value);
-            else p.fallback = rt::leadingFloat(value);
+            if (p.type == Param::Bool) {
+                p.fallback = value == "true";
+                known = known && (value == "true" || value == "false");
+            } else if (p.type == Param::Int) {
+                p.fallback = rt::leadingInt(value);
+                known = known && !value.empty();
+            } else if (p.type == Param::Float) {
+                p.fallback = rt::leadingFloat(value);
+                known = known && !value.empty();
+            } else {
+                known = false;
+            }
         }
+        if (!known && error && error->empty()) *error = "parameter '" + std::string(item) + "' does not read";
         out.push_back(std::move(p));
     }
     return out;
@@ -117,107 +132,70 @@ rt::Value convert(const Parameter& p, const rt::Value& v) {
 
 // [SECTION] the registry, in registration order
 
-struct Spec {
-    const char* name;
-    const char* params;
-};
-
-// clang-format off
-constexpr Spec kSpecs[] = {
-    {"openCustomSubstate", "s,b=false"}, {"closeCustomSubstate", ""}, {"initLuaShader", "s,i=120"},
-    {"setSpriteShader", "s,s"}, {"removeSpriteShader", "s"},
-    {"getShaderBool", "s,s"}, {"getShaderBoolArray", "s,s"}, {"getShaderInt", "s,s"}, {"getShaderIntArray", "s,s"},
-    {"getShaderFloat", "s,s"}, {"getShaderFloatArray", "s,s"},
-    {"setShaderBool", "s,s,b"}, {"setShaderBoolArray", "s,s,d"}, {"setShaderInt", "s,s,i"}, {"setShaderIntArray", "s,s,d"},
-    {"setShaderFloat", "s,s,f"}, {"setShaderFloatArray", "s,s,d"}, {"setShaderSampler2D", "s,s,s"},
-    {"getRunningScripts", ""}, {"callOnLuas", "s,a,b=false,b=true,as"}, {"callScript", "s,s,a"},
-    {"getGlobalFromScript", "s,s"}, {"setGlobalFromScript", "s,s,d"}, {"isRunning", "s"},
-    {"addLuaScript", "s,b=false"}, {"removeLuaScript", "s,b=false"}, {"runHaxeCode", "s"}, {"addHaxeLibrary", "s,s"},
-    {"loadSong", "s,i=-1"}, {"loadGraphic", "s,s,i=0,i=0"}, {"loadFrames", "s,s,s"},
-    {"getProperty", "s"}, {"setProperty", "s,d"}, {"getPropertyFromGroup", "s,i,d"}, {"setPropertyFromGroup", "s,i,d,d"},
-    {"removeFromGroup", "s,i,b=false"}, {"getPropertyFromClass", "s,s"}, {"setPropertyFromClass", "s,s,d"},
-    {"getObjectOrder", "s"}, {"setObjectOrder", "s,i"},
-    {"doTweenX", "s,s,d,f,s"}, {"doTweenY", "s,s,d,f,s"}, {"doTweenAngle", "s,s,d,f,s"}, {"doTweenAlpha", "s,s,d,f,s"},
-    {"doTweenZoom", "s,s,d,f,s"}, {"doTweenColor", "s,s,s,f,s"},
-    {"noteTweenX", "s,i,d,f,s"}, {"noteTweenY", "s,i,d,f,s"}, {"noteTweenAngle", "s,i,d,f,s"},
-    {"noteTweenDirection", "s,i,d,f,s"},
-    {"mouseClicked", "s"}, {"mousePressed", "s"}, {"mouseReleased", "s"}, {"noteTweenAlpha", "s,i,d,f,s"},
-    {"cancelTween", "s"}, {"runTimer", "s,f=1,i=1"}, {"cancelTimer", "s"},
-    {"addScore", "i=0"}, {"addMisses", "i=0"}, {"addHits", "i=0"}, {"setScore", "i=0"}, {"setMisses", "i=0"},
-    {"setHits", "i=0"}, {"getScore", ""}, {"getMisses", ""}, {"getHits", ""},
-    {"setHealth", "f=0"}, {"addHealth", "f=0"}, {"getHealth", ""}, {"getColorFromHex", "s"},
-    {"keyboardJustPressed", "s"}, {"keyboardPressed", "s"}, {"keyboardReleased", "s"},
-    {"anyGamepadJustPressed", "s"}, {"anyGamepadPressed", "s"}, {"anyGamepadReleased", "s"},
-    {"gamepadAnalogX", "i,b=true"}, {"gamepadAnalogY", "i,b=true"},
-    {"gamepadJustPressed", "i,s"}, {"gamepadPressed", "i,s"}, {"gamepadReleased", "i,s"},
-    {"keyJustPressed", "s"}, {"keyPressed", "s"}, {"keyReleased", "s"}, {"addCharacterToList", "s,s"},
-    {"precacheImage", "s"}, {"precacheSound", "s"}, {"precacheMusic", "s"}, {"triggerEvent", "s,d,d"},
-    {"startCountdown", ""}, {"endSong", ""}, {"restartSong", "b=false"}, {"exitSong", "b=false"},
-    {"getSongPosition", ""}, {"getCharacterX", "s"}, {"setCharacterX", "s,f"}, {"getCharacterY", "s"},
-    {"setCharacterY", "s,f"}, {"cameraSetTarget", "s"}, {"cameraShake", "s,f,f"}, {"cameraFlash", "s,s,f,b"},
-    {"cameraFade", "s,s,f,b"}, {"setRatingPercent", "f"}, {"setRatingName", "s"}, {"setRatingFC", "s"},
-    {"getMouseX", "s"}, {"getMouseY", "s"}, {"getMidpointX", "s"}, {"getMidpointY", "s"},
-    {"getGraphicMidpointX", "s"}, {"getGraphicMidpointY", "s"}, {"getScreenPositionX", "s"},
-    {"getScreenPositionY", "s"}, {"characterDance", "s"}, {"makeLuaSprite", "s,s,f,f"},
-    {"makeAnimatedLuaSprite", "s,s,f,f,s"}, {"makeGraphic", "s,i,i,s"}, {"addAnimationByPrefix", "s,s,s,i=24,b=true"},
-    {"addAnimation", "s,s,ai,i=24,b=true"}, {"addAnimationByIndices", "s,s,s,s,i=24"},
-    {"addAnimationByIndicesLoop", "s,s,s,s,i=24"}, {"playAnim", "s,s,b=false,b=false,i=0"}, {"addOffset", "s,s,f,f"},
-    {"setScrollFactor", "s,f,f"}, {"addLuaSprite", "s,b=false"}, {"setGraphicSize", "s,i,i=0,b=true"},
-    {"scaleObject", "s,f,f,b=true"}, {"updateHitbox", "s"}, {"updateHitboxFromGroup", "s,i"},
-    {"removeLuaSprite", "s,b=true"}, {"luaSpriteExists", "s"}, {"luaTextExists", "s"}, {"luaSoundExists", "s"},
-    {"setHealthBarColors", "s,s"}, {"setTimeBarColors", "s,s"}, {"setObjectCamera", "s,s"}, {"setBlendMode", "s,s"},
-    {"screenCenter", "s,s"}, {"objectsOverlap", "s,s"}, {"getPixelColor", "s,i,i"},
-    {"getRandomInt", "i,i=2147483647,s"}, {"getRandomFloat", "f,f=1,s"}, {"getRandomBool", "f=50"},
-    {"startDialogue", "s,s"}, {"startVideo", "s"}, {"playMusic", "s,f=1,b=false"}, {"playSound", "s,f=1,s"},
-    {"stopSound", "s"}, {"pauseSound", "s"}, {"resumeSound", "s"}, {"soundFadeIn", "s,f,f=0,f=1"},
-    {"soundFadeOut", "s,f,f=0"}, {"soundFadeCancel", "s"}, {"getSoundVolume", "s"}, {"setSoundVolume", "s,f"},
-    {"getSoundTime", "s"}, {"setSoundTime", "s,f"}, {"debugPrint", "d,d,d,d,d"}, {"close", ""},
-    {"changePresence", "s,s,s,d,d"}, {"makeLuaText", "s,s,i,f,f"}, {"setTextString", "s,s"}, {"setTextSize", "s,i"},
-    {"setTextWidth", "s,f"}, {"setTextBorder", "s,i,s"}, {"setTextColor", "s,s"}, {"setTextFont", "s,s"},
-    {"setTextItalic", "s,b"}, {"setTextAlignment", "s,s"}, {"getTextString", "s"}, {"getTextSize", "s"},
-    {"getTextFont", "s"}, {"getTextWidth", "s"}, {"addLuaText", "s"}, {"removeLuaText", "s,b=true"},
-    {"initSaveData", "s,s"}, {"flushSaveData", "s"}, {"getDataFromSave", "s,s,d"}, {"setDataFromSave", "s,s,d"},
-    {"checkFileExists", "s,b=false"}, {"saveFile", "s,s,b=false"}, {"deleteFile", "s,b=false"},
-    {"getTextFromFile", "s,b=false"}, {"objectPlayAnimation", "s,s,b=false,i=0"}, {"characterPlayAnim", "s,s,b=false"},
-    {"luaSpriteMakeGraphic", "s,i,i,s"}, {"luaSpriteAddAnimationByPrefix", "s,s,s,i=24,b=true"},
-    {"luaSpriteAddAnimationByIndices", "s,s,s,s,i=24"}, {"luaSpritePlayAnimation", "s,s,b=false"},
-    {"setLuaSpriteCamera", "s,s"}, {"setLuaSpriteScrollFactor", "s,f,f"}, {"scaleLuaSprite", "s,f,f"},
-    {"getPropertyLuaSprite", "s,s"}, {"setPropertyLuaSprite", "s,s,d"}, {"musicFadeIn", "f,f=0,f=1"},
-    {"musicFadeOut", "f,f=0"}, {"stringStartsWith", "s,s"}, {"stringEndsWith", "s,s"}, {"stringSplit", "s,s"},
-    {"stringTrim", "s"}, {"directoryFileList", "s"},
-};
-// clang-format on
-
 std::vector<Entry>& registry() {
     static std::vector<Entry> entries = [] {
         Bodies bodies;
-        addBasicBodies(bodies);
-        addScriptBodies(bodies);
-        addPropertyBodies(bodies);
-        addSpriteBodies(bodies);
-        addDisplayBodies(bodies);
-        addTweenBodies(bodies);
-        addSoundBodies(bodies);
-        addTextBodies(bodies);
-        addGameplayBodies(bodies);
-        addInputBodies(bodies);
-        addQueryBodies(bodies);
-        addDeprecatedBodies(bodies);
-        addFileBodies(bodies);
-        addShaderBodies(bodies);
+        addAllBodies(bodies);
+        for (const std::string& problem : bodies.problems()) RT_LOG("LUA: host-function registry: {}", problem);
+        std::vector<const Bodies::Def*> ordered(bodies.defs().size());
+        for (const Bodies::Def& d : bodies.defs())
+            if (d.order < ordered.size() && !ordered[d.order]) ordered[d.order] = &d;
         std::vector<Entry> out;
-        out.reserve(std::size(kSpecs));
-        for (const Spec& spec : kSpecs) {
-            Entry e{spec.name, parseParams(spec.params), nullptr};
-            if (auto it = bodies.find(spec.name); it != bodies.end()) e.body = it->second;
-            out.push_back(std::move(e));
-        }
+        out.reserve(ordered.size());
+        for (const Bodies::Def* d : ordered)
+            if (d && d->body) out.push_back(Entry{d->name, parseParams(d->params), d->body});
         return out;
     }();
     return entries;
 }
 
 }  // namespace
+
+// [SECTION] entering host functions
+
+Body& Bodies::def(std::size_t order, const char* name, const char* params) {
+    defs_.push_back(Def{order, name, params, nullptr});
+    return defs_.back().body;
+}
+
+std::vector<std::string> Bodies::problems() const {
+    std::vector<std::string> out;
+    std::unordered_map<std::string, std::size_t> names;
+    std::unordered_map<std::size_t, std::string> places;
+    for (const Def& d : defs_) {
+        if (!names.emplace(d.name, d.order).second) out.push_back("'" + d.name + "' is entered twice");
+        if (auto [it, fresh] = places.emplace(d.order, d.name); !fresh)
+            out.push_back("place " + std::to_string(d.order) + " is taken by '" + it->second + "' and '" + d.name +
+                          "'");
+        if (d.order >= defs_.size())
+            out.push_back("'" + d.name + "' has place " + std::to_string(d.order) + " of " +
+                          std::to_string(defs_.size()));
+        if (!d.body) out.push_back("'" + d.name + "' has no body");
+        std::string error;
+        parseParams(d.params, &error);
+        if (!error.empty()) out.push_back("'" + d.name + "': " + error);
+    }
+    for (std::size_t i = 0; i < defs_.size(); ++i)
+        if (!places.contains(i)) out.push_back("place " + std::to_string(i) + " is empty");
+    return out;
+}
+
+void addAllBodies(Bodies& bodies) {
+    addBasicBodies(bodies);
+    addScriptBodies(bodies);
+    addPropertyBodies(bodies);
+    addSpriteBodies(bodies);
+    addDisplayBodies(bodies);
+    addTweenBodies(bodies);
+    addSoundBodies(bodies);
+    addTextBodies(bodies);
+    addGameplayBodies(bodies);
+    addInputBodies(bodies);
+    addQueryBodies(bodies);
+    addDeprecatedBodies(bodies);
+    addFileBodies(bodies);
+    addShaderBodies(bodies);
+}
 
 // [SECTION] one call's arguments
 
@@ -263,20 +241,19 @@ const std::vector<std::string>& TunekoLua::hostFunctionNames() {
 
 void TunekoLua::registerHostFunctions() {
     using namespace luacallbacks;
-    for (Entry& entry : registry()) {
-        Entry* e = &entry;
+    for (const Entry& entry : registry()) {
+        const Entry* e = &entry;
         // The callback lives in this script's state, which closes before the object goes.
         llua::Lua_helper::add_callback(lua, e->name, [this, e](lua_State* L, std::span<const rt::Value> args) {
             Call call{*this, L, {}};
             call.args.reserve(e->params.size());
             for (std::size_t i = 0; i < e->params.size(); ++i)
                 call.args.push_back(convert(e->params[i], i < args.size() ? args[i] : rt::Value()));
-            if (!e->body) {
-                if (!e->warned) RT_LOG("LUA: host function {} is not available yet", e->name);
-                e->warned = true;
-                return rt::Value();
-            }
-            return e->body(call);
+            const int top = lua_gettop(L);
+            rt::Value result = e->body(call);
+            // A function without a result hands the script nil, not its own last argument.
+            if (result.isNull() && lua_gettop(L) == top) lua_pushnil(L);
+            return result;
         });
     }
 }

@@ -1,11 +1,12 @@
 // What the host-function sources share: one call's arguments converted to their parameter
-// types, and the bodies of the host functions by name. Included only by TunekoLua's sources.
+// types, and the entry of each host function (name, place, parameters and body) in one
+// statement. Included only by TunekoLua's sources.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/value/Value.h"
@@ -39,9 +40,41 @@ struct Call {
 
 // A host function's work: its result (null for none).
 using Body = std::function<rt::Value(Call& call)>;
-using Bodies = std::unordered_map<std::string, Body>;
 
-// The bodies of each area, entered under their names.
+// The host functions of the areas, each entered where its body is written:
+//     b.def(31, "getProperty", "s") = [](Call& c) -> rt::Value { ... };
+// The number is the function's place in the order a script registers them (from 0), the text
+// its parameters: "s" String, "i" Int, "f" Float, "b" Bool, "a" Array, "ai" Array<Int>,
+// "as" Array<String>, "d" Dynamic, comma-separated, a default after "=" for i, f and b
+// ("s,b=false"). problems() lists what is wrong with the entries.
+class Bodies {
+public:
+    struct Def {
+        std::size_t order;
+        std::string name;
+        std::string params;
+        Body body;
+    };
+
+    // Enters [name] at place [order] with the parameters [params]; the body is assigned to the
+    // slot returned.
+    Body& def(std::size_t order, const char* name, const char* params);
+
+    const std::deque<Def>& defs() const { return defs_; }
+
+    // One line per fault: a name entered twice, a place taken twice or left empty, a
+    // function without a body, parameters that do not read.
+    std::vector<std::string> problems() const;
+
+private:
+    std::deque<Def> defs_;
+};
+
+// Every area's host functions (the whole registry, as a script registers it, is built from
+// this).
+void addAllBodies(Bodies& bodies);
+
+// The host functions of each area.
 void addBasicBodies(Bodies& bodies);
 void addScriptBodies(Bodies& bodies);
 void addPropertyBodies(Bodies& bodies);

@@ -45,88 +45,96 @@ Body shaderArray(rt::Value (flixel::addons::display::FlxRuntimeShader::*read)(co
 }  // namespace
 
 void addBasicBodies(Bodies& b) {
-    b["closeCustomSubstate"] = [](Call&) -> rt::Value {
+    b.def(1, "closeCustomSubstate", "") = [](Call&) -> rt::Value {
         if (!CustomSubstate::instance) return false;
         if (game()) game()->closeSubState();
         CustomSubstate::instance = nullptr;
         return true;
     };
-    b["getShaderBoolArray"] = shaderArray(&flixel::addons::display::FlxRuntimeShader::getBoolArray);
-    b["getShaderIntArray"] = shaderArray(&flixel::addons::display::FlxRuntimeShader::getIntArray);
-    b["getShaderFloatArray"] = shaderArray(&flixel::addons::display::FlxRuntimeShader::getFloatArray);
-    b["cancelTween"] = [](Call& c) -> rt::Value {
+    b.def(6, "getShaderBoolArray", "s,s") = shaderArray(&flixel::addons::display::FlxRuntimeShader::getBoolArray);
+    b.def(8, "getShaderIntArray", "s,s") = shaderArray(&flixel::addons::display::FlxRuntimeShader::getIntArray);
+    b.def(10, "getShaderFloatArray", "s,s") = shaderArray(&flixel::addons::display::FlxRuntimeShader::getFloatArray);
+    b.def(54, "cancelTween", "s") = [](Call& c) -> rt::Value {
         c.script.cancelTween(c.str(0));
         return rt::Value();
     };
-    b["cancelTimer"] = [](Call& c) -> rt::Value {
+    b.def(56, "cancelTimer", "s") = [](Call& c) -> rt::Value {
         c.script.cancelTimer(c.str(0));
         return rt::Value();
     };
-    b["getScore"] = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songScore) : rt::Value(0); };
-    b["getMisses"] = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songMisses) : rt::Value(0); };
-    b["getHits"] = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songHits) : rt::Value(0); };
-    b["getHealth"] = [](Call&) -> rt::Value { return game() ? rt::Value(game()->health) : rt::Value(0.0); };
+    b.def(63, "getScore", "") = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songScore) : rt::Value(0); };
+    b.def(64, "getMisses", "") = [](Call&) -> rt::Value {
+        return game() ? rt::Value(game()->songMisses) : rt::Value(0);
+    };
+    b.def(65, "getHits", "") = [](Call&) -> rt::Value { return game() ? rt::Value(game()->songHits) : rt::Value(0); };
+    b.def(68, "getHealth", "") = [](Call&) -> rt::Value { return game() ? rt::Value(game()->health) : rt::Value(0.0); };
 
-    b["keyboardJustPressed"] = [](Call& c) {
+    b.def(70, "keyboardJustPressed", "s") = [](Call& c) {
         return c.orNil(flixel::FlxG::keys ? keyState(flixel::FlxG::keys->justPressed, c.str(0)) : rt::Value());
     };
-    b["keyboardPressed"] = [](Call& c) {
+    b.def(71, "keyboardPressed", "s") = [](Call& c) {
         return c.orNil(flixel::FlxG::keys ? keyState(flixel::FlxG::keys->pressed, c.str(0)) : rt::Value());
     };
     // The just-released list, not the released one: true only in the frame of the release.
-    b["keyboardReleased"] = [](Call& c) {
+    b.def(72, "keyboardReleased", "s") = [](Call& c) {
         return c.orNil(flixel::FlxG::keys ? keyState(flixel::FlxG::keys->justReleased, c.str(0)) : rt::Value());
     };
 
-    b["precacheImage"] = [](Call& c) -> rt::Value {
+    b.def(85, "precacheImage", "s") = [](Call& c) -> rt::Value {
         Paths::returnGraphic(c.str(0));
         return rt::Value();
     };
-    b["precacheSound"] = [](Call& c) -> rt::Value {
+    b.def(86, "precacheSound", "s") = [](Call& c) -> rt::Value {
         CoolUtil::precacheSound(c.str(0));
         return rt::Value();
     };
-    b["precacheMusic"] = [](Call& c) -> rt::Value {
+    b.def(87, "precacheMusic", "s") = [](Call& c) -> rt::Value {
         CoolUtil::precacheMusic(c.str(0));
         return rt::Value();
     };
 
-    b["startCountdown"] = [](Call&) -> rt::Value {
+    b.def(89, "startCountdown", "") = [](Call&) -> rt::Value {
         if (game()) game()->startCountdown();
         return true;
     };
-    b["endSong"] = [](Call&) -> rt::Value {
+    b.def(90, "endSong", "") = [](Call&) -> rt::Value {
         if (auto screen = game()) {
             rt::callMethod(rt::Value(screen), "KillNotes", {});
             screen->endSong();
         }
         return true;
     };
-    b["getSongPosition"] = [](Call&) -> rt::Value { return Conductor::songPosition; };
-    b["cameraSetTarget"] = [](Call& c) -> rt::Value {
+    b.def(93, "getSongPosition", "") = [](Call&) -> rt::Value { return Conductor::songPosition; };
+    b.def(98, "cameraSetTarget", "s") = [](Call& c) -> rt::Value {
         const bool isDad = c.value(0).isString() && c.str(0) == "dad";
         if (auto screen = game()) rt::callMethod(rt::Value(screen), "moveCamera", {rt::Value(isDad)});
         return isDad;
     };
 
-    b["setRatingPercent"] = [](Call& c) -> rt::Value {
+    b.def(102, "setRatingPercent", "f") = [](Call& c) -> rt::Value {
         if (game()) game()->ratingPercent = c.number(0);
         return rt::Value();
     };
-    b["setRatingName"] = [](Call& c) -> rt::Value {
+    b.def(103, "setRatingName", "s") = [](Call& c) -> rt::Value {
         if (game()) game()->ratingName = c.str(0);
         return rt::Value();
     };
-    b["setRatingFC"] = [](Call& c) -> rt::Value {
+    b.def(104, "setRatingFC", "s") = [](Call& c) -> rt::Value {
         if (game()) game()->ratingFC = c.value(0);
         return rt::Value();
     };
 
-    b["luaSpriteExists"] = [](Call& c) -> rt::Value { return game() && mapHas(game()->modchartSprites, c.str(0)); };
-    b["luaTextExists"] = [](Call& c) -> rt::Value { return game() && mapHas(game()->modchartTexts, c.str(0)); };
-    b["luaSoundExists"] = [](Call& c) -> rt::Value { return game() && mapHas(game()->modchartSounds, c.str(0)); };
+    b.def(130, "luaSpriteExists", "s") = [](Call& c) -> rt::Value {
+        return game() && mapHas(game()->modchartSprites, c.str(0));
+    };
+    b.def(131, "luaTextExists", "s") = [](Call& c) -> rt::Value {
+        return game() && mapHas(game()->modchartTexts, c.str(0));
+    };
+    b.def(132, "luaSoundExists", "s") = [](Call& c) -> rt::Value {
+        return game() && mapHas(game()->modchartSounds, c.str(0));
+    };
 
-    b["close"] = [](Call& c) -> rt::Value {
+    b.def(158, "close", "") = [](Call& c) -> rt::Value {
         c.script.closed = true;
         return true;
     };

@@ -106,7 +106,7 @@ void reportHaxeError(Call& c, const std::exception& e) {
 }  // namespace
 
 void addScriptBodies(Bodies& b) {
-    b["openCustomSubstate"] = [](Call& c) -> rt::Value {
+    b.def(0, "openCustomSubstate", "s,b=false") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return rt::Value();
         if (c.flag(1)) {
@@ -121,12 +121,12 @@ void addScriptBodies(Bodies& b) {
         screen->openSubState(std::make_shared<CustomSubstate>(c.str(0)));
         return rt::Value();
     };
-    b["getRunningScripts"] = [](Call&) -> rt::Value {
+    b.def(18, "getRunningScripts", "") = [](Call&) -> rt::Value {
         rt::Array names;
         for (const TunekoLuaRef& script : runningScripts()) names.emplace_back(script->scriptName);
         return rt::Value::array(std::move(names));
     };
-    b["callOnLuas"] = [](Call& c) -> rt::Value {
+    b.def(19, "callOnLuas", "s,a,b=false,b=true,as") = [](Call& c) -> rt::Value {
         requireText(c, 0, "callOnLuas");
         std::vector<std::string> exclusions;
         for (const rt::Value& name : c.list(4)) exclusions.push_back(rt::toText(name));
@@ -140,14 +140,14 @@ void addScriptBodies(Bodies& b) {
         if (game()) game()->callOnLuas(c.str(0), c.list(1), c.flag(2), exclusions);
         return rt::Value();
     };
-    b["callScript"] = [](Call& c) -> rt::Value {
+    b.def(20, "callScript", "s,s,a") = [](Call& c) -> rt::Value {
         requireText(c, 0, "callScript");
         requireText(c, 1, "callScript");
         if (auto path = findScript(c.str(0)))
             if (TunekoLuaRef script = firstRunning(*path)) script->call(c.str(1), c.list(2));
         return rt::Value();
     };
-    b["getGlobalFromScript"] = [](Call& c) -> rt::Value {
+    b.def(21, "getGlobalFromScript", "s,s") = [](Call& c) -> rt::Value {
         requireText(c, 0, "getGlobalFromScript");
         requireText(c, 1, "getGlobalFromScript");
         auto path = findScript(c.str(0));
@@ -155,17 +155,17 @@ void addScriptBodies(Bodies& b) {
         const rt::Value value = script ? globalOf(*script, c.str(1)) : rt::Value();
         return value.isNull() ? pushNil(c) : value;
     };
-    b["setGlobalFromScript"] = [](Call& c) -> rt::Value {
+    b.def(22, "setGlobalFromScript", "s,s,d") = [](Call& c) -> rt::Value {
         if (auto path = findScript(c.str(0)))
             for (const TunekoLuaRef& script : runningScripts())
                 if (script->scriptName == *path) script->set(c.str(1), c.value(2));
         return pushNil(c);
     };
-    b["isRunning"] = [](Call& c) -> rt::Value {
+    b.def(23, "isRunning", "s") = [](Call& c) -> rt::Value {
         auto path = findScript(c.str(0));
         return path && firstRunning(*path) != nullptr;
     };
-    b["addLuaScript"] = [](Call& c) -> rt::Value {
+    b.def(24, "addLuaScript", "s,b=false") = [](Call& c) -> rt::Value {
         auto path = findScript(c.str(0));
         if (!path) {
             c.script.luaTrace("addLuaScript: Script doesn't exist!", false, false, kRed);
@@ -178,7 +178,7 @@ void addScriptBodies(Bodies& b) {
         if (game()) game()->loadLuaScript(*path);
         return rt::Value();
     };
-    b["removeLuaScript"] = [](Call& c) -> rt::Value {
+    b.def(25, "removeLuaScript", "s,b=false") = [](Call& c) -> rt::Value {
         auto path = findScript(c.str(0));
         if (!path) {
             c.script.luaTrace("removeLuaScript: Script doesn't exist!", false, false, kRed);
@@ -188,7 +188,7 @@ void addScriptBodies(Bodies& b) {
         if (TunekoLuaRef script = firstRunning(*path)) game()->takeOutLuaScript(script);
         return rt::Value();
     };
-    b["runHaxeCode"] = [](Call& c) -> rt::Value {
+    b.def(26, "runHaxeCode", "s") = [](Call& c) -> rt::Value {
         c.script.initHaxeModule();
         rt::Value value;
         try {
@@ -200,7 +200,7 @@ void addScriptBodies(Bodies& b) {
         if (value.isBool() || value.isNumber() || value.isString() || value.isArray()) return value;
         return pushNil(c);
     };
-    b["addHaxeLibrary"] = [](Call& c) -> rt::Value {
+    b.def(27, "addHaxeLibrary", "s,s") = [](Call& c) -> rt::Value {
         c.script.initHaxeModule();
         try {
             const std::string package = c.str(1);
@@ -212,7 +212,7 @@ void addScriptBodies(Bodies& b) {
         }
         return rt::Value();
     };
-    b["loadSong"] = [](Call& c) -> rt::Value {
+    b.def(28, "loadSong", "s,i=-1") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return rt::Value();
         std::string song = c.str(0);

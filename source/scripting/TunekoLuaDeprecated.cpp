@@ -42,7 +42,7 @@ std::vector<int> indexList(const std::string& text) {
 }  // namespace
 
 void addDeprecatedBodies(Bodies& b) {
-    b["objectPlayAnimation"] = [](Call& c) -> rt::Value {
+    b.def(183, "objectPlayAnimation", "s,s,b=false,i=0") = [](Call& c) -> rt::Value {
         noteUse(c, "objectPlayAnimation", "playAnim");
         flixel::FlxSpriteRef sprite = game() ? game()->getLuaObject(c.str(0), false) : nullptr;
         if (!sprite) sprite = rt::getField(TunekoLua::getInstance(), c.str(0)).asObjectOf<flixel::FlxSprite>();
@@ -50,7 +50,7 @@ void addDeprecatedBodies(Bodies& b) {
         sprite->animation->play(c.str(1), c.flag(2), false, c.integer(3));
         return true;
     };
-    b["characterPlayAnim"] = [](Call& c) -> rt::Value {
+    b.def(184, "characterPlayAnim", "s,s,b=false") = [](Call& c) -> rt::Value {
         noteUse(c, "characterPlayAnim", "playAnim");
         auto screen = game();
         if (!screen) return rt::Value();
@@ -63,12 +63,12 @@ void addDeprecatedBodies(Bodies& b) {
             character->playAnim(c.str(1), c.flag(2));
         return rt::Value();
     };
-    b["luaSpriteMakeGraphic"] = [](Call& c) -> rt::Value {
+    b.def(185, "luaSpriteMakeGraphic", "s,i,i,s") = [](Call& c) -> rt::Value {
         noteUse(c, "luaSpriteMakeGraphic", "makeGraphic");
         if (auto s = tagSprite(c.str(0))) s->makeGraphic(c.integer(1), c.integer(2), colorFromText(c.str(3)));
         return rt::Value();
     };
-    b["luaSpriteAddAnimationByPrefix"] = [](Call& c) -> rt::Value {
+    b.def(186, "luaSpriteAddAnimationByPrefix", "s,s,s,i=24,b=true") = [](Call& c) -> rt::Value {
         noteUse(c, "luaSpriteAddAnimationByPrefix", "addAnimationByPrefix");
         if (auto s = tagSprite(c.str(0))) {
             s->animation->addByPrefix(c.str(1), c.str(2), c.integer(3), c.flag(4));
@@ -76,7 +76,7 @@ void addDeprecatedBodies(Bodies& b) {
         }
         return rt::Value();
     };
-    b["luaSpriteAddAnimationByIndices"] = [](Call& c) -> rt::Value {
+    b.def(187, "luaSpriteAddAnimationByIndices", "s,s,s,s,i=24") = [](Call& c) -> rt::Value {
         noteUse(c, "luaSpriteAddAnimationByIndices", "addAnimationByIndices");
         if (auto s = tagSprite(c.str(0))) {
             s->animation->addByIndices(c.str(1), c.str(2), indexList(c.str(3)), "", c.integer(4), false);
@@ -84,12 +84,12 @@ void addDeprecatedBodies(Bodies& b) {
         }
         return rt::Value();
     };
-    b["luaSpritePlayAnimation"] = [](Call& c) -> rt::Value {
+    b.def(188, "luaSpritePlayAnimation", "s,s,b=false") = [](Call& c) -> rt::Value {
         noteUse(c, "luaSpritePlayAnimation", "playAnim");
         if (auto s = tagSprite(c.str(0))) s->animation->play(c.str(1), c.flag(2));
         return rt::Value();
     };
-    b["setLuaSpriteCamera"] = [](Call& c) -> rt::Value {
+    b.def(189, "setLuaSpriteCamera", "s,s") = [](Call& c) -> rt::Value {
         noteUse(c, "setLuaSpriteCamera", "setObjectCamera");
         auto s = tagSprite(c.str(0));
         if (!s) {
@@ -99,14 +99,14 @@ void addDeprecatedBodies(Bodies& b) {
         s->setCameras({c.script.cameraFromString(c.str(1))});
         return true;
     };
-    b["setLuaSpriteScrollFactor"] = [](Call& c) -> rt::Value {
+    b.def(190, "setLuaSpriteScrollFactor", "s,f,f") = [](Call& c) -> rt::Value {
         noteUse(c, "setLuaSpriteScrollFactor", "setScrollFactor");
         auto s = tagSprite(c.str(0));
         if (!s) return false;
         s->scrollFactor->set(c.number(1), c.number(2));
         return true;
     };
-    b["scaleLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(191, "scaleLuaSprite", "s,f,f") = [](Call& c) -> rt::Value {
         noteUse(c, "scaleLuaSprite", "scaleObject");
         auto s = tagSprite(c.str(0));
         if (!s) return false;
@@ -114,7 +114,7 @@ void addDeprecatedBodies(Bodies& b) {
         s->updateHitbox();
         return true;
     };
-    b["getPropertyLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(192, "getPropertyLuaSprite", "s,s") = [](Call& c) -> rt::Value {
         noteUse(c, "getPropertyLuaSprite", "getProperty");
         auto s = tagSprite(c.str(0));
         if (!s) return c.orNil(rt::Value());
@@ -122,7 +122,7 @@ void addDeprecatedBodies(Bodies& b) {
         for (const std::string& part : split(c.str(1), ".")) v = rt::getField(v, part);
         return c.orNil(v);
     };
-    b["setPropertyLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(193, "setPropertyLuaSprite", "s,s,d") = [](Call& c) -> rt::Value {
         noteUse(c, "setPropertyLuaSprite", "setProperty");
         auto s = tagSprite(c.str(0));
         if (!s) {
@@ -136,13 +136,13 @@ void addDeprecatedBodies(Bodies& b) {
         return true;
     };
     // The music fades with no music track do nothing but give the note.
-    b["musicFadeIn"] = [](Call& c) -> rt::Value {
+    b.def(194, "musicFadeIn", "f,f=0,f=1") = [](Call& c) -> rt::Value {
         if (flixel::FlxG::sound && flixel::FlxG::sound->music)
             flixel::FlxG::sound->music->fadeIn(c.number(0), c.number(1), c.number(2));
         note(c, "musicFadeIn is deprecated! Use soundFadeIn instead.");
         return rt::Value();
     };
-    b["musicFadeOut"] = [](Call& c) -> rt::Value {
+    b.def(195, "musicFadeOut", "f,f=0") = [](Call& c) -> rt::Value {
         if (flixel::FlxG::sound && flixel::FlxG::sound->music)
             flixel::FlxG::sound->music->fadeOut(c.number(0), c.number(1));
         note(c, "musicFadeOut is deprecated! Use soundFadeOut instead.");

@@ -29,14 +29,14 @@ void missing(Call& c, const std::string& text) { c.script.luaTrace(text, false, 
 }  // namespace
 
 void addDisplayBodies(Bodies& b) {
-    b["setScrollFactor"] = [](Call& c) -> rt::Value {
+    b.def(123, "setScrollFactor", "s,f,f") = [](Call& c) -> rt::Value {
         std::shared_ptr<flixel::FlxObject> object;
         if (game()) object = game()->getLuaObject(c.str(0), false);
         if (!object) object = rt::getField(TunekoLua::getInstance(), c.str(0)).asObjectOf<flixel::FlxObject>();
         if (object) object->scrollFactor->set(c.number(1), c.number(2));
         return rt::Value();
     };
-    b["setGraphicSize"] = [](Call& c) -> rt::Value {
+    b.def(125, "setGraphicSize", "s,i,i=0,b=true") = [](Call& c) -> rt::Value {
         auto sprite = taggedOrAtPath(c.str(0));
         if (!sprite) {
             missing(c, "setGraphicSize: Couldnt find object: " + c.str(0));
@@ -46,7 +46,7 @@ void addDisplayBodies(Bodies& b) {
         if (c.flag(3)) sprite->updateHitbox();
         return rt::Value();
     };
-    b["scaleObject"] = [](Call& c) -> rt::Value {
+    b.def(126, "scaleObject", "s,f,f,b=true") = [](Call& c) -> rt::Value {
         auto sprite = taggedOrAtPath(c.str(0));
         if (!sprite) {
             missing(c, "scaleObject: Couldnt find object: " + c.str(0));
@@ -56,7 +56,7 @@ void addDisplayBodies(Bodies& b) {
         if (c.flag(3)) sprite->updateHitbox();
         return rt::Value();
     };
-    b["updateHitbox"] = [](Call& c) -> rt::Value {
+    b.def(127, "updateHitbox", "s") = [](Call& c) -> rt::Value {
         if (auto sprite = taggedOrField(c.str(0)))
             sprite->updateHitbox();
         else
@@ -64,7 +64,7 @@ void addDisplayBodies(Bodies& b) {
         return rt::Value();
     };
     // A missing group or member does nothing.
-    b["updateHitboxFromGroup"] = [](Call& c) -> rt::Value {
+    b.def(128, "updateHitboxFromGroup", "s,i") = [](Call& c) -> rt::Value {
         const rt::Value holder = rt::getField(TunekoLua::getInstance(), c.str(0));
         rt::Value member;
         if (auto group = holder.asObjectOf<flixel::FlxGroupBase>()) {
@@ -75,7 +75,7 @@ void addDisplayBodies(Bodies& b) {
         if (auto sprite = member.asObjectOf<flixel::FlxSprite>()) sprite->updateHitbox();
         return rt::Value();
     };
-    b["setObjectCamera"] = [](Call& c) -> rt::Value {
+    b.def(135, "setObjectCamera", "s,s") = [](Call& c) -> rt::Value {
         auto sprite = taggedOrAtPath(c.str(0));
         if (!sprite) {
             missing(c, "setObjectCamera: Object " + c.str(0) + " doesn't exist!");
@@ -84,7 +84,7 @@ void addDisplayBodies(Bodies& b) {
         sprite->setCameras({c.script.cameraFromString(c.str(1))});
         return true;
     };
-    b["setBlendMode"] = [](Call& c) -> rt::Value {
+    b.def(136, "setBlendMode", "s,s") = [](Call& c) -> rt::Value {
         auto sprite = taggedOrAtPath(c.str(0));
         if (!sprite) {
             missing(c, "setBlendMode: Object " + c.str(0) + " doesn't exist!");
@@ -93,7 +93,7 @@ void addDisplayBodies(Bodies& b) {
         sprite->blend = c.script.blendModeFromString(c.str(1));
         return true;
     };
-    b["screenCenter"] = [](Call& c) -> rt::Value {
+    b.def(137, "screenCenter", "s,s") = [](Call& c) -> rt::Value {
         auto sprite = taggedOrAtPath(c.str(0));
         if (!sprite) {
             missing(c, "screenCenter: Object " + c.str(0) + " doesn't exist!");
@@ -103,26 +103,26 @@ void addDisplayBodies(Bodies& b) {
         sprite->screenCenter(axes == "x" ? flixel::FlxAxes::X : axes == "y" ? flixel::FlxAxes::Y : flixel::FlxAxes::XY);
         return rt::Value();
     };
-    b["objectsOverlap"] = [](Call& c) -> rt::Value {
+    b.def(138, "objectsOverlap", "s,s") = [](Call& c) -> rt::Value {
         const auto basic = [](const std::string& name) { return tagOrField(name, true).asObjectOf<flixel::FlxBasic>(); };
         auto first = basic(c.str(0));
         auto second = basic(c.str(1));
         if (!first || !second) return false;
         return flixel::FlxG::overlap(first, second);
     };
-    b["getPixelColor"] = [](Call& c) -> rt::Value {
+    b.def(139, "getPixelColor", "s,i,i") = [](Call& c) -> rt::Value {
         auto sprite = spriteAtPath(c.str(0));
         if (!sprite) return 0;
         return static_cast<std::int32_t>(sprite->getPixel32(c.integer(1), c.integer(2)));
     };
-    b["setHealthBarColors"] = [](Call& c) -> rt::Value {
+    b.def(133, "setHealthBarColors", "s,s") = [](Call& c) -> rt::Value {
         if (game() && game()->healthBar) {
             game()->healthBar->createFilledBar(colorFromText(c.str(0)), colorFromText(c.str(1)));
             game()->healthBar->updateBar();
         }
         return rt::Value();
     };
-    b["setTimeBarColors"] = [](Call& c) -> rt::Value {
+    b.def(134, "setTimeBarColors", "s,s") = [](Call& c) -> rt::Value {
         if (game() && game()->timeBar) {
             game()->timeBar->createFilledBar(colorFromText(c.str(1)), colorFromText(c.str(0)));
             game()->timeBar->updateBar();

@@ -89,34 +89,34 @@ Body groupPosition(bool isX, bool set) {
 }  // namespace
 
 void addGameplayBodies(Bodies& b) {
-    b["addScore"] = changeCount(&PlayState::songScore, true);
-    b["addMisses"] = changeCount(&PlayState::songMisses, true);
-    b["addHits"] = changeCount(&PlayState::songHits, true);
-    b["setScore"] = changeCount(&PlayState::songScore, false);
-    b["setMisses"] = changeCount(&PlayState::songMisses, false);
-    b["setHits"] = changeCount(&PlayState::songHits, false);
-    b["setHealth"] = [](Call& c) -> rt::Value {
+    b.def(57, "addScore", "i=0") = changeCount(&PlayState::songScore, true);
+    b.def(58, "addMisses", "i=0") = changeCount(&PlayState::songMisses, true);
+    b.def(59, "addHits", "i=0") = changeCount(&PlayState::songHits, true);
+    b.def(60, "setScore", "i=0") = changeCount(&PlayState::songScore, false);
+    b.def(61, "setMisses", "i=0") = changeCount(&PlayState::songMisses, false);
+    b.def(62, "setHits", "i=0") = changeCount(&PlayState::songHits, false);
+    b.def(66, "setHealth", "f=0") = [](Call& c) -> rt::Value {
         if (game()) game()->health = c.number(0);
         return rt::Value();
     };
-    b["addHealth"] = [](Call& c) -> rt::Value {
+    b.def(67, "addHealth", "f=0") = [](Call& c) -> rt::Value {
         if (game()) game()->health += c.number(0);
         return rt::Value();
     };
 
-    b["triggerEvent"] = [](Call& c) -> rt::Value {
+    b.def(88, "triggerEvent", "s,d,d") = [](Call& c) -> rt::Value {
         if (game()) {
             const auto text = [&c](std::size_t i) { return rt::Value(c.isNull(i) ? std::string() : rt::toText(c.value(i))); };
             callOnScreen("triggerEventNote", {rt::Value(c.str(0)), text(1), text(2)});
         }
         return true;
     };
-    b["restartSong"] = [](Call& c) -> rt::Value {
+    b.def(91, "restartSong", "b=false") = [](Call& c) -> rt::Value {
         if (game()) game()->persistentUpdate = false;
         callStaticOf("PauseSubState", "restartSong", {rt::Value(c.flag(0))});
         return true;
     };
-    b["exitSong"] = [](Call& c) -> rt::Value {
+    b.def(92, "exitSong", "b=false") = [](Call& c) -> rt::Value {
         using flixel::FlxTransitionableState;
         if (c.flag(0)) {
             FlxTransitionableState::skipNextTransIn = true;
@@ -137,17 +137,17 @@ void addGameplayBodies(Bodies& b) {
         return true;
     };
 
-    b["getCharacterX"] = groupPosition(true, false);
-    b["setCharacterX"] = groupPosition(true, true);
-    b["getCharacterY"] = groupPosition(false, false);
-    b["setCharacterY"] = groupPosition(false, true);
-    b["addCharacterToList"] = [](Call& c) -> rt::Value {
+    b.def(94, "getCharacterX", "s") = groupPosition(true, false);
+    b.def(95, "setCharacterX", "s,f") = groupPosition(true, true);
+    b.def(96, "getCharacterY", "s") = groupPosition(false, false);
+    b.def(97, "setCharacterY", "s,f") = groupPosition(false, true);
+    b.def(84, "addCharacterToList", "s,s") = [](Call& c) -> rt::Value {
         const std::string t = lower(c.str(1));
         const std::int32_t type = t == "dad" ? 1 : t == "gf" || t == "girlfriend" ? 2 : 0;
         if (game()) game()->addCharacterToList(c.str(0), type);
         return rt::Value();
     };
-    b["characterDance"] = [](Call& c) -> rt::Value {
+    b.def(113, "characterDance", "s") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return rt::Value();
         const std::string t = lower(c.str(0));
@@ -158,22 +158,22 @@ void addGameplayBodies(Bodies& b) {
         return rt::Value();
     };
 
-    b["cameraShake"] = [](Call& c) -> rt::Value {
+    b.def(99, "cameraShake", "s,f,f") = [](Call& c) -> rt::Value {
         if (auto cam = c.script.cameraFromString(c.str(0))) cam->shake(c.number(1), c.number(2));
         return rt::Value();
     };
-    b["cameraFlash"] = [](Call& c) -> rt::Value {
+    b.def(100, "cameraFlash", "s,s,f,b") = [](Call& c) -> rt::Value {
         if (auto cam = c.script.cameraFromString(c.str(0)))
             cam->flash(colorFromText(c.str(1)), c.number(2), nullptr, c.flag(3));
         return rt::Value();
     };
-    b["cameraFade"] = [](Call& c) -> rt::Value {
+    b.def(101, "cameraFade", "s,s,f,b") = [](Call& c) -> rt::Value {
         if (auto cam = c.script.cameraFromString(c.str(0)))
             cam->fade(colorFromText(c.str(1)), c.number(2), false, nullptr, c.flag(3));
         return rt::Value();
     };
 
-    b["startDialogue"] = [](Call& c) -> rt::Value {
+    b.def(143, "startDialogue", "s,s") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return false;
         const std::string folder = Paths::formatToSongPath(
@@ -200,7 +200,7 @@ void addGameplayBodies(Bodies& b) {
         c.script.luaTrace("startDialogue: Your dialogue file is badly formatted!", false, false, kRedColor);
         return false;
     };
-    b["startVideo"] = [](Call& c) -> rt::Value {
+    b.def(144, "startVideo", "s") = [](Call& c) -> rt::Value {
         if (rt::fs::isFile(Paths::video(c.str(0)))) {
             if (game()) callOnScreen("startVideo", {rt::Value(c.str(0))});
             return true;

@@ -103,30 +103,30 @@ Body mousePosition(bool isX) {
 }  // namespace
 
 void addInputBodies(Bodies& b) {
-    b["mouseClicked"] = [](Call& c) -> rt::Value { return mouseButton(c.str(0), Phase::JustPressed); };
-    b["mousePressed"] = [](Call& c) -> rt::Value { return mouseButton(c.str(0), Phase::Pressed); };
-    b["mouseReleased"] = [](Call& c) -> rt::Value { return mouseButton(c.str(0), Phase::JustReleased); };
-    b["getMouseX"] = mousePosition(true);
-    b["getMouseY"] = mousePosition(false);
+    b.def(50, "mouseClicked", "s") = [](Call& c) -> rt::Value { return mouseButton(c.str(0), Phase::JustPressed); };
+    b.def(51, "mousePressed", "s") = [](Call& c) -> rt::Value { return mouseButton(c.str(0), Phase::Pressed); };
+    b.def(52, "mouseReleased", "s") = [](Call& c) -> rt::Value { return mouseButton(c.str(0), Phase::JustReleased); };
+    b.def(105, "getMouseX", "s") = mousePosition(true);
+    b.def(106, "getMouseY", "s") = mousePosition(false);
 
-    b["anyGamepadJustPressed"] = [](Call& c) -> rt::Value {
+    b.def(73, "anyGamepadJustPressed", "s") = [](Call& c) -> rt::Value {
         return flixel::FlxG::gamepads && flixel::FlxG::gamepads->anyJustPressed(inputId(c.str(0)));
     };
-    b["anyGamepadPressed"] = [](Call& c) -> rt::Value {
+    b.def(74, "anyGamepadPressed", "s") = [](Call& c) -> rt::Value {
         return flixel::FlxG::gamepads && flixel::FlxG::gamepads->anyPressed(inputId(c.str(0)));
     };
-    b["anyGamepadReleased"] = [](Call& c) -> rt::Value {
+    b.def(75, "anyGamepadReleased", "s") = [](Call& c) -> rt::Value {
         return flixel::FlxG::gamepads && flixel::FlxG::gamepads->anyJustReleased(inputId(c.str(0)));
     };
-    b["gamepadAnalogX"] = padAxis(true);
-    b["gamepadAnalogY"] = padAxis(false);
-    b["gamepadJustPressed"] = padButton(Phase::JustPressed);
-    b["gamepadPressed"] = padButton(Phase::Pressed);
-    b["gamepadReleased"] = padButton(Phase::JustReleased);
+    b.def(76, "gamepadAnalogX", "i,b=true") = padAxis(true);
+    b.def(77, "gamepadAnalogY", "i,b=true") = padAxis(false);
+    b.def(78, "gamepadJustPressed", "i,s") = padButton(Phase::JustPressed);
+    b.def(79, "gamepadPressed", "i,s") = padButton(Phase::Pressed);
+    b.def(80, "gamepadReleased", "i,s") = padButton(Phase::JustReleased);
 
-    b["keyJustPressed"] = control(Phase::JustPressed);
-    b["keyPressed"] = control(Phase::Pressed);
-    b["keyReleased"] = control(Phase::JustReleased);
+    b.def(81, "keyJustPressed", "s") = control(Phase::JustPressed);
+    b.def(82, "keyPressed", "s") = control(Phase::Pressed);
+    b.def(83, "keyReleased", "s") = control(Phase::JustReleased);
 }
 
 }  // namespace luacallbacks

@@ -44,35 +44,37 @@ std::vector<std::string> numberPieces(const std::string& text) {
 }  // namespace
 
 void addQueryBodies(Bodies& b) {
-    b["getMidpointX"] = spritePoint(&midpoint, true);
-    b["getMidpointY"] = spritePoint(&midpoint, false);
-    b["getGraphicMidpointX"] = spritePoint(&graphicMidpoint, true);
-    b["getGraphicMidpointY"] = spritePoint(&graphicMidpoint, false);
-    b["getScreenPositionX"] = spritePoint(&screenPosition, true);
-    b["getScreenPositionY"] = spritePoint(&screenPosition, false);
+    b.def(107, "getMidpointX", "s") = spritePoint(&midpoint, true);
+    b.def(108, "getMidpointY", "s") = spritePoint(&midpoint, false);
+    b.def(109, "getGraphicMidpointX", "s") = spritePoint(&graphicMidpoint, true);
+    b.def(110, "getGraphicMidpointY", "s") = spritePoint(&graphicMidpoint, false);
+    b.def(111, "getScreenPositionX", "s") = spritePoint(&screenPosition, true);
+    b.def(112, "getScreenPositionY", "s") = spritePoint(&screenPosition, false);
 
-    b["getColorFromHex"] = [](Call& c) -> rt::Value { return colorFromText(c.str(0)); };
+    b.def(69, "getColorFromHex", "s") = [](Call& c) -> rt::Value { return colorFromText(c.str(0)); };
 
-    b["getRandomInt"] = [](Call& c) -> rt::Value {
+    b.def(140, "getRandomInt", "i,i=2147483647,s") = [](Call& c) -> rt::Value {
         std::vector<std::int32_t> excludes;
         for (const std::string& piece : numberPieces(c.str(2))) excludes.push_back(rt::leadingInt(piece));
         return flixel::FlxG::random->randInt(c.integer(0), c.integer(1), excludes);
     };
-    b["getRandomFloat"] = [](Call& c) -> rt::Value {
+    b.def(141, "getRandomFloat", "f,f=1,s") = [](Call& c) -> rt::Value {
         std::vector<double> excludes;
         for (const std::string& piece : numberPieces(c.str(2))) excludes.push_back(rt::leadingFloat(piece));
         return flixel::FlxG::random->randFloat(c.number(0), c.number(1), excludes);
     };
-    b["getRandomBool"] = [](Call& c) -> rt::Value { return flixel::FlxG::random->randBool(c.number(0)); };
+    b.def(142, "getRandomBool", "f=50") = [](Call& c) -> rt::Value {
+        return flixel::FlxG::random->randBool(c.number(0));
+    };
 
-    b["debugPrint"] = [](Call& c) -> rt::Value {
+    b.def(157, "debugPrint", "d,d,d,d,d") = [](Call& c) -> rt::Value {
         std::string line;
         for (std::size_t i = 0; i < 5; ++i)
             if (!c.isNull(i)) line += rt::toText(c.value(i));
         c.script.luaTrace(line, true, false);
         return rt::Value();
     };
-    b["changePresence"] = [](Call& c) -> rt::Value {
+    b.def(159, "changePresence", "s,s,s,d,d") = [](Call& c) -> rt::Value {
         DiscordClient::changePresence(c.str(0), c.value(1), c.value(2), c.flag(3), c.value(4));
         return rt::Value();
     };

@@ -45,8 +45,8 @@ Body uniformGetter(rt::Value (FlxRuntimeShader::*read)(const std::string&)) {
 }  // namespace
 
 void addShaderBodies(Bodies& b) {
-    b["initLuaShader"] = [](Call& c) -> rt::Value { return loadShader(c, c.str(0)); };
-    b["setSpriteShader"] = [](Call& c) -> rt::Value {
+    b.def(2, "initLuaShader", "s,i=120") = [](Call& c) -> rt::Value { return loadShader(c, c.str(0)); };
+    b.def(3, "setSpriteShader", "s,s") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!ClientPrefs::shaders || !screen) return false;
         const std::string name = c.str(1);
@@ -59,23 +59,28 @@ void addShaderBodies(Bodies& b) {
         sprite->shader = screen->createRuntimeShader(name);
         return true;
     };
-    b["removeSpriteShader"] = [](Call& c) -> rt::Value {
+    b.def(4, "removeSpriteShader", "s") = [](Call& c) -> rt::Value {
         auto sprite = spriteAtPath(c.str(0));
         if (!sprite) return false;
         sprite->shader = nullptr;
         return true;
     };
-    b["getShaderBool"] = uniformGetter(&FlxRuntimeShader::getBool);
-    b["getShaderInt"] = uniformGetter(&FlxRuntimeShader::getInt);
-    b["getShaderFloat"] = uniformGetter(&FlxRuntimeShader::getFloat);
-    b["setShaderBool"] = uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setBool(c.str(1), c.flag(2)); });
-    b["setShaderBoolArray"] = uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setBoolArray(c.str(1), c.value(2)); });
-    b["setShaderInt"] = uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setInt(c.str(1), c.integer(2)); });
-    b["setShaderIntArray"] = uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setIntArray(c.str(1), c.value(2)); });
-    b["setShaderFloat"] = uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setFloat(c.str(1), c.number(2)); });
-    b["setShaderFloatArray"] =
+    b.def(5, "getShaderBool", "s,s") = uniformGetter(&FlxRuntimeShader::getBool);
+    b.def(7, "getShaderInt", "s,s") = uniformGetter(&FlxRuntimeShader::getInt);
+    b.def(9, "getShaderFloat", "s,s") = uniformGetter(&FlxRuntimeShader::getFloat);
+    b.def(11, "setShaderBool", "s,s,b") =
+        uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setBool(c.str(1), c.flag(2)); });
+    b.def(12, "setShaderBoolArray", "s,s,d") =
+        uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setBoolArray(c.str(1), c.value(2)); });
+    b.def(13, "setShaderInt", "s,s,i") =
+        uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setInt(c.str(1), c.integer(2)); });
+    b.def(14, "setShaderIntArray", "s,s,d") =
+        uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setIntArray(c.str(1), c.value(2)); });
+    b.def(15, "setShaderFloat", "s,s,f") =
+        uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setFloat(c.str(1), c.number(2)); });
+    b.def(16, "setShaderFloatArray", "s,s,d") =
         uniformSetter([](FlxRuntimeShader& s, Call& c) { s.setFloatArray(c.str(1), c.value(2)); });
-    b["setShaderSampler2D"] = uniformSetter([](FlxRuntimeShader& s, Call& c) {
+    b.def(17, "setShaderSampler2D", "s,s,s") = uniformSetter([](FlxRuntimeShader& s, Call& c) {
         auto graphic = Paths::returnGraphic(c.str(2));
         if (graphic && graphic->bitmap) s.setSampler2D(c.str(1), graphic->bitmap);
     });

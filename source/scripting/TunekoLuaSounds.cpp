@@ -35,12 +35,12 @@ flixel::FlxSoundRef musicOrTagged(const Call& c, std::size_t i) {
 }  // namespace
 
 void addSoundBodies(Bodies& b) {
-    b["playMusic"] = [](Call& c) -> rt::Value {
+    b.def(145, "playMusic", "s,f=1,b=false") = [](Call& c) -> rt::Value {
         if (flixel::FlxG::sound)
             flixel::FlxG::sound->playMusic(rt::Value(Paths::music(c.str(0))), c.number(1), c.flag(2));
         return rt::Value();
     };
-    b["playSound"] = [](Call& c) -> rt::Value {
+    b.def(146, "playSound", "s,f=1,s") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!flixel::FlxG::sound || !screen) return rt::Value();
         const rt::Value file(Paths::sound(c.str(0)));
@@ -69,30 +69,30 @@ void addSoundBodies(Bodies& b) {
         screen->modchartSounds->set(tag, rt::Value(sound));
         return rt::Value();
     };
-    b["stopSound"] = [](Call& c) -> rt::Value {
+    b.def(147, "stopSound", "s") = [](Call& c) -> rt::Value {
         if (auto sound = taggedLong(c.str(0))) {
             sound->stop();
             game()->modchartSounds->remove(c.str(0));
         }
         return rt::Value();
     };
-    b["pauseSound"] = [](Call& c) -> rt::Value {
+    b.def(148, "pauseSound", "s") = [](Call& c) -> rt::Value {
         if (auto sound = taggedLong(c.str(0))) sound->pause();
         return rt::Value();
     };
-    b["resumeSound"] = [](Call& c) -> rt::Value {
+    b.def(149, "resumeSound", "s") = [](Call& c) -> rt::Value {
         if (auto sound = taggedLong(c.str(0))) sound->play();
         return rt::Value();
     };
-    b["soundFadeIn"] = [](Call& c) -> rt::Value {
+    b.def(150, "soundFadeIn", "s,f,f=0,f=1") = [](Call& c) -> rt::Value {
         if (auto sound = musicOrTagged(c, 0)) sound->fadeIn(c.number(1), c.number(2), c.number(3));
         return rt::Value();
     };
-    b["soundFadeOut"] = [](Call& c) -> rt::Value {
+    b.def(151, "soundFadeOut", "s,f,f=0") = [](Call& c) -> rt::Value {
         if (auto sound = musicOrTagged(c, 0)) sound->fadeOut(c.number(1), c.number(2));
         return rt::Value();
     };
-    b["soundFadeCancel"] = [](Call& c) -> rt::Value {
+    b.def(152, "soundFadeCancel", "s") = [](Call& c) -> rt::Value {
         auto sound = musicOrTagged(c, 0);
         if (!sound || !sound->fadeTween) return rt::Value();
         sound->fadeTween->cancel();
@@ -100,19 +100,19 @@ void addSoundBodies(Bodies& b) {
         if (!c.str(0).empty()) game()->modchartSounds->remove(c.str(0));
         return rt::Value();
     };
-    b["getSoundVolume"] = [](Call& c) -> rt::Value {
+    b.def(153, "getSoundVolume", "s") = [](Call& c) -> rt::Value {
         auto sound = musicOrTagged(c, 0);
         return sound ? sound->getVolume() : 0.0;
     };
-    b["setSoundVolume"] = [](Call& c) -> rt::Value {
+    b.def(154, "setSoundVolume", "s,f") = [](Call& c) -> rt::Value {
         if (auto sound = musicOrTagged(c, 0)) sound->setVolume(c.number(1));
         return rt::Value();
     };
-    b["getSoundTime"] = [](Call& c) -> rt::Value {
+    b.def(155, "getSoundTime", "s") = [](Call& c) -> rt::Value {
         auto sound = tagged(c.str(0));
         return sound ? sound->getTime() : 0.0;
     };
-    b["setSoundTime"] = [](Call& c) -> rt::Value {
+    b.def(156, "setSoundTime", "s,f") = [](Call& c) -> rt::Value {
         if (auto sound = tagged(c.str(0))) {
             const bool playing = sound->getPlaying();
             sound->pause();

@@ -154,7 +154,7 @@ int behindCharacters(PlayState& screen) {
 // [SECTION] host functions
 
 void addSpriteBodies(Bodies& b) {
-    b["makeLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(114, "makeLuaSprite", "s,s,f,f") = [](Call& c) -> rt::Value {
         if (!game()) return rt::Value();
         std::string tag;
         auto sprite = makeSprite(c, tag);
@@ -163,7 +163,7 @@ void addSpriteBodies(Bodies& b) {
         sprite->active = true;
         return rt::Value();
     };
-    b["makeAnimatedLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(115, "makeAnimatedLuaSprite", "s,s,f,f,s") = [](Call& c) -> rt::Value {
         if (!game()) return rt::Value();
         std::string tag;
         auto sprite = makeSprite(c, tag);
@@ -171,7 +171,7 @@ void addSpriteBodies(Bodies& b) {
         store(tag, sprite);
         return rt::Value();
     };
-    b["loadGraphic"] = [](Call& c) -> rt::Value {
+    b.def(29, "loadGraphic", "s,s,i=0,i=0") = [](Call& c) -> rt::Value {
         auto sprite = spriteAtPath(c.str(0));
         if (sprite && !c.str(1).empty()) {
             const int w = c.integer(2), h = c.integer(3);
@@ -179,23 +179,23 @@ void addSpriteBodies(Bodies& b) {
         }
         return rt::Value();
     };
-    b["loadFrames"] = [](Call& c) -> rt::Value {
+    b.def(30, "loadFrames", "s,s,s") = [](Call& c) -> rt::Value {
         auto sprite = spriteAtPath(c.str(0));
         if (sprite && !c.str(1).empty()) loadFrames(*sprite, c.str(1), c.isNull(2) ? "sparrow" : c.str(2));
         return rt::Value();
     };
-    b["makeGraphic"] = [](Call& c) -> rt::Value {
+    b.def(116, "makeGraphic", "s,i,i,s") = [](Call& c) -> rt::Value {
         if (auto sprite = animTarget(c.str(0))) sprite->makeGraphic(c.integer(1), c.integer(2), colorFromText(c.str(3)));
         return rt::Value();
     };
-    b["addAnimationByPrefix"] = [](Call& c) -> rt::Value {
+    b.def(117, "addAnimationByPrefix", "s,s,s,i=24,b=true") = [](Call& c) -> rt::Value {
         if (auto sprite = animTarget(c.str(0))) {
             sprite->animation->addByPrefix(c.str(1), c.str(2), c.integer(3), c.flag(4));
             playIfNone(*sprite, c.str(1));
         }
         return rt::Value();
     };
-    b["addAnimation"] = [](Call& c) -> rt::Value {
+    b.def(118, "addAnimation", "s,s,ai,i=24,b=true") = [](Call& c) -> rt::Value {
         if (auto sprite = animTarget(c.str(0))) {
             std::vector<int> frames;
             for (const rt::Value& v : c.list(2)) frames.push_back(rt::toInt(v));
@@ -204,9 +204,11 @@ void addSpriteBodies(Bodies& b) {
         }
         return rt::Value();
     };
-    b["addAnimationByIndices"] = [](Call& c) -> rt::Value { return addAnimByIndices(c, false); };
-    b["addAnimationByIndicesLoop"] = [](Call& c) -> rt::Value { return addAnimByIndices(c, true); };
-    b["playAnim"] = [](Call& c) -> rt::Value {
+    b.def(119, "addAnimationByIndices", "s,s,s,s,i=24") =
+        [](Call& c) -> rt::Value { return addAnimByIndices(c, false); };
+    b.def(120, "addAnimationByIndicesLoop", "s,s,s,s,i=24") =
+        [](Call& c) -> rt::Value { return addAnimByIndices(c, true); };
+    b.def(121, "playAnim", "s,s,b=false,b=false,i=0") = [](Call& c) -> rt::Value {
         const std::string name = c.str(1);
         if (game())
             if (auto object = game()->getLuaObject(c.str(0), false)) {
@@ -230,7 +232,7 @@ void addSpriteBodies(Bodies& b) {
         }
         return true;
     };
-    b["addOffset"] = [](Call& c) -> rt::Value {
+    b.def(122, "addOffset", "s,s,f,f") = [](Call& c) -> rt::Value {
         if (game() && game()->modchartSprites && game()->modchartSprites->has(c.str(0))) {
             if (auto sprite = spriteOfTag(c.str(0)))
                 sprite->animOffsets->set(c.str(1), rt::Value::array({c.number(2), c.number(3)}));
@@ -242,7 +244,7 @@ void addSpriteBodies(Bodies& b) {
         }
         return false;
     };
-    b["addLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(124, "addLuaSprite", "s,b=false") = [](Call& c) -> rt::Value {
         auto sprite = spriteOfTag(c.str(0));
         if (!sprite || sprite->wasAdded) return rt::Value();
         auto screen = game();
@@ -257,7 +259,7 @@ void addSpriteBodies(Bodies& b) {
         sprite->wasAdded = true;
         return rt::Value();
     };
-    b["removeLuaSprite"] = [](Call& c) -> rt::Value {
+    b.def(129, "removeLuaSprite", "s,b=true") = [](Call& c) -> rt::Value {
         auto sprite = spriteOfTag(c.str(0));
         if (!sprite) return rt::Value();
         const bool destroy = c.flag(1);

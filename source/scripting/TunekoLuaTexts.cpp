@@ -55,7 +55,7 @@ Body getter(const char* function, rt::Value fallback, std::function<rt::Value(fl
 }  // namespace
 
 void addTextBodies(Bodies& b) {
-    b["makeLuaText"] = [](Call& c) -> rt::Value {
+    b.def(160, "makeLuaText", "s,s,i,f,f") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return rt::Value();
         std::string tag = c.str(0);
@@ -65,33 +65,42 @@ void addTextBodies(Bodies& b) {
         screen->modchartTexts->set(tag, rt::Value(text));
         return rt::Value();
     };
-    b["setTextString"] = setter("setTextString", [](flixel::FlxText& t, Call& c) { t.text = c.str(1); });
-    b["setTextSize"] = setter("setTextSize", [](flixel::FlxText& t, Call& c) { t.size = c.integer(1); });
-    b["setTextWidth"] = setter("setTextWidth", [](flixel::FlxText& t, Call& c) { t.fieldWidth = c.number(1); });
-    b["setTextBorder"] = setter("setTextBorder", [](flixel::FlxText& t, Call& c) {
+    b.def(161, "setTextString", "s,s") =
+        setter("setTextString", [](flixel::FlxText& t, Call& c) { t.text = c.str(1); });
+    b.def(162, "setTextSize", "s,i") =
+        setter("setTextSize", [](flixel::FlxText& t, Call& c) { t.size = c.integer(1); });
+    b.def(163, "setTextWidth", "s,f") =
+        setter("setTextWidth", [](flixel::FlxText& t, Call& c) { t.fieldWidth = c.number(1); });
+    b.def(164, "setTextBorder", "s,i,s") = setter("setTextBorder", [](flixel::FlxText& t, Call& c) {
         t.borderSize = c.integer(1);
         t.borderColor = colorFromText(c.str(2));
     });
-    b["setTextColor"] = setter("setTextColor", [](flixel::FlxText& t, Call& c) { t.color = colorFromText(c.str(1)); });
-    b["setTextFont"] = setter("setTextFont", [](flixel::FlxText& t, Call& c) { t.font = Paths::font(c.str(1)); });
-    b["setTextItalic"] = setter("setTextItalic", [](flixel::FlxText& t, Call& c) { t.italic = c.flag(1); });
-    b["setTextAlignment"] = setter("setTextAlignment", [](flixel::FlxText& t, Call& c) {
+    b.def(165, "setTextColor", "s,s") =
+        setter("setTextColor", [](flixel::FlxText& t, Call& c) { t.color = colorFromText(c.str(1)); });
+    b.def(166, "setTextFont", "s,s") =
+        setter("setTextFont", [](flixel::FlxText& t, Call& c) { t.font = Paths::font(c.str(1)); });
+    b.def(167, "setTextItalic", "s,b") =
+        setter("setTextItalic", [](flixel::FlxText& t, Call& c) { t.italic = c.flag(1); });
+    b.def(168, "setTextAlignment", "s,s") = setter("setTextAlignment", [](flixel::FlxText& t, Call& c) {
         const std::string wanted = trimmedLower(c.isNull(1) ? "left" : c.str(1));
         t.alignment = wanted == "center" || wanted == "right" ? wanted : "left";
     });
-    b["getTextString"] = getter("getTextString", rt::Value(), [](flixel::FlxText& t) { return rt::Value(t.text.get()); });
-    b["getTextSize"] = getter("getTextSize", rt::Value(-1), [](flixel::FlxText& t) { return rt::Value(t.size.get()); });
-    b["getTextFont"] = getter("getTextFont", rt::Value(), [](flixel::FlxText& t) { return rt::Value(t.font.get()); });
-    b["getTextWidth"] =
+    b.def(169, "getTextString", "s") =
+        getter("getTextString", rt::Value(), [](flixel::FlxText& t) { return rt::Value(t.text.get()); });
+    b.def(170, "getTextSize", "s") =
+        getter("getTextSize", rt::Value(-1), [](flixel::FlxText& t) { return rt::Value(t.size.get()); });
+    b.def(171, "getTextFont", "s") =
+        getter("getTextFont", rt::Value(), [](flixel::FlxText& t) { return rt::Value(t.font.get()); });
+    b.def(172, "getTextWidth", "s") =
         getter("getTextWidth", rt::Value(0.0), [](flixel::FlxText& t) { return rt::Value(t.fieldWidth.get()); });
-    b["addLuaText"] = [](Call& c) -> rt::Value {
+    b.def(173, "addLuaText", "s") = [](Call& c) -> rt::Value {
         auto text = textOfTag(c.str(0));
         if (!text || text->wasAdded) return rt::Value();
         if (auto group = instanceGroup()) group->addBasic(text);
         text->wasAdded = true;
         return rt::Value();
     };
-    b["removeLuaText"] = [](Call& c) -> rt::Value {
+    b.def(174, "removeLuaText", "s,b=true") = [](Call& c) -> rt::Value {
         auto text = textOfTag(c.str(0));
         if (!text) return rt::Value();
         const bool destroy = c.flag(1);

@@ -92,12 +92,12 @@ Body noteTween(const char* field) {
 }  // namespace
 
 void addTweenBodies(Bodies& b) {
-    b["doTweenX"] = objectTween("doTweenX", "x");
-    b["doTweenY"] = objectTween("doTweenY", "y");
-    b["doTweenAngle"] = objectTween("doTweenAngle", "angle");
-    b["doTweenAlpha"] = objectTween("doTweenAlpha", "alpha");
-    b["doTweenZoom"] = objectTween("doTweenZoom", "zoom");
-    b["doTweenColor"] = [](Call& c) -> rt::Value {
+    b.def(40, "doTweenX", "s,s,d,f,s") = objectTween("doTweenX", "x");
+    b.def(41, "doTweenY", "s,s,d,f,s") = objectTween("doTweenY", "y");
+    b.def(42, "doTweenAngle", "s,s,d,f,s") = objectTween("doTweenAngle", "angle");
+    b.def(43, "doTweenAlpha", "s,s,d,f,s") = objectTween("doTweenAlpha", "alpha");
+    b.def(44, "doTweenZoom", "s,s,d,f,s") = objectTween("doTweenZoom", "zoom");
+    b.def(45, "doTweenColor", "s,s,s,f,s") = [](Call& c) -> rt::Value {
         if (!game()) return rt::Value();
         const rt::Value object = tweenTarget(c);
         if (object.isNull()) {
@@ -129,13 +129,13 @@ void addTweenBodies(Bodies& b) {
         if (tween) game()->modchartTweens->set(tag, rt::Value(tween));
         return rt::Value();
     };
-    b["noteTweenX"] = noteTween("x");
-    b["noteTweenY"] = noteTween("y");
-    b["noteTweenAngle"] = noteTween("angle");
-    b["noteTweenDirection"] = noteTween("direction");
-    b["noteTweenAlpha"] = noteTween("alpha");
+    b.def(46, "noteTweenX", "s,i,d,f,s") = noteTween("x");
+    b.def(47, "noteTweenY", "s,i,d,f,s") = noteTween("y");
+    b.def(48, "noteTweenAngle", "s,i,d,f,s") = noteTween("angle");
+    b.def(49, "noteTweenDirection", "s,i,d,f,s") = noteTween("direction");
+    b.def(53, "noteTweenAlpha", "s,i,d,f,s") = noteTween("alpha");
 
-    b["runTimer"] = [](Call& c) -> rt::Value {
+    b.def(55, "runTimer", "s,f=1,i=1") = [](Call& c) -> rt::Value {
         auto screen = game();
         if (!screen) return rt::Value();
         const std::string tag = c.str(0);

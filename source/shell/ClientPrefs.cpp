@@ -23,7 +23,7 @@ rt::ArrayRef defaultArrowHSV() {
 
 // [SECTION] Defaults
 
-#define CLIENT_PREFS_DEFINE(Type, name, builtIn, way) Type ClientPrefs::name = builtIn;
+#define CLIENT_PREFS_DEFINE(Type, name, builtIn, way, place) Type ClientPrefs::name = builtIn;
 CLIENT_PREFS_SETTINGS(CLIENT_PREFS_DEFINE)
 #undef CLIENT_PREFS_DEFINE
 
@@ -69,7 +69,7 @@ rt::MapRef ClientPrefs::defaultGameplaySettings() {
 }
 
 void ClientPrefs::reset() {
-#define CLIENT_PREFS_RESET(Type, name, builtIn, way) name = builtIn;
+#define CLIENT_PREFS_RESET(Type, name, builtIn, way, place) name = builtIn;
     CLIENT_PREFS_SETTINGS(CLIENT_PREFS_RESET)
 #undef CLIENT_PREFS_RESET
 }
@@ -114,7 +114,7 @@ bool ClientPrefs::setsUpdateRateFirst(std::int32_t fps, std::int32_t drawRate) {
 #include "runtime/reflect/ClassBuilder.h"
 
 void ClientPrefs::reflect(rt::ClassBuilder<ClientPrefs>& c) {
-#define CLIENT_PREFS_REFLECT(Type, name, builtIn, way) c.staticField(#name, &name);
+#define CLIENT_PREFS_REFLECT(Type, name, builtIn, way, place) c.staticField(#name, &name);
     CLIENT_PREFS_SETTINGS(CLIENT_PREFS_REFLECT)
 #undef CLIENT_PREFS_REFLECT
     c.staticMethod("loadDefaultKeys", &loadDefaultKeys)

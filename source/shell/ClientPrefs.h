@@ -15,10 +15,13 @@
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Value.h"
 
-// Every setting once: X(C++ type, name, built-in default, how the main save slot keeps it), in
-// the order the slot holds them. The ways: Plain (as its own type), ShowFPS and Framerate (Plain,
-// then applied to the engine), Lanes (four lists of three Ints), List4 (a list of four Ints),
-// Modifiers (merged into the built-in modifier map), Unsaved (never written or read).
+// Every setting once, in the class's declaration order (the order of by-name listing):
+// X(C++ type, name, built-in default, how the main save slot keeps it, its place in the slot).
+// The ways: Plain (as its own type), ShowFPS and Framerate (Plain, then applied to the engine),
+// Lanes (four lists of three Ints), List4 (a list of four Ints), Modifiers (merged into the
+// built-in modifier map), Unsaved (never written or read). The places (1 to 33, 0 for an
+// unsaved setting) are the order saveSettings writes the keys and loadPrefs reads them; the
+// award registry's map and counter take places 21 and 22 (kAwardsSavePlace).
 // - framerate: frames per second of updates and draws.
 // - noteOffset, ratingOffset: milliseconds.
 // - arrowHSV: per lane (0..3) a list of three Ints, the colour-swap shift; four separate lists.
@@ -28,51 +31,48 @@
 // - safeFrames: frames (a fraction allowed), the basis of the conductor's safe zone.
 // - keyBinds: action name → list of two FlxKey codes (-1: empty slot); one list per action.
 // - defaultKeys: the built-in bindings (a deep copy taken by loadDefaultKeys); null until then.
-// The slot keeps the award registry's map and counter between the two halves (saveSettings).
-#define CLIENT_PREFS_SETTINGS(X) CLIENT_PREFS_SETTINGS_BEFORE_AWARDS(X) CLIENT_PREFS_SETTINGS_AFTER_AWARDS(X)
-#define CLIENT_PREFS_SETTINGS_BEFORE_AWARDS(X)                         \
-    X(bool, downScroll, false, Plain)                                  \
-    X(bool, middleScroll, false, Plain)                                \
-    X(bool, opponentStrums, true, Plain)                               \
-    X(bool, showFPS, true, ShowFPS)                                    \
-    X(bool, flashing, true, Plain)                                     \
-    X(bool, globalAntialiasing, true, Plain)                           \
-    X(bool, noteSplashes, true, Plain)                                 \
-    X(bool, lowQuality, false, Plain)                                  \
-    X(bool, shaders, true, Plain)                                      \
-    X(std::int32_t, framerate, 60, Framerate)                          \
-    X(bool, cursing, true, Unsaved)                                    \
-    X(bool, violence, true, Unsaved)                                   \
-    X(bool, camZooms, true, Plain)                                     \
-    X(std::int32_t, noteOffset, 0, Plain)                              \
-    X(bool, hideHud, false, Plain)                                     \
-    X(rt::ArrayRef, arrowHSV, defaultArrowHSV(), Lanes)                \
-    X(bool, ghostTapping, true, Plain)                                 \
-    X(std::string, timeBarType, "Time Left", Plain)                    \
-    X(bool, scoreZoom, true, Plain)                                    \
-    X(bool, noReset, false, Plain)                                     \
-    X(double, healthBarAlpha, 1.0, Plain)                              \
-    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4)
-#define CLIENT_PREFS_SETTINGS_AFTER_AWARDS(X)                          \
-    X(std::int32_t, ratingOffset, 0, Plain)                            \
-    X(std::int32_t, sickWindow, 45, Plain)                             \
-    X(std::int32_t, goodWindow, 90, Plain)                             \
-    X(std::int32_t, badWindow, 135, Plain)                             \
-    X(double, safeFrames, 10.0, Plain)                                 \
-    X(rt::MapRef, gameplaySettings, defaultGameplaySettings(), Modifiers) \
-    X(bool, controllerMode, false, Plain)                              \
-    X(double, hitsoundVolume, 0.0, Plain)                              \
-    X(std::string, pauseMusic, "Tea Time", Plain)                      \
-    X(bool, checkForUpdates, true, Plain)                              \
-    X(bool, comboStacking, true, Plain)                                \
-    X(rt::MapRef, keyBinds, defaultKeyBinds(), Unsaved)                \
-    X(rt::MapRef, defaultKeys, nullptr, Unsaved)
+#define CLIENT_PREFS_SETTINGS(X)                                              \
+    X(bool, downScroll, false, Plain, 1)                                      \
+    X(bool, middleScroll, false, Plain, 2)                                    \
+    X(bool, opponentStrums, true, Plain, 3)                                   \
+    X(bool, showFPS, true, ShowFPS, 4)                                        \
+    X(bool, flashing, true, Plain, 5)                                         \
+    X(bool, globalAntialiasing, true, Plain, 6)                               \
+    X(bool, noteSplashes, true, Plain, 7)                                     \
+    X(bool, lowQuality, false, Plain, 8)                                      \
+    X(bool, shaders, true, Plain, 9)                                          \
+    X(std::int32_t, framerate, 60, Framerate, 10)                             \
+    X(bool, cursing, true, Unsaved, 0)                                        \
+    X(bool, violence, true, Unsaved, 0)                                       \
+    X(bool, camZooms, true, Plain, 11)                                        \
+    X(bool, hideHud, false, Plain, 13)                                        \
+    X(std::int32_t, noteOffset, 0, Plain, 12)                                 \
+    X(rt::ArrayRef, arrowHSV, defaultArrowHSV(), Lanes, 14)                   \
+    X(bool, ghostTapping, true, Plain, 15)                                    \
+    X(std::string, timeBarType, "Time Left", Plain, 16)                       \
+    X(bool, scoreZoom, true, Plain, 17)                                       \
+    X(bool, noReset, false, Plain, 18)                                        \
+    X(double, healthBarAlpha, 1.0, Plain, 19)                                 \
+    X(bool, controllerMode, false, Plain, 29)                                 \
+    X(double, hitsoundVolume, 0.0, Plain, 30)                                 \
+    X(std::string, pauseMusic, "Tea Time", Plain, 31)                         \
+    X(bool, checkForUpdates, true, Plain, 32)                                 \
+    X(bool, comboStacking, true, Plain, 33)                                   \
+    X(rt::MapRef, gameplaySettings, defaultGameplaySettings(), Modifiers, 28) \
+    X(rt::ArrayRef, comboOffset, intList({0, 0, 0, 0}), List4, 20)            \
+    X(std::int32_t, ratingOffset, 0, Plain, 23)                               \
+    X(std::int32_t, sickWindow, 45, Plain, 24)                                \
+    X(std::int32_t, goodWindow, 90, Plain, 25)                                \
+    X(std::int32_t, badWindow, 135, Plain, 26)                                \
+    X(double, safeFrames, 10.0, Plain, 27)                                    \
+    X(rt::MapRef, keyBinds, defaultKeyBinds(), Unsaved, 0)                    \
+    X(rt::MapRef, defaultKeys, nullptr, Unsaved, 0)
 
 class ClientPrefs {
     RT_STATIC_CLASS(ClientPrefs, "ClientPrefs")
 
     // [SECTION] Settings (CLIENT_PREFS_SETTINGS)
-#define CLIENT_PREFS_DECLARE(Type, name, builtIn, way) static Type name;
+#define CLIENT_PREFS_DECLARE(Type, name, builtIn, way, place) static Type name;
     CLIENT_PREFS_SETTINGS(CLIENT_PREFS_DECLARE)
 #undef CLIENT_PREFS_DECLARE
 
@@ -103,6 +103,10 @@ class ClientPrefs {
     static bool setsUpdateRateFirst(std::int32_t fps, std::int32_t drawRate);
     // Folder path of the "controls_v2" slot inside the save folder ("": the game's own folder).
     static constexpr std::string_view kControlsSavePath = "";
+    // The place in the main save slot of the award registry's map (its counter follows), and
+    // the last place.
+    static constexpr int kAwardsSavePlace = 21;
+    static constexpr int kLastSavePlace = 33;
     // Every static back to its built-in default, defaultKeys null (tests).
     static void reset();
 };

@@ -10,6 +10,7 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
+#include "source/shell/GameSaveSlots.h"
 #include "source/shell/Achievements.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/shell/Main.h"
@@ -178,7 +179,7 @@ void applyShowFPS(bool visible) {
 
 std::shared_ptr<flixel::FlxSave> bindControlsSlot() {
     auto slot = std::make_shared<flixel::FlxSave>();
-    if (!slot->bind("controls_v2", ClientPrefs::kControlsSavePath)) return nullptr;
+    if (!slot->bind(gamesaveslots::kControls.name, gamesaveslots::kControls.path)) return nullptr;
     return slot;
 }
 
@@ -228,13 +229,16 @@ void loadModifiers(const Loader& in, std::string_view key, rt::MapRef&) { mergeG
 void ClientPrefs::saveSettings() {
     auto& save = flixel::FlxG::save;
     if (save && save->data) {
-#define CLIENT_PREFS_SAVE(Type, name, builtIn, way) save##way(save->data, #name, name);
-        CLIENT_PREFS_SETTINGS_BEFORE_AWARDS(CLIENT_PREFS_SAVE)
-        // The award registry's unlocked map and counter; Achievements.loadAchievements reads them.
-        save->data->set("achievementsMap", rt::Value(Achievements::achievementsMap));
-        save->data->set("henchmenDeath", rt::Value(Achievements::henchmenDeath));
-        CLIENT_PREFS_SETTINGS_AFTER_AWARDS(CLIENT_PREFS_SAVE)
+        // Each key at its place: the settings, and the award registry's unlocked map and counter
+        // (Achievements.loadAchievements reads them).
+        for (int at = 1; at <= kLastSavePlace; ++at) {
+            if (at == kAwardsSavePlace) save->data->set("achievementsMap", rt::Value(Achievements::achievementsMap));
+            if (at == kAwardsSavePlace + 1) save->data->set("henchmenDeath", rt::Value(Achievements::henchmenDeath));
+#define CLIENT_PREFS_SAVE(Type, name, builtIn, way, place) \
+    if (place == at) save##way(save->data, #name, name);
+            CLIENT_PREFS_SETTINGS(CLIENT_PREFS_SAVE)
 #undef CLIENT_PREFS_SAVE
+        }
         save->flush();
     } else {
         RT_LOG("SETTINGS: the main save slot is not bound; settings not saved");
@@ -249,9 +253,13 @@ void ClientPrefs::saveSettings() {
 void ClientPrefs::loadPrefs() {
     using flixel::FlxG;
     Loader in(FlxG::save ? FlxG::save->data : nullptr);
-#define CLIENT_PREFS_LOAD(Type, name, builtIn, way) load##way(in, #name, name);
-    CLIENT_PREFS_SETTINGS(CLIENT_PREFS_LOAD)
+    // Each key by its name, in the order of the places; a save written in any order reads alike.
+    for (int at = 1; at <= kLastSavePlace; ++at) {
+#define CLIENT_PREFS_LOAD(Type, name, builtIn, way, place) \
+    if (place == at) load##way(in, #name, name);
+        CLIENT_PREFS_SETTINGS(CLIENT_PREFS_LOAD)
 #undef CLIENT_PREFS_LOAD
+    }
 
     // The engine's own keys, written by its volume keys.
     double volume = 1;

@@ -162,10 +162,14 @@ std::int32_t CoolUtil::dominantColor(const std::shared_ptr<flixel::FlxSprite>& s
 }
 
 void CoolUtil::browserLoad(std::string_view site) {
-    // Whatever the address, what is opened starts with an http or https scheme.
     rt::Regex scheme("^https?://");
     std::string url(site);
     if (!scheme.match(url)) url = "http://" + url;
+    // The same rule as the by-name getURL: the address comes from a mod's credits or a script,
+    // and the system opener would start whatever an odd address points at.
+    RT_FAIL_IF(!openfl::Lib::isWebAddress(url), ,
+               "CoolUtil.browserLoad: '{}' is not a well-formed http or https address; not opened",
+               std::string_view(url).substr(0, 200));
     openfl::Lib::getURL(url, "_blank");
 }
 

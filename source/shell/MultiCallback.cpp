@@ -56,6 +56,8 @@ void MultiCallback::reflect(rt::ClassBuilder<MultiCallback>& c) {
             "logId", [](const MultiCallback& m) { return m.logId ? rt::Value(*m.logId) : rt::Value(); })
         .field("length", &MultiCallback::length)
         .field("numRemaining", &MultiCallback::numRemaining)
+        .field("unfired", &MultiCallback::unfired)
+        .field("fired", &MultiCallback::fired)
         .method("add", &MultiCallback::add, rt::defaults(std::string("untitled")))
         .method("getFired", &MultiCallback::getFired)
         .method("getUnfired", &MultiCallback::getUnfired)

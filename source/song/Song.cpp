@@ -6,6 +6,7 @@
 
 #include "platform/lime/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
@@ -70,7 +71,7 @@ rt::MapRef Song::loadFromJson(std::string_view jsonInput, std::string_view folde
         else
             rawJson = readAsset(Paths::getPath(key, lime::AssetType::TEXT));
     }
-    if (!rawJson) throw ContentError("Missing chart file: " + key);
+    if (!rawJson) throw ContentError("Missing chart file: " + key + rt::fs::refusalNote(key));
 
     rt::MapRef songJson = parseJSONshit(cleanChartText(*rawJson), key);
     if (jsonInput != "events") StageData::loadDirectory(songJson);

@@ -4,6 +4,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "runtime/fs/FileSystem.h"
+#include "runtime/fs/ScriptAccess.h"
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
@@ -38,6 +39,8 @@ std::string joinPath(std::initializer_list<std::string_view> parts) {
 
 void FlxSave::setStorage(std::string root, std::string company, std::string file) {
     storage() = {std::move(root), sanitizeName(company), sanitizeName(file)};
+    // Scripts never write into the save folder, wherever it lies (even under mods/).
+    rt::fs::setScriptSaveFolder(storageFolder());
 }
 
 std::string FlxSave::storageFolder() {

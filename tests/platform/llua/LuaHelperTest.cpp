@@ -75,8 +75,8 @@ TEST(LuaHelper, OneResultTheTopOfTheStack) {
         {"the result, not the arguments", returning(rt::Value("r")), "return select('#', f(1, 2))", rt::Value(1)},
         {"nothing, no arguments: nil", returning(rt::Value()), "return f() == nil", rt::Value(true)},
         {"nothing: the last argument", returning(rt::Value()), "return f(1, 'last')", rt::Value("last")},
-        {"no Lua form: the last argument", returning(rt::Value(rt::Function::make("g", nullptr))), "return f('last')",
-         rt::Value("last")},
+        {"no Lua form: nil, not the last argument", returning(rt::Value(rt::Function::make("g", nullptr))),
+         "return f('last') == nil", rt::Value(true)},
         {"pushed by the callback",
          [](lua_State* L, std::span<const rt::Value>) {
              lua_pushnumber(L, 42);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "runtime/reflect/Convert.h"
 
@@ -99,6 +102,32 @@ TEST(Convert, CallbacksRoundTripTheSameFunction) {
     ASSERT_TRUE(wrapped.isFunction());
     EXPECT_EQ(wrapped.asFunction()->call({rt::Value(5), rt::Value(2)}), rt::Value(3));
     EXPECT_TRUE(rt::toValue(std::function<void()>()).isNull());
+}
+
+// Fixed-size arrays, pairs, ordered maps and optionals read as Arrays, Maps and nullable values.
+TEST(Convert, ArraysPairsMapsAndOptionals) {
+    const std::array<double, 2> alphas{1, 0.64};
+    EXPECT_EQ(rt::toValue(alphas).toString(), "[1,0.64]");
+    EXPECT_EQ((rt::fromValue<std::array<int, 3>>(rt::Value::array({rt::Value(4), rt::Value("5")}))),
+              (std::array<int, 3>{4, 5, 0}));
+
+    const std::pair<double, std::string> event{1.5, "go"};
+    EXPECT_EQ(rt::toValue(event).toString(), "[1.5,go]");
+    EXPECT_EQ((rt::fromValue<std::pair<int, std::string>>(rt::Value::array({rt::Value(2.7)}))),
+              (std::pair<int, std::string>{2, ""}));
+
+    const std::map<std::int32_t, std::string> types{{3, "Hurt Note"}, {0, ""}};
+    const rt::Value map = rt::toValue(types);
+    ASSERT_TRUE(map.isMap());
+    EXPECT_EQ(map.asMap()->keys(), (std::vector<std::string>{"0", "3"}));
+    EXPECT_EQ(map.asMap()->get("3"), rt::Value("Hurt Note"));
+    EXPECT_EQ((rt::fromValue<std::map<std::int32_t, std::string>>(map)), types);
+    EXPECT_TRUE((rt::fromValue<std::map<std::string, int>>(rt::Value(4)).empty()));
+
+    EXPECT_TRUE(rt::toValue(std::optional<std::string>()).isNull());
+    EXPECT_EQ(rt::toValue(std::optional<std::string>("week1")), rt::Value("week1"));
+    EXPECT_EQ(rt::fromValue<std::optional<std::string>>(rt::Value()), std::nullopt);
+    EXPECT_EQ(rt::fromValue<std::optional<std::string>>(rt::Value(7)), std::optional<std::string>("7"));
 }
 
 }  // namespace

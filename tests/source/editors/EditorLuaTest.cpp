@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "platform/dialogs/MessageBox.h"
 #include "source/objects/Note.h"
 #include "source/objects/StrumNote.h"
@@ -175,6 +179,82 @@ TEST_F(EditorLuaTest, TestPlayRunsTheModNoteTypeScriptsOfItsChartOnly) {
     ASSERT_FALSE(screen->unspawnNotes.empty());
     EXPECT_DOUBLE_EQ(screen->unspawnNotes[0]->multAlpha, 0.25);
     EXPECT_EQ(screen->noteTypeMap, nullptr);
+}
+
+// Test play hands the script nil for a result that cannot be passed to Lua, never the call's
+// own argument.
+TEST_F(EditorLuaTest, AResultWithNoLuaFormIsNilNotAnArgument) {
+    auto screen = waiting();
+    ASSERT_EQ(screen->unspawnNotes.size(), 3u);
+    testsupport::LogCapture log;
+    EditorLua lua(script("nolua.lua", R"(
+        function probe()
+            return {
+                notes = getProperty('notes') == nil,
+                notesType = type(getProperty('notes')),
+                prevNote = getPropertyFromGroup('unspawnNotes', 1, 'prevNote') == nil,
+                strum = getPropertyFromGroup('playerStrums', 0, 'noteData') == 0,
+                nothing = setProperty('songMisses', 2) == nil,
+            }
+        end
+    )"));
+    const rt::Value got = lua.call("probe");
+    ASSERT_TRUE(got.isMap());
+    for (const char* key : {"notes", "prevNote", "strum", "nothing"})
+        EXPECT_EQ(got.asMap()->get(key), rt::Value(true)) << key;
+    EXPECT_EQ(got.asMap()->get("notesType"), rt::Value("nil"));
+    EXPECT_GE(log.count("cannot be passed to Lua"), 2);
+}
+
+// Test play opens its scripts through the same loader as the gameplay screen, with the same
+// libraries: source text only, from inside the game folder, files written only below mods/.
+TEST_F(EditorLuaTest, TestPlayScriptsAreSourceTextFromInsideTheGameAndWriteOnlyBelowMods) {
+    auto screen = waiting();
+    const std::filesystem::path outside =
+        std::filesystem::temp_directory_path() / ("veldor-editor-outside-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "x.lua") << "function onCreate() error('ran outside') end";
+    ScratchRunDir::write("mods/custom_notetypes/bytes.lua", std::string("\x1bLJ\x02\x02\x00\x01\x02\x03", 9));
+    struct Case {
+        std::string path;
+        const char* messagePart;
+    } cases[] = {
+        {"mods/custom_notetypes/bytes.lua", "refused: a bytecode chunk"},
+        {(outside / "x.lua").string(), "refused: the script is outside the game folder"},
+        {"/etc/passwd", "refused: the script is outside the game folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs::MessageBox::clearRecorded();
+        EditorLua lua(c.path);
+        EXPECT_EQ(lua.lua, nullptr);
+        ASSERT_EQ(dialogs::MessageBox::recorded().size(), 1u);
+        EXPECT_NE(dialogs::MessageBox::recorded()[0].message.find(c.messagePart), std::string::npos)
+            << dialogs::MessageBox::recorded()[0].message;
+    }
+    ScratchRunDir::write("game-file.txt", "kept");
+    EditorLua lua(script("hostile.lua", R"(
+        function onCreate()
+            local d = string.dump(function() return 1 end)
+            seen = {select(2, load(d)), select(2, pcall(os.remove, 'game-file.txt')),
+                    tostring(os.getenv), tostring(pcall(require, 'jit.util'))}
+        end
+        function probe() return seen end
+    )"));
+    ASSERT_NE(lua.lua, nullptr);
+    const rt::Value seen = lua.call("probe");
+    ASSERT_TRUE(seen.isArray());
+    ASSERT_EQ(seen.asArray()->size(), 4u);
+    EXPECT_EQ(rt::toText((*seen.asArray())[0]), "load: bytecode chunks are refused (only Lua source text is loaded)");
+    EXPECT_EQ(rt::toText((*seen.asArray())[1]),
+              "os.remove: path 'game-file.txt' is outside mods/ (scripts write only there)");
+    EXPECT_EQ(rt::toText((*seen.asArray())[2]), "nil");
+    EXPECT_EQ(rt::toText((*seen.asArray())[3]), "false");
+    EXPECT_TRUE(std::filesystem::exists("game-file.txt"));
+    step(3);
+    EXPECT_EQ(flixel::FlxG::state(), screen);
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "source/scripting/ModchartText.h"
 #include "source/objects/StrumNote.h"
 #include "source/scripting/TunekoLua.h"
+#include "tests/source/support/LogCapture.h"
 #include "tests/source/support/ScriptFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class FieldResolutionTest : public ScriptFixture {};
 TEST_F(FieldResolutionTest, PathsResolveTagsBracketsVariablesAndClasses) {
     auto screen = play(makeChart({{}}));
     step();
-    auto script = screen->loadLuaScript(std::string(VELDOR_FIXTURES) + "/lua/resolve/resolve.lua");
+    auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
     auto get = [&](const char* path) { return script->call("get", {rt::Value(path)}); };
     auto memberX = [&](int i) {
         return rt::Value(std::static_pointer_cast<flixel::FlxObject>(screen->strumLineNotes->members[static_cast<std::size_t>(i)])->x.get());
@@ -121,7 +122,7 @@ TEST_F(FieldResolutionTest, TheCurrentInstanceIsTheGameOverOverlayWhileDead) {
     if (rt::resolveClass("GameOverSubstate") == nullptr) rt::registerClass<DeadProbe>();
     const rt::ClassInfo* gameOver = rt::resolveClass("GameOverSubstate");
     auto screen = play(makeChart({{}}));
-    auto script = screen->loadLuaScript(std::string(VELDOR_FIXTURES) + "/lua/resolve/resolve.lua");
+    auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
     auto overlay = std::make_shared<DeadProbe>();
     const bool ours = gameOver == DeadProbe::staticClass();
     if (!ours) GTEST_SKIP() << "the game-over overlay is registered; its own tests cover it";
@@ -162,6 +163,37 @@ TEST_F(FieldResolutionTest, ScriptObjectsAndTextsByTag) {
     auto made = rt::createInstance("ModchartText", std::vector<rt::Value>{1, 2, "t", 30});
     ASSERT_TRUE(made.ok());
     EXPECT_TRUE(made.value.asObjectOf<ModchartText>());
+}
+
+// A result that cannot be passed to Lua (an object) reaches the script as nil, logged, never
+// as one of the call's own arguments; so does the result of a function that returns nothing.
+TEST_F(FieldResolutionTest, AResultWithNoLuaFormIsNilNotAnArgument) {
+    auto screen = play(makeChart({{{{5000.0, 0}, {5500.0, 1}}}}));
+    step();
+    auto script = screen->loadLuaScript(write("nolua.lua", R"(
+        function probe()
+            return {
+                dad = getProperty('dad') == nil,
+                dadType = type(getProperty('dad')),
+                group = getProperty('notes') == nil,
+                fromGroup = getPropertyFromGroup('unspawnNotes', 1, 'prevNote') == nil,
+                fromClass = getPropertyFromClass('PlayState', 'instance') == nil,
+                dadX = getProperty('dad.x') == getCharacterX('dad'),
+                set = setProperty('dad.alpha', 0.5) == true,
+                nothing = cancelTimer('none') == nil,
+                nothingEither = setRatingName('Great') == nil,
+            }
+        end
+    )"));
+    ASSERT_NE(script->lua, nullptr);
+    testsupport::LogCapture log;
+    const rt::Value got = script->call("probe");
+    ASSERT_TRUE(got.isMap());
+    for (const char* key : {"dad", "group", "fromGroup", "fromClass", "dadX", "set", "nothing", "nothingEither"})
+        EXPECT_EQ(got.asMap()->get(key), rt::Value(true)) << key;
+    EXPECT_EQ(got.asMap()->get("dadType"), rt::Value("nil"));
+    EXPECT_GE(log.count("cannot be passed to Lua"), 4);
+    EXPECT_DOUBLE_EQ(screen->dad->alpha, 0.5);
 }
 
 }  // namespace

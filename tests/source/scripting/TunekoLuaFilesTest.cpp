@@ -81,7 +81,7 @@ TEST_F(TunekoLuaFilesTest, FilesStayInsideTheGameFolder) {
         if (c.saved) {
             EXPECT_EQ(readAll(c.written), "text");
         }
-        EXPECT_EQ(log.count("refused: outside the game folder"), c.saved ? 0 : 1);
+        EXPECT_EQ(log.count("refused: is outside"), c.saved ? 0 : 1);
     }
 
     // Reads, checks, listings and deletes through the same gate.

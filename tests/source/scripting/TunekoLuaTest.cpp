@@ -21,8 +21,6 @@ using testsupport::ScriptFixture;
 using testsupport::ScratchRunDir;
 using testsupport::ScriptProbe;
 
-std::string fixture(const std::string& name) { return std::string(VELDOR_FIXTURES) + "/lua/" + name; }
-
 // A value as text, arrays item by item.
 std::string describe(const rt::Value& v) {
     if (!v.isArray()) return rt::toText(v);
@@ -31,7 +29,12 @@ std::string describe(const rt::Value& v) {
     return out + "]";
 }
 
-class TunekoLuaTest : public ScriptFixture {};
+class TunekoLuaTest : public ScriptFixture {
+protected:
+    // The fixture tests/fixtures/lua/[name], copied into this test's mod (scripts load only from
+    // inside the game folder); its path there, the same on every call.
+    std::string fixture(const std::string& name) const { return install(name, "fixtures/" + name); }
+};
 
 TEST_F(TunekoLuaTest, FailedLoadsAlertAndLeaveAScriptWithoutState) {
     struct Case {

@@ -310,3 +310,55 @@ TEST_F(ClientPrefsTest, EveryFieldAndOperationIsReachableByName) {
     for (const char* op : {"saveSettings", "loadPrefs", "reloadControls"})
         EXPECT_TRUE(rt::getStatic(cls, op).isFunction()) << op;
 }
+
+// The settings are listed by name in the class's declaration order, and the save slot keeps
+// its own key order; a save whose keys come in any order loads the same settings.
+TEST_F(ClientPrefsTest, SettingsListInDeclarationOrderAndTheSaveKeepsItsOrder) {
+    const std::vector<std::string> declared = {"downScroll",      "middleScroll",   "opponentStrums",
+                                               "showFPS",         "flashing",       "globalAntialiasing",
+                                               "noteSplashes",    "lowQuality",     "shaders",
+                                               "framerate",       "cursing",        "violence",
+                                               "camZooms",        "hideHud",        "noteOffset",
+                                               "arrowHSV",        "ghostTapping",   "timeBarType",
+                                               "scoreZoom",       "noReset",        "healthBarAlpha",
+                                               "controllerMode",  "hitsoundVolume", "pauseMusic",
+                                               "checkForUpdates", "comboStacking",  "gameplaySettings",
+                                               "comboOffset",     "ratingOffset",   "sickWindow",
+                                               "goodWindow",      "badWindow",      "safeFrames",
+                                               "keyBinds",        "defaultKeys"};
+    const rt::ClassInfo* cls = rt::resolveClass("ClientPrefs");
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(cls->staticFieldNames(), declared);
+
+    ClientPrefs::saveSettings();
+    const std::vector<std::string> saveOrder = {
+        "downScroll",         "middleScroll",    "opponentStrums",   "showFPS",        "flashing",
+        "globalAntialiasing", "noteSplashes",    "lowQuality",       "shaders",        "framerate",
+        "camZooms",           "noteOffset",      "hideHud",          "arrowHSV",       "ghostTapping",
+        "timeBarType",        "scoreZoom",       "noReset",          "healthBarAlpha", "comboOffset",
+        "achievementsMap",    "henchmenDeath",   "ratingOffset",     "sickWindow",     "goodWindow",
+        "badWindow",          "safeFrames",      "gameplaySettings", "controllerMode", "hitsoundVolume",
+        "pauseMusic",         "checkForUpdates", "comboStacking"};
+    EXPECT_EQ(FlxG::save->data->keys(), saveOrder);
+
+    // Written back to front, then read.
+    FlxG::save->data->clear();
+    saved("comboStacking", rt::Value(false));
+    saved("controllerMode", rt::Value(true));
+    saved("safeFrames", rt::Value(7.5));
+    saved("comboOffset", ints({4, 3, 2, 1}));
+    saved("hideHud", rt::Value(true));
+    saved("noteOffset", rt::Value(12));
+    saved("camZooms", rt::Value(false));
+    saved("downScroll", rt::Value(true));
+    restart();
+    ClientPrefs::loadPrefs();
+    EXPECT_FALSE(ClientPrefs::comboStacking);
+    EXPECT_TRUE(ClientPrefs::controllerMode);
+    EXPECT_EQ(ClientPrefs::safeFrames, 7.5);
+    EXPECT_EQ(codes(rt::Value(ClientPrefs::comboOffset)), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_TRUE(ClientPrefs::hideHud);
+    EXPECT_EQ(ClientPrefs::noteOffset, 12);
+    EXPECT_FALSE(ClientPrefs::camZooms);
+    EXPECT_TRUE(ClientPrefs::downScroll);
+}

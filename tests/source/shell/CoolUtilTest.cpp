@@ -103,16 +103,20 @@ TEST(CoolUtil, DominantColorSkipsTransparentAndBlack) {
     EXPECT_EQ(static_cast<std::uint32_t>(CoolUtil::dominantColor(nullptr)), K);
 }
 
-TEST(CoolUtil, BrowserLoadAlwaysOpensAnHttpAddress) {
+TEST(CoolUtil, BrowserLoadOpensOnlyWellFormedHttpAddresses) {
     auto recorder = std::make_shared<dialogs::RecordingUrlOpener>();
     dialogs::UrlOpener::setOpener(recorder);
+    testsupport::LogCapture log;
     for (const char* site : {"https://example.org/a", "http://example.org", "example.org", "HTTPS://example.org",
                              "file:///etc/passwd"})
         CoolUtil::browserLoad(site);
     dialogs::UrlOpener::setOpener(nullptr);
-    EXPECT_EQ(recorder->urls(), (std::vector<std::string>{"https://example.org/a", "http://example.org",
-                                                          "http://example.org", "http://HTTPS://example.org",
-                                                          "http://file:///etc/passwd"}));
+    // Only well-formed web addresses are opened (the rule of the by-name getURL); the others
+    // are refused with one line each.
+    EXPECT_EQ(recorder->urls(),
+              (std::vector<std::string>{"https://example.org/a", "http://example.org", "http://example.org"}));
+    EXPECT_EQ(log.count("CoolUtil.browserLoad: "), 2);
+    EXPECT_EQ(log.count("'http://file:///etc/passwd' is not a well-formed http or https address; not opened"), 1);
 }
 
 TEST(CoolUtil, DifficultySuffixesAndNames) {

@@ -4,6 +4,7 @@
 
 #include "platform/PlatformClasses.h"
 #include "platform/lime/utils/Assets.h"
+#include "runtime/fs/FileSystem.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/shell/GameClasses.h"
 #include "tests/source/support/LogCapture.h"
@@ -339,6 +340,30 @@ TEST_F(PathsTest, ModContentLinkedOutOfTheGameFolderIsMissing) {
     EXPECT_EQ(Paths::getTextFromFile("data/relative.txt"), "inside");
     EXPECT_EQ(Paths::getTextFromFile("data/absolute.txt"), "inside");
     EXPECT_EQ(log.count("resolves outside the game folder"), 3) << "one line per refused file";
+}
+
+// A mod folder that is a link out of the game folder is skipped whole: not listed among the
+// mods, not run globally, its folders not listed, nothing in it found; one log line for it.
+TEST_F(PathsTest, AModFolderLinkedOutIsSkippedWholeWithOneLine) {
+    OutsideFolder outside;
+    ScratchRunDir::write(outside / "pack.json", R"({"runsGlobally": true})");
+    ScratchRunDir::write(outside / "luascripts/a.lua", "error('must not run')");
+    ScratchRunDir::write(outside / "images/x.png", "outside");
+    ScratchRunDir::write(outside / "weeks/w.json", "{}");
+    ScratchRunDir::makeFolder("mods");
+    std::filesystem::create_directory_symlink(outside.path(), "mods/evil");
+    ScratchRunDir::write("modsList.txt", "evil|1\n");
+
+    testsupport::LogCapture log;
+    EXPECT_TRUE(Paths::getModDirectories().empty());
+    EXPECT_TRUE(strings(Paths::pushGlobalMods()).empty());
+    for (const char* folder : {"mods/evil", "mods/evil/luascripts", "mods/evil/weeks", "./mods/evil/images"})
+        EXPECT_TRUE(rt::fs::listDirectory(folder).empty()) << folder;
+    Paths::currentModDirectory = "evil";
+    EXPECT_FALSE(Paths::getTextFromFile("luascripts/a.lua").has_value());
+    EXPECT_EQ(Paths::modFolders("images/x.png"), "mods/images/x.png");
+    EXPECT_EQ(log.count("[mods/evil] refused: resolves outside the game folder"), 1);
+    EXPECT_EQ(log.count("resolves outside the game folder"), 1) << "one line for the whole folder";
 }
 
 TEST_F(PathsTest, ModListNamesAreTheFoldersOwnNames) {

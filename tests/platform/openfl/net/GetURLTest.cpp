@@ -5,6 +5,7 @@
 
 #include "platform/PlatformClasses.h"
 #include "platform/dialogs/UrlOpener.h"
+#include "platform/openfl/Lib.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
 
@@ -28,10 +29,45 @@ TEST(LibGetURL, ByNameOpensOnlyWebAddresses) {
     }
     rt::log::setSink(nullptr, nullptr);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_NE(lines[0].find("'file:///etc/passwd' is not an http or https address"), std::string::npos);
+    EXPECT_NE(lines[0].find("'file:///etc/passwd' is not a well-formed http or https address"), std::string::npos);
     EXPECT_EQ(dialogs::UrlOpener::recording()->urls(),
               (std::vector<std::string>{"https://example.org/a", "HTTP://example.org/b"}));
     dialogs::UrlOpener::recording()->clear();
+}
+
+// The one rule for addresses handed to the system opener: an http or https scheme, a host and
+// an optional port, then no spaces, controls or quoting characters; a length cap at its edge.
+TEST(LibGetURL, OnlyWellFormedWebAddressesPass) {
+    const std::pair<std::string, bool> cases[] = {
+        {"https://example.org", true},
+        {"HTTP://Example.ORG/a/b?c=d&e#f", true},
+        {"https://example.org:8080/x", true},
+        {"http://127.0.0.1/", true},
+        {"http://[::1]:80/", true},
+        {"https://example.org/caf\xc3\xa9", true},
+        {"http://file:///etc/passwd", false},  // an empty port, then a path
+        {"http://HTTPS://example.org", false},
+        {"http://", false},
+        {"http:///etc/passwd", false},
+        {"http://user@example.org", false},
+        {"http://example.org:99999", false},
+        {"http://example.org:x", false},
+        {"http://.example.org", false},
+        {"http://exa mple.org", false},
+        {"http://example.org/a b", false},
+        {"http://example.org/\n--flag", false},
+        {"http://example.org/a\\b", false},
+        {"http://example.org/\"quoted\"", false},
+        {"http://[zz]/", false},
+        {"file:///etc/passwd", false},
+        {"ftp://example.org", false},
+        {"", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(openfl::Lib::isWebAddress(url), ok) << url;
+    const std::string head = "https://example.org/";
+    const std::string atCap = head + std::string(openfl::Lib::kMaxWebAddressLength - head.size(), 'a');
+    EXPECT_TRUE(openfl::Lib::isWebAddress(atCap));
+    EXPECT_FALSE(openfl::Lib::isWebAddress(atCap + "a"));
 }
 
 }  // namespace
