@@ -1,8 +1,12 @@
 // Script hosting cost on a live gameplay screen from the run folder's built-in content:
 // - one frame's onUpdate through PlayState.callOnLuas over 20 scripts whose onUpdate is empty,
 //   against a bare lua_getglobal + lua_pcall loop over the same 20 states;
+// - the same frame with the script watchdog (llua/Watchdog.h) against 20 scripts opened with it
+//   off, in alternating rounds: the median of each and their ratio;
 // - getProperty and setProperty called from Lua on dotted paths and a `variables` entry,
 //   against an empty host function called the same way.
+// - debugPrint, makeLuaText and runHaxeCode given a 64 MB string (cut or refused before any
+//   layout or parsing).
 // Prints the cost per call and the ratios. Run by hand from build/run:
 //   ../bench/bench_scripts [iterations, default 20000]
 #include <fmt/format.h>
@@ -10,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +29,7 @@
 #include "platform/flixel/system/GameHost.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/llua/LuaHelper.h"
+#include "platform/llua/Watchdog.h"
 #include "source/shell/GameClasses.h"
 #include "source/shell/ManifestResources.h"
 #include "source/shell/Paths.h"
@@ -36,6 +42,11 @@ using Clock = std::chrono::steady_clock;
 
 double nsSince(Clock::time_point t0, int calls) {
     return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / calls;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 rt::MapRef smallChart() {
@@ -62,6 +73,9 @@ function onUpdate(elapsed) end
 function getLoop(n, path) for i = 1, n do getProperty(path) end end
 function setLoop(n, path) for i = 1, n do setProperty(path, 1) end end
 function emptyLoop(n) for i = 1, n do emptyHost('x') end end
+function hugePrint() debugPrint(huge) end
+function hugeText() makeLuaText('huge', huge, 0, 0, 0) end
+function hugeSnippet() runHaxeCode(huge) end
 )";
 
 }  // namespace
@@ -89,6 +103,14 @@ int main(int argc, char** argv) {
         std::ofstream(path) << kScript;
         scripts.push_back(screen->loadLuaScript(path));
     }
+    // The same 20 scripts opened with the watchdog off, kept in a list of their own.
+    const rt::ArrayRef watched = screen->luaArray;
+    const rt::ArrayRef unwatched = std::make_shared<rt::Array>();
+    screen->luaArray = unwatched;
+    llua::limits().watchdog = false;
+    for (int i = 0; i < 20; ++i) screen->loadLuaScript(folder + "/s" + std::to_string(i) + ".lua");
+    llua::limits().watchdog = true;
+    screen->luaArray = watched;
     std::filesystem::remove_all(folder);
 
     // Hook dispatch.
@@ -109,6 +131,24 @@ int main(int argc, char** argv) {
     fmt::print("onUpdate over 20 scripts: callOnLuas {:.0f} ns per frame, bare loop {:.0f} ns, ratio {:.2f}\n",
                dispatch, bare, dispatch / bare);
 
+    // The watchdog's cost: alternating rounds over the two lists of 20 scripts.
+    const int rounds = 21;
+    const int perRound = std::max(1, iterations / 10);
+    std::vector<double> on, off;
+    for (int r = 0; r < rounds * 2; ++r) {
+        const bool watching = r % 2 == 0;
+        screen->luaArray = watching ? watched : unwatched;
+        const auto begin = Clock::now();
+        for (int i = 0; i < perRound; ++i) screen->callOnLuas("onUpdate", args);
+        (watching ? on : off).push_back(nsSince(begin, perRound));
+    }
+    screen->luaArray = watched;
+    const double medianOn = median(on), medianOff = median(off);
+    fmt::print(
+        "watchdog: onUpdate over 20 scripts {:.0f} ns per frame with it, {:.0f} ns without "
+        "(medians of {} rounds of {} frames), ratio {:.3f}\n",
+        medianOn, medianOff, rounds, perRound, medianOn / medianOff);
+
     // Property access from Lua.
     lua_State* L = scripts[0]->lua;
     llua::Lua_helper::add_callback(L, "emptyHost", [](lua_State*, std::span<const rt::Value>) { return rt::Value(); });
@@ -125,6 +165,18 @@ int main(int argc, char** argv) {
         const double set = loop("setLoop", path);
         fmt::print("{}: getProperty {:.0f} ns ({:.2f}x empty), setProperty {:.0f} ns ({:.2f}x empty)\n", path, get,
                    get / empty, set, set / empty);
+    }
+
+    // Huge texts: the 64 MB string is made once, outside the timed calls.
+    scripts[0]->set("huge", rt::Value(std::string(std::size_t{64} << 20, 'w')));
+    for (const char* function : {"hugePrint", "hugeText", "hugeSnippet"}) {
+        std::vector<double> times;
+        for (int r = 0; r < 5; ++r) {
+            const auto begin = Clock::now();
+            scripts[0]->call(function);
+            times.push_back(nsSince(begin, 1) / 1e6);
+        }
+        fmt::print("{} of a 64 MB string: {:.2f} ms (median of 5)\n", function, median(times));
     }
     return 0;
 }

@@ -191,7 +191,30 @@ Value Interp::execute(const ProgramRef& program) {
 
 Value Interp::callClosure(const Closure& closure, std::span<const Value> args) { return run(closure, args); }
 
+double& Interp::runSecondsLimit() {
+    static double seconds = kMaxRunSeconds;
+    return seconds;
+}
+
+void Interp::checkClock(const Node* n, const Frame& f) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!timedOut_) {
+        if (clockSerial_ != runSerial_) {
+            clockSerial_ = runSerial_;
+            runStart_ = now;
+            return;
+        }
+        if (std::chrono::duration<double>(now - runStart_).count() <= runSecondsLimit()) return;
+        timedOut_ = true;
+    }
+    fail(n, f, fmt::format("Snippet ran longer than {} seconds", runSecondsLimit()));
+}
+
 Value Interp::run(const Closure& c, std::span<const Value> args) {
+    if (depth_ == 0) {
+        ++runSerial_;
+        timedOut_ = false;
+    }
     DepthGuard guard(depth_, stackBase_);
     const FunctionProto* proto = c.proto;
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
@@ -203,6 +226,7 @@ Value Interp::run(const Closure& c, std::span<const Value> args) {
     std::vector<CellRef> cells(static_cast<std::size_t>(proto->cellCount));
     for (CellRef& cell : cells) cell = newCell({});
     Frame f{slots.data(), cells.data(), &c};
+    countStep(proto->body, f);
 
     if (proto->self) {
         if (auto self = c.self.lock()) declare(proto->self, f, Value(self));
@@ -411,6 +435,7 @@ void Interp::exec(const Node* n, Frame& f) {
 
 // Runs one pass of a loop body; false when the loop must end (break or return).
 bool Interp::loopBody(const Node* body, Frame& f, bool& stop) {
+    countStep(body, f);
     exec(body, f);
     switch (flow_) {
         case Flow::Normal: return true;
@@ -982,7 +1007,8 @@ Value Interp::evalTry(const Node* n, Frame& f) {
     try {
         return eval(n->kids[0], f);
     } catch (const ScriptError& e) {
-        if (e.kind() != ScriptError::Kind::Runtime) throw;
+        // A run stopped by the time limit is not the snippet's to catch.
+        if (e.kind() != ScriptError::Kind::Runtime || timedOut_) throw;
         // A script's throw is caught as its value, any other runtime error as its message.
         Value caught = e.isThrow() ? e.value() : Value(e.message());
         for (std::size_t i = 1; i < n->kids.size(); ++i) {

@@ -4,9 +4,13 @@
 // of a snippet become rt::Function values the engine can hold as callbacks (tweens, timers,
 // animation callbacks); an error in one that the engine calls later is logged with its line and
 // the call gives null. Calls nested deeper than kMaxCallDepth, or using more than
-// kMaxStackBytes of the C++ stack, are an error of the snippet.
+// kMaxStackBytes of the C++ stack, are an error of the snippet. A run (a snippet, or a closure
+// the engine calls) that lasts longer than runSecondsLimit() is stopped: loop passes and calls
+// are counted, the clock is read every kStepsPerCheck of them, and the error it raises cannot
+// be caught by the snippet's own try.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,6 +35,12 @@ class Interp : public rt::Object {
 public:
     static constexpr int kMaxCallDepth = 400;
     static constexpr std::uintptr_t kMaxStackBytes = 2u << 20;
+    // A run lasting longer than this is stopped (seconds).
+    static constexpr double kMaxRunSeconds = 5.0;
+    // Loop passes and calls between two clock checks (a power of two).
+    static constexpr std::uint32_t kStepsPerCheck = 1u << 14;
+    // The time limit in force (seconds); tests shorten it.
+    static double& runSecondsLimit();
 
     // A new interpreter with an empty variables table.
     static std::shared_ptr<Interp> create();
@@ -45,6 +55,8 @@ public:
 
     // True while a snippet or a closure of this interpreter runs.
     bool isRunning() const { return depth_ > 0; }
+    // True when the time limit stopped the current or the last run.
+    bool timedOut() const { return timedOut_; }
 
     // Runs one closure (the body of a snippet function value).
     rt::Value callClosure(const Closure& closure, std::span<const rt::Value> args);
@@ -85,10 +97,22 @@ private:
     rt::Value unary(const Node* n, const Frame& f, const rt::Value& v) const;
     rt::Value makeClosure(const FunctionProto* proto, Frame& f);
     bool loopBody(const Node* body, Frame& f, bool& stop);
+    // Counts one loop pass or call at [n]; past the time limit, the run's error.
+    void countStep(const Node* n, const Frame& f) {
+        if (timedOut_ || (++steps_ & (kStepsPerCheck - 1)) == 0) checkClock(n, f);
+    }
+    void checkClock(const Node* n, const Frame& f);
 
     rt::MapRef variables_;
     int depth_ = 0;
     std::uintptr_t stackBase_ = 0;
+    // The time limit: steps counted, outermost runs begun, the run whose clock started at
+    // [runStart_] (the clock starts at the first check, so a short run reads no clock).
+    std::uint32_t steps_ = 0;
+    std::uint64_t runSerial_ = 0;
+    std::uint64_t clockSerial_ = 0;
+    std::chrono::steady_clock::time_point runStart_;
+    bool timedOut_ = false;
     Flow flow_ = Flow::Normal;
     rt::Value returnValue_;
     std::vector<std::weak_ptr<Cell>> cells_;  // every cell made, to empty them at the end

@@ -4,6 +4,7 @@
 
 #include "platform/llua/Convert.h"
 #include "platform/llua/Protect.h"
+#include "platform/llua/Watchdog.h"
 #include "runtime/log/Log.h"
 
 namespace llua {
@@ -13,8 +14,12 @@ constexpr int kMaxArgs = 5;
 
 // The global function of every host function: its one upvalue is the name.
 int w_call(lua_State* L) {
+    // A stopped script gets its stop error from every host function, before and after it runs.
+    if (isStopped(L)) return raiseStop(L);
     const char* name = lua_tostring(L, lua_upvalueindex(1));
-    return Lua_helper::callback_handler(L, name != nullptr ? name : "");
+    const int results = Lua_helper::callback_handler(L, name != nullptr ? name : "");
+    if (isStopped(L)) return raiseStop(L);
+    return results;
 }
 
 int dispatch(lua_State* L, const char* name) {
@@ -44,8 +49,10 @@ void Lua_helper::add_callback(lua_State* L, const std::string& name, Callback fn
     RT_FAIL_IF(rec == nullptr, , "Lua: '{}' cannot be registered on a state the game did not open", name);
     rec->callbacks[name] = std::move(fn);
     lua_pushlstring(L, name.data(), name.size());
+    lua_pushvalue(L, -1);
     lua_pushcclosure(L, w_call, 1);
-    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+    // Raw: a metatable the script gave its globals runs no code outside its calls.
+    lua_rawset(L, LUA_GLOBALSINDEX);
 }
 
 int Lua_helper::callback_handler(lua_State* L, const char* name) {

@@ -7,6 +7,7 @@
 #include "platform/llua/Convert.h"
 #include "platform/llua/State.h"
 #include "platform/llua/Status.h"
+#include "platform/llua/Watchdog.h"
 
 namespace llua {
 
@@ -62,7 +63,15 @@ rt::Result<rt::Value, std::string> LuaRef::call(std::span<const rt::Value> args)
     for (const rt::Value& arg : args) {
         if (!llua::push(L, arg)) lua_pushnil(L);
     }
-    const int status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
+    int status = LUA_ERRRUN;
+    {
+        CallScope scope(L);
+        if (scope.refused()) {
+            lua_settop(L, base);
+            return rt::fail(scope.reason());
+        }
+        status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
+    }
     if (status != 0) {
         std::string message = getErrorMessage(L, status);
         lua_settop(L, base);

@@ -1,8 +1,9 @@
 // Lua states of the game: every Lua host opens its states with openState (the standard
-// libraries in their safe form, see Sandbox.h) and closes them with closeState. Each state
-// keeps its own table of host callbacks by name (LuaHelper.h).
+// libraries in their safe form, see Sandbox.h, under the limits of Watchdog.h) and closes them
+// with closeState. Each state keeps its own table of host callbacks by name (LuaHelper.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -21,8 +22,8 @@ namespace llua {
 // throwing llua::LuaError, never by calling into Lua's error functions.
 using Callback = std::function<rt::Value(lua_State* L, std::span<const rt::Value> args)>;
 
-// A new state with the safe standard libraries and an empty callback table; null when the
-// interpreter cannot make one (out of memory).
+// A new state with the safe standard libraries, the limits in force (Watchdog.h) and an empty
+// callback table; null when the interpreter cannot make one (out of memory).
 lua_State* openState();
 
 // Drops [L]'s callbacks, turns every LuaRef into it empty and closes it. [L] must come from
@@ -37,10 +38,24 @@ struct StateRecord {
     // Points at [main] while the state is open and at null once it is closed (LuaRef checks it).
     std::shared_ptr<lua_State*> handle;
     std::unordered_map<std::string, Callback> callbacks;
+    // The state's Lua heap and its limit (bytes).
+    std::size_t memoryUsed = 0;
+    std::size_t memoryLimit = 0;
+    // Set once a limit stopped the state, with the error every later step of it raises.
+    bool stopped = false;
+    std::string stopReason;
+    // Calls from the game into this state that are running now, and the coroutine resumes
+    // nested inside them.
+    int calls = 0;
+    int resumeDepth = 0;
+    int gsubDepth = 0;
+    // False for a state opened with the watchdog off (Limits::watchdog).
+    bool watched = true;
 };
 
 // The record of the state that [L] (its main thread or one of its coroutines) belongs to;
-// null for a state not opened by openState.
+// null for a state not opened by openState (or null [L]). The record is the user data of the
+// state's allocator, which scripts cannot reach.
 StateRecord* record(lua_State* L);
 
 }  // namespace detail

@@ -6,5 +6,6 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Protect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Sandbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Status.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Status.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Watchdog.cpp)
 target_link_libraries(platform PUBLIC dep_luajit)

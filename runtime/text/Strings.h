@@ -72,6 +72,9 @@ std::string substr(std::string_view s, long pos, std::optional<long> len = std::
 // The byte at [index] of [s] as 0 to 255, or nullopt past the end.
 std::optional<int> charCodeAt(std::string_view s, std::size_t index);
 
+// The longest start of [s] of at most [maxBytes] bytes that ends on a whole UTF-8 character.
+std::string_view utf8Prefix(std::string_view s, std::size_t maxBytes);
+
 // Appends code point [cp] to [out] in UTF-8 (one to four bytes; the caller passes a valid one).
 void appendUtf8(std::string& out, std::uint32_t cp);
 

@@ -13,6 +13,7 @@
 #include "platform/llua/Convert.h"
 #include "platform/llua/LuaHelper.h"
 #include "platform/llua/State.h"
+#include "platform/llua/Watchdog.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
@@ -178,9 +179,15 @@ EditorLua::EditorLua(const std::string& script) {
         return;
     }
     // The file runs before any global or host function exists.
+    scriptName_ = script;
     if (const auto error = luahost::runFile(lua, script)) {
         // Whatever the error value, the script did not run to its end: it is not started.
         const std::string& message = *error;
+        if (llua::isStopped(lua)) {
+            RT_LOG("{} [{}] (top level) stopped: {}; the script is closed", kAlertTitle, script, message);
+            stop();
+            return;
+        }
         alert(message, kAlertTitle);
         RT_LOG("{} {}", kAlertTitle, message);
         llua::closeState(lua);
@@ -238,10 +245,22 @@ rt::Value EditorLua::call(const std::string& event, const rt::Array& args) {
     if (!lua) return Function_Continue;
     lua_State* L = lua;
     const int top = lua_gettop(L);
-    lua_getglobal(L, event.c_str());
+    luahost::getGlobal(L, event);
     for (const rt::Value& arg : args)
         if (!llua::push(L, arg)) lua_pushnil(L);
-    if (lua_pcall(L, static_cast<int>(args.size()), 1, 0) != 0) {
+    int status = LUA_ERRRUN;
+    {
+        llua::CallScope scope(L);
+        if (!scope.refused()) status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
+    }
+    if (llua::isStopped(L)) {
+        // A limit stopped the script: it is closed.
+        lua_settop(L, top);
+        RT_LOG("{} [{}] {} stopped: {}; the script is closed", kAlertTitle, scriptName_, event, llua::stopReason(L));
+        stop();
+        return Function_Continue;
+    }
+    if (status != 0) {
         const char* text = lua_tostring(L, -1);
         const bool missing = text && std::string_view(text) == "attempt to call a nil value";
         lua_settop(L, top);

@@ -42,11 +42,14 @@ class EditorLua : public rt::Object {
     // True when the value at [index] of [L]'s stack is nil, a boolean, a number, a string or a
     // table.
     static bool resultIsAllowed(lua_State* L, std::int32_t index);
-    // Closes the state; later calls do nothing.
+    // Closes the state; later calls do nothing. A script that a limit stopped (Watchdog.h) is
+    // closed this way, with one log line naming it and the hook.
     void stop();
 
 private:
     void registerHostFunctions();
+    // The path that was loaded.
+    std::string scriptName_;
 };
 
 }  // namespace editors

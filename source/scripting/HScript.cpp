@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/song/PlayStateLink.h"
@@ -86,6 +87,13 @@ const std::shared_ptr<hscript::Parser>& HScript::sharedParser() {
 }
 
 rt::Value HScript::execute(const std::string& code) {
+    if (code.size() > kMaxSnippetBytes) {
+        // Refused before any work: a huge text would cost its length in lexing and parsing.
+        const std::string message =
+            fmt::format("a snippet of {} bytes is refused: longer than {} bytes", code.size(), kMaxSnippetBytes);
+        RT_LOG("HSCRIPT: {}", message);
+        throw hscript::ScriptError::parse({message});
+    }
     // The parser is shared, so both settings are made again for every snippet.
     hscript::Parser& p = parser();
     p.line = 1;

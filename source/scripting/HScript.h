@@ -6,6 +6,7 @@
 // class registry.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@
 #include "platform/hscript/Parser.h"
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Object.h"
+
+// The longest snippet run (bytes); a longer one is refused.
+constexpr std::size_t kMaxSnippetBytes = std::size_t{1} << 20;
 
 class HScript : public rt::Object {
     RT_CLASS(HScript, "HScript")
@@ -31,7 +35,8 @@ class HScript : public rt::Object {
     const rt::MapRef& variables() const { return interp_->variables(); }
 
     // Parses [code] (lines from 1, type annotations allowed) and runs it; the run's value.
-    // Throws hscript::ScriptError when it does not parse or fails while running.
+    // Throws hscript::ScriptError when it does not parse or fails while running, or is longer
+    // than kMaxSnippetBytes (a parse error, logged once).
     rt::Value execute(const std::string& code);
 
 private:

@@ -17,8 +17,12 @@ namespace luahost {
 // form is named by its type), else none; an error value of Lua's is left on the stack.
 std::optional<std::string> runFile(lua_State* L, const std::string& script);
 
-// Sets the global [name] to [value] (nil for a value Lua cannot hold).
+// Sets the global [name] to [value] (nil for a value Lua cannot hold). Raw: no metamethod of the
+// globals table runs (the game's side is outside every protected call and every limit).
 void setGlobal(lua_State* L, const std::string& name, const rt::Value& value);
+
+// Pushes the global [name], read raw like setGlobal writes.
+void getGlobal(lua_State* L, const std::string& name);
 
 // Whether the global [name] reads as the text "true".
 bool globalIsTrue(lua_State* L, const std::string& name);

@@ -9,9 +9,11 @@
 #include "platform/llua/Convert.h"
 #include "platform/llua/State.h"
 #include "platform/llua/Status.h"
+#include "platform/llua/Watchdog.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
+#include "runtime/text/Strings.h"
 #include "source/scripting/HScript.h"
 #include "source/scripting/LuaHost.h"
 #include "source/gameplay/PlayState.h"
@@ -23,6 +25,15 @@ constexpr std::int32_t kRed = static_cast<std::int32_t>(0xFFFF0000);
 
 using luahost::alert;
 
+// Scripts being built inside one another right now (a script that adds scripts from onCreate).
+int buildDepth = 0;
+
+// Shows [text] in red on the screen's message lines and logs it, whatever the debug settings.
+void showError(const std::string& text) {
+    RT_LOG("{}", text);
+    if (PlayState::instance && PlayState::instance->luaDebugGroup) PlayState::instance->addTextToDebug(text, kRed);
+}
+
 }  // namespace
 
 rt::Value TunekoLua::Function_Stop = rt::Value(1);
@@ -33,6 +44,15 @@ std::shared_ptr<HScript> TunekoLua::hscript;
 // [SECTION] construction
 
 TunekoLua::TunekoLua(const std::string& script) {
+    if (buildDepth >= kMaxScriptNesting) {
+        showError("LUA: [" + script + "] not loaded: scripts added inside one another deeper than " +
+                  std::to_string(kMaxScriptNesting));
+        return;
+    }
+    ++buildDepth;
+    struct Leave {
+        ~Leave() { --buildDepth; }
+    } leave;
     lua = llua::openState();
     if (!lua) {
         RT_LOG("Error on lua script! no interpreter state for {}", script);
@@ -44,6 +64,12 @@ TunekoLua::TunekoLua(const std::string& script) {
     // run to its end, so it gets no globals and no onCreate.
     if (const auto error = luahost::runFile(lua, script)) {
         const std::string& message = *error;
+        if (llua::isStopped(lua)) {
+            showError("LUA: [" + script + "] (top level) stopped: " + llua::stopReason(lua) + "; the script is closed");
+            llua::closeState(lua);
+            lua = nullptr;
+            return;
+        }
         RT_LOG("Error on lua script! {}", message);
         alert(message, "Error on lua script!");
         llua::closeState(lua);
@@ -73,7 +99,7 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
     lua_State* L = lua;
     const int top = lua_gettop(L);
     try {
-        lua_getglobal(L, func.c_str());
+        luahost::getGlobal(L, func);
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
             lua_settop(L, top);
@@ -83,9 +109,25 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
         }
         for (const rt::Value& arg : args)
             if (!llua::push(L, arg)) lua_pushnil(L);
-        ++callDepth_;
-        const int status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
-        --callDepth_;
+        int status = LUA_ERRRUN;
+        {
+            llua::CallScope scope(L);
+            if (scope.refused()) {
+                lua_settop(L, top);
+                // Not run: this script was stopped, or the call that runs this one has overrun.
+                if (llua::isStopped(L)) stopOverLimit(func, scope.reason());
+                return Function_Continue;
+            }
+            ++callDepth_;
+            status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
+            --callDepth_;
+        }
+        if (status != 0 && llua::isStopped(L)) {
+            lua_settop(L, top);
+            stopOverLimit(func, llua::stopReason(L));
+            finishPendingStop();
+            return Function_Continue;
+        }
         if (status != 0) {
             const std::string message = getErrorMessage(status);
             lua_settop(L, top);
@@ -121,6 +163,13 @@ void TunekoLua::stop() {
     lua = nullptr;
 }
 
+void TunekoLua::stopOverLimit(const std::string& func, const std::string& reason) {
+    // Reported once: the outer levels of a nested call fail with the same stop.
+    if (!stopPending_ && lua)
+        showError("LUA: [" + scriptName + "] " + func + " stopped: " + reason + "; the script is closed");
+    stop();
+}
+
 void TunekoLua::finishPendingStop() {
     if (stopPending_ && callDepth_ == 0) {
         stopPending_ = false;
@@ -131,6 +180,13 @@ void TunekoLua::finishPendingStop() {
 void TunekoLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, std::int32_t color) {
     if (!ignoreCheck && !getBool("luaDebugMode")) return;
     if (deprecated && !getBool("luaDeprecatedWarnings")) return;
+    if (text.size() > flixel::FlxText::kMaxTextBytes) {
+        // A huge text is shown and logged cut, in one line, so it costs a frame nothing.
+        const std::string_view start = rt::str::utf8Prefix(text, flixel::FlxText::kMaxTextBytes);
+        if (PlayState::instance) PlayState::instance->addTextToDebug(std::string(start), color);
+        RT_LOG("{}... (cut: {} bytes in all)", start, text.size());
+        return;
+    }
     if (PlayState::instance) PlayState::instance->addTextToDebug(text, color);
     RT_LOG("{}", text);
 }

@@ -32,6 +32,10 @@ namespace flixel::addons::display {
 class FlxRuntimeShader;
 }
 
+// Scripts built inside one another (a script whose onCreate adds a script, whose onCreate adds
+// one...); the one past this is not loaded.
+constexpr int kMaxScriptNesting = 32;
+
 class TunekoLua : public rt::Object {
     RT_CLASS(TunekoLua, "TunekoLua")
 
@@ -123,6 +127,8 @@ private:
     void registerHostFunctions();
     // Closes the state once the outermost running hook has returned, when stop came during it.
     void finishPendingStop();
+    // Reports that a limit stopped the script during [func] and closes it.
+    void stopOverLimit(const std::string& func, const std::string& reason);
     int callDepth_ = 0;
     bool stopPending_ = false;
 };

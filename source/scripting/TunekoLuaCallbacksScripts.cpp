@@ -13,12 +13,14 @@
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
 #include "platform/llua/Convert.h"
 #include "platform/llua/Protect.h"
+#include "platform/llua/Watchdog.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/fs/Resolve.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/scripting/CustomSubstate.h"
 #include "source/scripting/HScript.h"
+#include "source/scripting/LuaHost.h"
 #include "source/shell/Highscore.h"
 #include "source/song/MusicBeatState.h"
 #include "source/shell/Paths.h"
@@ -88,7 +90,8 @@ rt::Value pushNil(Call& c) {
 rt::Value globalOf(TunekoLua& script, const std::string& name) {
     lua_State* L = script.lua;
     if (!L) return rt::Value();
-    lua_getglobal(L, name.c_str());
+    // Raw: [script] runs no code of its own from here, outside its own calls.
+    luahost::getGlobal(L, name);
     rt::Value out;
     const int type = lua_type(L, -1);
     if (type == LUA_TNUMBER || (type == LUA_TSTRING && lua_isnumber(L, -1)))
@@ -194,6 +197,13 @@ void addScriptBodies(Bodies& b) {
         try {
             value = TunekoLua::hscript->execute(c.str(0));
         } catch (const std::exception& e) {
+            const auto* error = dynamic_cast<const hscript::ScriptError*>(&e);
+            if (error && error->kind() == hscript::ScriptError::Kind::Runtime && TunekoLua::hscript &&
+                TunekoLua::hscript->interp()->timedOut()) {
+                // Over the time limit: the script that ran the snippet is stopped (Watchdog.h).
+                llua::stopScript(c.L, "runHaxeCode: " + error->message());
+                return pushNil(c);
+            }
             reportHaxeError(c, e);
             return pushNil(c);
         }

@@ -6,12 +6,25 @@
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/graphics/FlxGraphic.h"
 #include "platform/openfl/text/FontLibrary.h"
+#include "runtime/log/Log.h"
 #include "runtime/text/Strings.h"
 
 namespace flixel {
 
+namespace {
+
+// [t], cut to the longest text laid out.
+std::string shown(std::string t) {
+    if (t.size() <= FlxText::kMaxTextBytes) return t;
+    RT_LOG("TEXT: a text of {} bytes is cut to its first {} bytes", t.size(), FlxText::kMaxTextBytes);
+    t.resize(rt::str::utf8Prefix(t, FlxText::kMaxTextBytes).size());
+    return t;
+}
+
+}  // namespace
+
 FlxText::FlxText(double nx, double ny, double fw, const std::string& t, std::int32_t sz, bool) : FlxSprite(nx, ny) {
-    text.raw(t);
+    text.raw(shown(t));
     size.raw(std::max(0, sz));
     fieldWidth.raw(std::isnan(fw) ? 0.0 : std::max(0.0, fw));
     color.raw(static_cast<std::int32_t>(0xFFFFFFFFu));
@@ -21,6 +34,7 @@ FlxText::FlxText(double nx, double ny, double fw, const std::string& t, std::int
 // [SECTION] setters
 
 void FlxText::set_text(std::string v) {
+    v = shown(std::move(v));
     if (v == text.get()) return;
     text.raw(std::move(v));
     relayout();

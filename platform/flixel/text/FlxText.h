@@ -23,6 +23,10 @@ namespace flixel {
 
 class FlxText : public FlxSprite {
     RT_CLASS(FlxText, "flixel.text.FlxText")
+    // The longest text laid out (bytes); a longer one is cut there, at a whole character, with
+    // one log line.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 10;
+
     // [fieldWidth] 0: automatic width without wrapping. [size] in pixels. [embeddedFont] is
     // accepted (every font is the engine's own).
     FlxText(double x = 0, double y = 0, double fieldWidth = 0, const std::string& text = "", std::int32_t size = 8,

@@ -12,6 +12,7 @@
 #include "tests/source/editors/EditorFixture.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/ScratchRunDir.h"
+#include "tests/source/support/ScriptLimits.h"
 
 namespace {
 
@@ -179,6 +180,39 @@ TEST_F(EditorLuaTest, TestPlayRunsTheModNoteTypeScriptsOfItsChartOnly) {
     ASSERT_FALSE(screen->unspawnNotes.empty());
     EXPECT_DOUBLE_EQ(screen->unspawnNotes[0]->multAlpha, 0.25);
     EXPECT_EQ(screen->noteTypeMap, nullptr);
+}
+
+TEST_F(EditorLuaTest, AHostileNoteTypeScriptIsStoppedAndClosedAndTestPlayGoesOn) {
+    struct Case {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"while true do end", "(top level) stopped: script ran longer than"},
+        {"function onCreate() while true do end end", "onCreate stopped: script ran longer than"},
+        {"function onCreate() while true do pcall(function() while true do end end) end end",
+         "onCreate stopped: script ran longer than"},
+        {"function onCreate() local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end end",
+         "onCreate stopped: not enough memory"},
+    };
+    testsupport::Deadline deadline(60);
+    testsupport::ShortScriptLimits limits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        // The memory case gets time enough that a loaded machine never reaches the time limit first.
+        llua::limits().callSeconds = std::string_view(c.error).find("longer than") == std::string_view::npos
+                                         ? 20
+                                         : testsupport::ShortScriptLimits::kCallSeconds;
+        ScratchRunDir::write("mods/custom_notetypes/Hostile Note.lua", c.source);
+        dialogs::MessageBox::clearRecorded();
+        testsupport::LogCapture log;
+        auto screen = testPlay(makeChart({{{{20000.0, 0, 0, "Hostile Note"}}}}));
+        EXPECT_EQ(log.count(std::string("[mods/custom_notetypes/Hostile Note.lua] ") + c.error), 1);
+        EXPECT_TRUE(dialogs::MessageBox::recorded().empty());
+        const double before = Conductor::songPosition;
+        step(30);
+        EXPECT_GT(Conductor::songPosition, before);
+        EXPECT_EQ(flixel::FlxG::state(), screen);
+    }
 }
 
 // Test play hands the script nil for a result that cannot be passed to Lua, never the call's

@@ -318,3 +318,24 @@ TEST(FlxText, HugeOrInfiniteFieldWidthsStayInTheIntRange) {
         EXPECT_EQ(t->layout().lines.size(), 1u) << fw;
     }
 }
+
+TEST(FlxText, ATextPastTheLimitIsCutAtAWholeCharacterBeforeLayout) {
+    // At the limit the text is kept whole; one byte more and it is cut, never inside a character.
+    const std::string atLimit(FlxText::kMaxTextBytes, 'a');
+    FlxText whole(0, 0, 0, atLimit);
+    EXPECT_EQ(whole.text.get().size(), FlxText::kMaxTextBytes);
+    FlxText cut(0, 0, 0, atLimit + "b");
+    EXPECT_EQ(cut.text.get(), atLimit);
+    // "é" is two bytes: an odd byte count would split the last one.
+    std::string accents = "x";
+    while (accents.size() < FlxText::kMaxTextBytes + 8) accents += "\xC3\xA9";
+    cut.text = accents;
+    EXPECT_EQ(cut.text.get().size(), FlxText::kMaxTextBytes - 1);
+    EXPECT_EQ(cut.text.get().back(), '\xA9');
+    // 64 MB, set on a text and made into one.
+    const std::string huge(std::size_t{64} << 20, 'w');
+    cut.text = huge;
+    EXPECT_EQ(cut.text.get().size(), FlxText::kMaxTextBytes);
+    FlxText made(0, 0, 0, huge);
+    EXPECT_EQ(made.text.get().size(), FlxText::kMaxTextBytes);
+}

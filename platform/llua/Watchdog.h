@@ -1,0 +1,84 @@
+// The limits every script state runs under: time, memory and nesting. A state's allocator
+// counts its heap against a budget; a count hook checks the clock while a script call runs;
+// every entry from the game into a script passes a CallScope, which counts how deeply calls
+// nest across all states. A script over a limit is "stopped": every further hook fire, host
+// call, pcall and coroutine.resume in it raises the same error, so it cannot catch its way out,
+// and its host closes it once the call returns. The JIT compiler is off in script states:
+// compiled loops never call count hooks. Game-loop thread only.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct lua_State;
+
+namespace llua {
+
+// A script call (top level, hook, callback) that runs longer than this is stopped (seconds).
+constexpr double kCallSecondsLimit = 5.0;
+// The Lua heap of one script state (bytes).
+constexpr std::size_t kMemoryLimit = std::size_t{256} << 20;
+// Calls from the game into scripts nested inside one another, over all states (a hook that
+// calls callOnLuas of itself).
+constexpr int kMaxCallDepth = 64;
+// coroutine.resume (and coroutine.wrap's functions) nested inside one another in one state.
+constexpr int kMaxResumeDepth = 128;
+// string.gsub calls with a function replacement nested inside one another in one state (each
+// runs the function from C, so the nesting is on the C stack).
+constexpr int kMaxGsubDepth = 128;
+// Instructions between two clock checks of the count hook.
+constexpr int kHookInstructions = 10000;
+
+// The limits in force; tests shorten them. A state takes its memory limit when it opens.
+struct Limits {
+    double callSeconds = kCallSecondsLimit;
+    std::size_t memoryBytes = kMemoryLimit;
+    // Off only to measure what the watchdog costs: a state opened while it is off keeps the JIT
+    // and gets no count hook, no stop-keeping pcall or coroutine functions and no call checks
+    // (its heap is still counted).
+    bool watchdog = true;
+};
+Limits& limits();
+
+// Marks one entry from the game into a script of [L] for as long as it lives: nested entries
+// share the clock of the outermost one. An entry is refused (refused() true, and [L] is
+// stopped) when it would nest deeper than kMaxCallDepth, or when the outermost call has
+// already run past the time limit; a refused entry must not run Lua code.
+class CallScope {
+public:
+    explicit CallScope(lua_State* L);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    bool refused() const { return refused_; }
+    // Why the entry was refused ("" when it was not).
+    const std::string& reason() const { return reason_; }
+
+private:
+    bool entered_ = false;
+    bool refused_ = false;
+    std::string reason_;
+};
+
+// True when [L]'s state was stopped by a limit (or by stopScript).
+bool isStopped(lua_State* L);
+// Why [L]'s state was stopped ("" when it was not).
+std::string stopReason(lua_State* L);
+// Stops [L]'s state with [reason] (the first reason is kept).
+void stopScript(lua_State* L, const std::string& reason);
+// Raises [L]'s stop error in [L] (a Lua error; does not return).
+int raiseStop(lua_State* L);
+// The Lua heap [L]'s state uses now (bytes).
+std::size_t memoryUsed(lua_State* L);
+
+namespace detail {
+struct StateRecord;
+// The allocator of script states; its user data is the state's record.
+void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize);
+// Sets up the limits of a state that openState has just made: the count hook, the JIT
+// compiler off, pcall, xpcall and the coroutine functions that keep a stop, string.gsub's
+// nesting counted, and no way to give a userdata a __gc.
+void installWatchdog(lua_State* L);
+}  // namespace detail
+
+}  // namespace llua
