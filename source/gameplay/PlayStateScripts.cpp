@@ -14,6 +14,7 @@
 #include "source/scripting/DebugLuaText.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
+#include "source/gameplay/ScriptSnapshot.h"
 #include "source/scripting/TunekoLua.h"
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
 
@@ -32,10 +33,12 @@ std::vector<TunekoLuaRef> scriptsOf(const rt::ArrayRef& list) {
     return out;
 }
 
-bool listHolds(const rt::ArrayRef& list, const TunekoLua* script) {
-    if (!list) return false;
-    return std::any_of(list->begin(), list->end(),
-                       [&](const rt::Value& v) { return v.isObject() && v.asObject().get() == script; });
+// The screen's last snapshot of its script list, shared by its hook dispatches and global
+// writes; dropped with the screen's scripts. Only one gameplay screen runs scripts at a time,
+// and a snapshot is checked against the list it is asked for, so another list only rebuilds it.
+ScriptSnapshot& dispatchSnapshot() {
+    static ScriptSnapshot snapshot;
+    return snapshot;
 }
 
 // The path of [path] in the mod folders when it exists there, else under assets/ when it
@@ -128,6 +131,7 @@ void PlayState::destroyScripts() {
     for (const TunekoLuaRef& script : removedLuaScripts) script->stop();
     removedLuaScripts.clear();
     luaArray = std::make_shared<rt::Array>();
+    dispatchSnapshot() = ScriptSnapshot();
     // The next screen's snippets get a runner that sees that screen as `game`.
     TunekoLua::hscript = nullptr;
 }
@@ -137,12 +141,17 @@ void PlayState::destroyScripts() {
 rt::Value PlayState::callOnLuas(const std::string& event, const rt::Array& args, bool ignoreStops,
                                 const std::vector<std::string>& exclusions) {
     rt::Value result = TunekoLua::Function_Continue;
+    const llua::HookName name(event);
     // A script added during the pass is first called by the next hook; one taken out gets no
     // further call in this pass.
-    for (const TunekoLuaRef& script : scriptsOf(luaArray)) {
-        if (!listHolds(luaArray, script.get())) continue;
-        if (std::find(exclusions.begin(), exclusions.end(), script->scriptName) != exclusions.end()) continue;
-        const rt::Value answer = script->call(event, args);
+    const auto scripts = dispatchSnapshot().of(luaArray);
+    for (const ScriptSnapshot::Entry& entry : *scripts) {
+        if (!ScriptSnapshot::holds(luaArray, entry)) continue;
+        const TunekoLuaRef& script = entry.script;
+        if (!exclusions.empty() &&
+            std::find(exclusions.begin(), exclusions.end(), script->scriptName) != exclusions.end())
+            continue;
+        const rt::Value answer = script->callHook(name, args);
         if (!ignoreStops && isNumber(answer, 2)) return result;
         if (isNumber(answer, 0)) continue;
         // A false counts as 0 and leaves the answer; a table or a text is a non-zero answer.
@@ -152,7 +161,9 @@ rt::Value PlayState::callOnLuas(const std::string& event, const rt::Array& args,
 }
 
 void PlayState::setOnLuas(const std::string& variable, const rt::Value& arg) {
-    for (const TunekoLuaRef& script : scriptsOf(luaArray)) script->set(variable, arg);
+    const llua::HookName name(variable);
+    const auto scripts = dispatchSnapshot().of(luaArray);
+    for (const ScriptSnapshot::Entry& entry : *scripts) entry.script->setGlobal(name, arg);
 }
 
 // [SECTION] script objects, message lines

@@ -20,4 +20,5 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateStageBehaviours.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateTank.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlayStateUpdate.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStateUpdate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScriptSnapshot.cpp)

@@ -92,14 +92,20 @@ TunekoLua::~TunekoLua() {
 
 // [SECTION] hooks and globals
 
-rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
+rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) { return callHook(llua::HookName(func), args); }
+
+rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args) {
     if (closed) return Function_Continue;
+    const std::string& func = name.text;
     lastCalledFunction = func;
     if (!lua) return Function_Continue;
     lua_State* L = lua;
     const int top = lua_gettop(L);
     try {
-        luahost::getGlobal(L, func);
+        // Read raw, as luahost::getGlobal does: no metatable of the script's runs from here.
+        if (!lua_checkstack(L, 3)) return Function_Continue;
+        names_.push(L, name);
+        lua_rawget(L, LUA_GLOBALSINDEX);
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
             lua_settop(L, top);
@@ -107,8 +113,11 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
                 luaTrace("ERROR (" + func + "): attempt to call a " + typeToString(type) + " value", false, false, kRed);
             return Function_Continue;
         }
-        for (const rt::Value& arg : args)
-            if (!llua::push(L, arg)) lua_pushnil(L);
+        if (!llua::pushArguments(L, args)) {
+            lua_settop(L, top);
+            luaTrace("ERROR (" + func + "): too many arguments", false, false, kRed);
+            return Function_Continue;
+        }
         int status = LUA_ERRRUN;
         {
             llua::CallScope scope(L);
@@ -135,7 +144,11 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
             finishPendingStop();
             return Function_Continue;
         }
-        rt::Value result = llua::toValue(L, -1);
+        // Most hooks answer nothing or Continue: those need no conversion.
+        const int answer = lua_type(L, -1);
+        rt::Value result = answer == LUA_TNIL || (answer == LUA_TNUMBER && lua_tonumber(L, -1) == 0)
+                               ? Function_Continue
+                               : llua::toValue(L, -1);
         lua_settop(L, top);
         finishPendingStop();
         return result.isNull() ? Function_Continue : result;
@@ -146,8 +159,14 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) {
     }
 }
 
-void TunekoLua::set(const std::string& variable, const rt::Value& data) {
-    if (lua) luahost::setGlobal(lua, variable, data);
+void TunekoLua::set(const std::string& variable, const rt::Value& data) { setGlobal(llua::HookName(variable), data); }
+
+void TunekoLua::setGlobal(const llua::HookName& variable, const rt::Value& data) {
+    if (!lua || !lua_checkstack(lua, 4)) return;
+    // Written raw, as luahost::setGlobal does.
+    names_.push(lua, variable);
+    llua::pushArgument(lua, data);
+    lua_rawset(lua, LUA_GLOBALSINDEX);
 }
 
 bool TunekoLua::getBool(const std::string& variable) { return lua && luahost::globalIsTrue(lua, variable); }

@@ -22,6 +22,7 @@
 #include "platform/backend/DrawCommands.h"
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/text/FlxText.h"
+#include "platform/llua/HookCall.h"
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -70,6 +71,10 @@ class TunekoLua : public rt::Object {
     rt::Value call(const std::string& func, const rt::Array& args = {});
     // Sets the global [variable] to [data]; nothing without a state.
     void set(const std::string& variable, const rt::Value& data);
+    // The same two with a name numbered once for many scripts (the screen's dispatch); the
+    // name is kept interned in this script's state.
+    rt::Value callHook(const llua::HookName& func, const rt::Array& args);
+    void setGlobal(const llua::HookName& variable, const rt::Value& data);
     // True when the global [variable] is the boolean true or the text "true".
     bool getBool(const std::string& variable);
     // Closes the state; later calls give Function_Continue and sets do nothing.
@@ -131,6 +136,7 @@ private:
     void stopOverLimit(const std::string& func, const std::string& reason);
     int callDepth_ = 0;
     bool stopPending_ = false;
+    llua::NameCache names_;
 };
 
 using TunekoLuaRef = std::shared_ptr<TunekoLua>;

@@ -1,0 +1,54 @@
+// What the game does each time it calls a script hook or sets a global in a script state,
+// made cheap for the many states of a screen:
+// - HookName: a name with a number of its own, looked up once per dispatch rather than once
+//   per state;
+// - NameCache: the name kept interned in one state (a registry reference), so pushing it is
+//   an array read instead of hashing the text into the state's string table again;
+// - pushArguments: the hook's arguments, numbers and texts pushed directly, anything else
+//   through push() (Convert.h), with the same Lua values either way.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "runtime/value/Value.h"
+
+struct lua_State;
+
+namespace llua {
+
+// Distinct names that get a number; a name past these is pushed as plain text each time.
+constexpr std::size_t kMaxNamedNames = 1024;
+
+struct HookName {
+    // [text]'s number: the same for the same text all through the run, -1 past kMaxNamedNames.
+    explicit HookName(const std::string& text);
+    const std::string& text;
+    int id;
+};
+
+// One state's interned names by number. Its references live in that state's registry and go
+// with it: a cache is used with one open state only.
+class NameCache {
+public:
+    // Pushes [name]'s string onto [L]'s stack (the caller makes room for two slots).
+    void push(lua_State* L, const HookName& name);
+
+private:
+    std::vector<int> refs_;
+};
+
+// Arguments of one call, at most.
+constexpr std::size_t kMaxArguments = 200;
+
+// Pushes [value] onto [L]'s stack, nil when it has no Lua form (the caller makes room for
+// two slots: a table's conversion checks its own).
+void pushArgument(lua_State* L, const rt::Value& value);
+
+// Pushes every value of [args] onto [L]'s stack in order, a value with no Lua form as nil.
+// False, pushing nothing, when there are more than kMaxArguments or the stack cannot grow by
+// that many.
+bool pushArguments(lua_State* L, const rt::Array& args);
+
+}  // namespace llua

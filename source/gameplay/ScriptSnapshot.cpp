@@ -1,0 +1,29 @@
+#include "source/gameplay/ScriptSnapshot.h"
+
+#include <algorithm>
+
+#include "source/scripting/TunekoLua.h"
+
+std::shared_ptr<const ScriptSnapshot::Entries> ScriptSnapshot::of(const rt::ArrayRef& list) {
+    const std::size_t size = list ? list->size() : 0;
+    bool same = entries_ && objects_.size() == size;
+    for (std::size_t i = 0; same && i < size; ++i) same = (*list)[i].asObject() == objects_[i];
+    if (same) return entries_;
+    objects_.clear();
+    auto entries = std::make_shared<Entries>();
+    for (std::size_t i = 0; i < size; ++i) {
+        const rt::Value& v = (*list)[i];
+        objects_.push_back(v.asObject());
+        if (auto script = v.asObjectOf<TunekoLua>()) entries->push_back({std::move(script), i});
+    }
+    entries_ = std::move(entries);
+    return entries_;
+}
+
+bool ScriptSnapshot::holds(const rt::ArrayRef& list, const Entry& entry) {
+    if (!list) return false;
+    const TunekoLua* script = entry.script.get();
+    if (entry.index < list->size() && (*list)[entry.index].asObject().get() == script) return true;
+    return std::any_of(list->begin(), list->end(),
+                       [&](const rt::Value& v) { return v.isObject() && v.asObject().get() == script; });
+}

@@ -1,0 +1,123 @@
+// The gameplay screen's hook dispatch and global writes over its scripts: what a script sees
+// does not depend on what the dispatch keeps from one call to the next (the script list, the
+// names interned in each state).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/reflect/Reflect.h"
+#include "source/gameplay/PlayState.h"
+#include "source/scripting/TunekoLua.h"
+#include "tests/source/support/ScriptFixture.h"
+
+namespace {
+
+using testsupport::ScriptFixture;
+using testsupport::ScriptProbe;
+
+// A script that notes "<tag> <hook>" in the probe's log for the hooks it defines.
+std::string noting(const std::string& tag, const std::string& body) {
+    return "local function note(s)\n"
+           "    setPropertyFromClass('testsupport.ScriptProbe', 'log',\n"
+           "        getPropertyFromClass('testsupport.ScriptProbe', 'log') .. s .. ';')\n"
+           "end\n"
+           "local tag = '" +
+           tag + "'\n" + body;
+}
+
+class HookDispatchTest : public ScriptFixture {
+protected:
+    TunekoLuaRef load(const std::shared_ptr<PlayState>& screen, const std::string& file, const std::string& code) {
+        return screen->loadLuaScript(write(file, code));
+    }
+};
+
+TEST_F(HookDispatchTest, AHookDefinedOrReplacedAfterTheFirstCallIsTheOneCalled) {
+    auto screen = play(makeChart({{}}));
+    auto script = load(screen, "late.lua", noting("s", R"(
+function define() function onProbe(n) note(tag .. ' first ' .. n) end end
+function replace() function onProbe(n) note(tag .. ' second ' .. n) end end
+function undefine() onProbe = nil end
+function collect() collectgarbage('collect') end
+)"));
+    ScriptProbe::log.clear();
+    EXPECT_EQ(screen->callOnLuas("onProbe", {1}), rt::Value(0));
+    script->call("define");
+    screen->callOnLuas("onProbe", {2});
+    script->call("replace");
+    screen->callOnLuas("onProbe", {3});
+    // Strings the dispatch keeps interned survive a full collection.
+    script->call("collect");
+    script->call("undefine");
+    screen->callOnLuas("onProbe", {4});
+    script->call("replace");
+    screen->callOnLuas("onProbe", {5});
+    EXPECT_EQ(ScriptProbe::log, "s first 2;s second 3;s second 5;");
+}
+
+TEST_F(HookDispatchTest, GlobalsSetBetweenCallsReachEveryScriptWithTheirValues) {
+    auto screen = play(makeChart({{}}));
+    const std::string code = noting("s", R"(
+function onProbe()
+    note(type(curBeat) .. ' ' .. (type(curBeat) == 'table' and #curBeat or tostring(curBeat)))
+end
+)");
+    auto a = load(screen, "a.lua", code);
+    auto b = load(screen, "b.lua", code);
+    const rt::Value values[] = {rt::Value(3), rt::Value(2.5), rt::Value("x"), rt::Value(true), rt::Value()};
+    ScriptProbe::log.clear();
+    for (const rt::Value& v : values) {
+        screen->setOnLuas("curBeat", v);
+        screen->callOnLuas("onProbe", {});
+    }
+    EXPECT_EQ(ScriptProbe::log,
+              "number 3;number 3;number 2.5;number 2.5;string x;string x;boolean true;boolean true;nil nil;nil nil;");
+    // A table; then one script's global set on its own and the screen's dispatch still calling both.
+    ScriptProbe::log.clear();
+    screen->setOnLuas("curBeat", rt::Value::array({1, 2}));
+    screen->callOnLuas("onProbe", {});
+    b->set("curBeat", 7);
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(ScriptProbe::log, "table 2;table 2;table 2;number 7;");
+    EXPECT_NE(a, nullptr);
+}
+
+TEST_F(HookDispatchTest, AScriptTakingItselfOutLeavesTheRestOfThePass) {
+    auto screen = play(makeChart({{}}));
+    const std::string quitter = noting("q", "function onProbe() note(tag) removeLuaScript(scriptName) end\n");
+    load(screen, "first.lua", noting("a", "function onProbe() note(tag) end\n"));
+    load(screen, "quit.lua", quitter);
+    load(screen, "third.lua", noting("c", "function onProbe() note(tag) end\n"));
+    load(screen, "fourth.lua", noting("d", "function onProbe() note(tag) end\n"));
+    ScriptProbe::log.clear();
+    screen->callOnLuas("onProbe", {});
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(ScriptProbe::log, "a;q;c;d;a;c;d;");
+    EXPECT_EQ(screen->luaArray->size(), 3u);
+
+    // The list emptied and refilled by hand between dispatches: the new list is the one called.
+    auto kept = screen->luaArray->back();
+    screen->luaArray->clear();
+    ScriptProbe::log.clear();
+    screen->callOnLuas("onProbe", {});
+    screen->luaArray->push_back(kept);
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(ScriptProbe::log, "d;");
+}
+
+TEST_F(HookDispatchTest, ManyDistinctNamesStillReachTheScripts) {
+    auto screen = play(makeChart({{}}));
+    auto script = load(screen, "names.lua", R"(
+function sum(n) local t = 0 for i = 1, n do t = t + (_G['g' .. i] or 0) end return t end
+function hook(n) return n end
+)");
+    // More names than the dispatch numbers: the last ones are passed as plain text.
+    for (int i = 1; i <= 1500; ++i) screen->setOnLuas("g" + std::to_string(i), 1);
+    EXPECT_EQ(rt::toInt(script->call("sum", {1500})), 1500);
+    for (int i = 0; i < 1200; ++i) script->call("other" + std::to_string(i));
+    EXPECT_EQ(screen->callOnLuas("hook", {5}), rt::Value(5));
+    EXPECT_EQ(script->call("hook", {6}), rt::Value(6));
+}
+
+}  // namespace
