@@ -13,10 +13,10 @@ set(VELDOR_PCH_RUNTIME
 set(VELDOR_PCH_PLATFORM
     "${PROJECT_SOURCE_DIR}/platform/flixel/FlxG.h"
     "${PROJECT_SOURCE_DIR}/platform/flixel/FlxSprite.h")
-set(VELDOR_PCH_GAME
-    "${PROJECT_SOURCE_DIR}/source/shell/Paths.h"
-    "${PROJECT_SOURCE_DIR}/source/shell/ClientPrefs.h"
-    "${PROJECT_SOURCE_DIR}/source/gameplay/PlayState.h")
+# The game's own headers stay out: they change often (the gameplay screen, the settings, the
+# asset paths), and a header in the precompiled set rebuilds every file of the target when it
+# changes. The game level precompiles what the platform level does.
+set(VELDOR_PCH_GAME)
 
 # veldor_precompile(<target> <level> [TESTS]): the headers of <level> (runtime, platform or
 # game) and of the levels below it; TESTS adds GoogleTest's header.

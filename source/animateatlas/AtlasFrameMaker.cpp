@@ -7,7 +7,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "source/shell/Paths.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayState.h"
 #include "source/animateatlas/displayobject/SpriteAnimationLibrary.h"
 
 namespace animateatlas {
@@ -52,7 +52,8 @@ std::shared_ptr<flixel::FlxFramesCollection> AtlasFrameMaker::construct(const st
                                                                         bool noAntialiasing) {
     if (Paths::fileExists("images/" + key + "/spritemap1.json", lime::AssetType::TEXT)) {
         // The on-screen line needs a live gameplay screen; the log line is written regardless.
-        PlayStateDebugText::addTextToDebug(kSeveralSheets, static_cast<std::int32_t>(0xFFFF0000u));
+        if (PlayState::instance && !PlayState::instance->isDestroyed())
+            PlayState::instance->addTextToDebug(kSeveralSheets, static_cast<std::int32_t>(0xFFFF0000u));
         RT_LOG("{}", kSeveralSheets);
         return nullptr;
     }

@@ -11,9 +11,9 @@
 #include "runtime/text/Strings.h"
 #include "source/objects/CharacterFile.h"
 #include "source/song/MusicBeatState.h"
-#include "source/shell/ScreenLink.h"
 #include "source/editors/CharacterEditorState.h"
 #include "source/editors/CharacterEditorStateShared.h"
+#include "source/gameplay/PlayState.h"
 
 namespace editors {
 
@@ -323,7 +323,7 @@ void CharacterEditorState::update(double elapsed) {
     if (!(charDropDown && charDropDown->dropPanel && charDropDown->dropPanel->visible)) {
         if (EditorFiles::justPressed("ESCAPE")) {
             if (goToPlayState) {
-                if (auto play = ScreenLink::make("PlayState")) MusicBeatState::switchState(play);
+                MusicBeatState::switchState(std::make_shared<PlayState>());
             } else {
                 EditorFiles::backToHub();
             }

@@ -1,7 +1,6 @@
 // The chart editor's frame loop: playback and bounds, the mouse, the keys, hit sounds, the
 // metronome and the three ways out (ENTER to the gameplay screen, ESC to test play from the
-// shown section, BACKSPACE to the editor hub). Test play and the hub are reached by name;
-// while one is not in the build its key logs one line and does nothing.
+// shown section, BACKSPACE to the editor hub).
 #include "source/editors/ChartingState.h"
 
 #include <algorithm>
@@ -29,6 +28,8 @@
 #include "source/song/Conductor.h"
 #include "source/shell/CoolUtil.h"
 #include "source/widgets/FlxUIDropDownMenuCustom.h"
+#include "source/editors/EditorPlayState.h"
+#include "source/editors/MasterEditorMenu.h"
 #include "source/menus/LoadingState.h"
 #include "source/objects/Note.h"
 #include "source/shell/Paths.h"
@@ -56,19 +57,6 @@ double musicLength() { return music() ? music()->getLength() : 0; }
 bool musicPlaying() { return music() && music()->getPlaying(); }
 
 bool checked(const std::shared_ptr<flixel::FlxUICheckBox>& box) { return box && box->checked; }
-
-// A new screen of registered class [className] made with [args]; null with one log line while
-// the class is not in this build.
-flixel::FlxStateRef screenByName(std::string_view className, std::span<const rt::Value> args) {
-    if (!rt::resolveClass(className)) {
-        RT_LOG("CHART EDITOR: {} is not in this build yet; staying in the editor", className);
-        return nullptr;
-    }
-    auto made = rt::createInstance(className, args);
-    auto screen = made.ok() ? made.value.asObjectOf<flixel::FlxState>() : nullptr;
-    RT_FAIL_IF(!screen, nullptr, "CHART EDITOR: cannot make a new {}", className);
-    return screen;
-}
 
 }  // namespace
 
@@ -228,11 +216,9 @@ void ChartingState::update(double elapsed) {
 bool ChartingState::editorKeys(double elapsed) {
     using flixel::FlxG;
     if (pressedNow(key::ESCAPE)) {
-        const rt::Value args[] = {rt::Value(sectionStartTime())};
-        if (auto testPlay = screenByName("editors.EditorPlayState", args)) {
-            autosaveSong();
-            MusicBeatState::switchState(LoadingState::getNextState(testPlay, false));
-        }
+        autosaveSong();
+        MusicBeatState::switchState(
+            LoadingState::getNextState(std::make_shared<EditorPlayState>(sectionStartTime()), false));
     }
     if (pressedNow(key::ENTER)) {
         autosaveSong();
@@ -250,13 +236,11 @@ bool ChartingState::editorKeys(double elapsed) {
     }
 
     if (pressedNow(key::BACKSPACE)) {
-        if (auto hub = screenByName("editors.MasterEditorMenu", {})) {
-            PlayState::chartingMode = false;
-            MusicBeatState::switchState(hub);
-            FlxG::sound->playMusic(rt::Value(Paths::music("freakyMenu")), 1, true);
-            FlxG::mouse->visible = false;
-            return false;
-        }
+        PlayState::chartingMode = false;
+        MusicBeatState::switchState(std::make_shared<MasterEditorMenu>());
+        FlxG::sound->playMusic(rt::Value(Paths::music("freakyMenu")), 1, true);
+        FlxG::mouse->visible = false;
+        return false;
     }
 
     if (pressedNow(key::Z) && held(key::CONTROL)) undo();

@@ -13,7 +13,7 @@
 #include "source/shell/DiscordClient.h"
 #include "source/song/MusicBeatState.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/editors/MasterEditorMenu.h"
 #include "source/menus/TitleState.h"
 
 namespace editors {
@@ -171,7 +171,7 @@ bool EditorFiles::justPressed(const char* key) { return FlxG::keys && FlxG::keys
 bool EditorFiles::pressed(const char* key) { return FlxG::keys && FlxG::keys->pressed->get(key); }
 
 void EditorFiles::backToHub() {
-    if (auto hub = ScreenLink::make("editors.MasterEditorMenu")) MusicBeatState::switchState(hub);
+    MusicBeatState::switchState(std::make_shared<editors::MasterEditorMenu>());
     if (FlxG::sound) {
         auto music = Paths::music("freakyMenu");
         FlxG::sound->playMusic(music ? rt::Value(std::static_pointer_cast<rt::Object>(music)) : rt::Value(), 1, true);

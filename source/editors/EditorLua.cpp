@@ -21,7 +21,7 @@
 #include "source/song/Conductor.h"
 #include "source/shell/DiscordClient.h"
 #include "source/scripting/LuaHost.h"
-#include "source/gameplay/PlayState.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/scripting/TunekoLua.h"
 #include "source/scripting/TunekoLuaShared.h"
 #include "source/editors/EditorPlayState.h"
@@ -166,7 +166,7 @@ const std::pair<const char*, Body> kHostFunctions[] = {
     {"updateHitbox", updateHitbox},
 };
 
-rt::Value chartField(const char* name) { return PlayState::SONG ? PlayState::SONG->get(name) : rt::Value(); }
+rt::Value chartField(const char* name) { return PlayStateStatics::SONG ? PlayStateStatics::SONG->get(name) : rt::Value(); }
 
 }  // namespace
 

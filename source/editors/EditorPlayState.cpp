@@ -25,12 +25,13 @@
 #include "runtime/text/Strings.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/song/Conductor.h"
-#include "source/shell/LoadingLink.h"
 #include "source/objects/Note.h"
 #include "source/objects/NoteSplash.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/ChartNote.h"
 #include "source/gameplay/PlayState.h"
+#include "source/editors/ChartingState.h"
+#include "source/menus/LoadingState.h"
 #include "source/input/StageKeys.h"
 #include "source/objects/StrumNote.h"
 #include "source/editors/EditorLua.h"
@@ -496,10 +497,8 @@ void EditorPlayState::onFocusLost() {
 void EditorPlayState::endSong() {
     // One way back only: a second ESC or the song's end during the fade starts nothing.
     if (leaving_) return;
-    auto editor = LoadingLink::screen("editors.ChartingState", "the chart editor");
-    if (!editor) return;
     leaving_ = true;
-    LoadingLink::loadAndSwitchState(editor, false);
+    LoadingState::loadAndSwitchState(std::make_shared<ChartingState>(), false);
 }
 
 // [SECTION] key listeners and clean-up

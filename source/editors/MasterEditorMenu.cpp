@@ -1,7 +1,6 @@
 #include "source/editors/MasterEditorMenu.h"
 
 #include <cctype>
-#include <span>
 
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
@@ -14,10 +13,16 @@
 #include "source/objects/Character.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/shell/DiscordClient.h"
+#include "source/editors/CharacterEditorState.h"
+#include "source/editors/ChartingState.h"
+#include "source/editors/DialogueCharacterEditorState.h"
+#include "source/editors/DialogueEditorState.h"
+#include "source/editors/MenuCharacterEditorState.h"
+#include "source/editors/WeekEditorState.h"
 #include "source/menus/FreeplayState.h"
-#include "source/shell/LoadingLink.h"
+#include "source/menus/LoadingState.h"
+#include "source/menus/MainMenuState.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
 #include "source/song/WeekData.h"
 
 namespace editors {
@@ -26,44 +31,29 @@ namespace {
 
 const std::vector<std::string> kRows = {"Character Editor", "Chart Editor", "Week Editor"};
 
-// How each editor opens: its class, its constructor arguments and whether the asset-folder
-// step comes first. Only the first three are listed as rows.
+// How each editor opens: the screen it makes and whether the asset-folder step comes first.
+// Only the first three are listed as rows.
 struct EditorRoute {
     const char* row;
-    const char* className;
+    flixel::FlxStateRef (*make)();
     bool throughLoading;
 };
-constexpr EditorRoute kRoutes[] = {
-    {"Character Editor", "editors.CharacterEditorState", true},
-    {"Chart Editor", "editors.ChartingState", true},
-    {"Week Editor", "editors.WeekEditorState", false},
-    {"Dialogue Editor", "editors.DialogueEditorState", true},
-    {"Dialogue Portrait Editor", "editors.DialogueCharacterEditorState", true},
-    {"Menu Character Editor", "editors.MenuCharacterEditorState", false},
+const EditorRoute kRoutes[] = {
+    // The character editor starts on the default character and returns to the hub.
+    {"Character Editor",
+     []() -> flixel::FlxStateRef { return std::make_shared<CharacterEditorState>(Character::DEFAULT_CHARACTER, false); },
+     true},
+    {"Chart Editor", []() -> flixel::FlxStateRef { return std::make_shared<ChartingState>(); }, true},
+    {"Week Editor", []() -> flixel::FlxStateRef { return std::make_shared<WeekEditorState>(); }, false},
+    {"Dialogue Editor", []() -> flixel::FlxStateRef { return std::make_shared<DialogueEditorState>(); }, true},
+    {"Dialogue Portrait Editor",
+     []() -> flixel::FlxStateRef { return std::make_shared<DialogueCharacterEditorState>(); }, true},
+    {"Menu Character Editor", []() -> flixel::FlxStateRef { return std::make_shared<MenuCharacterEditorState>(); }, false},
 };
 
 void playScroll() {
     if (auto sound = Paths::sound("scrollMenu"); sound && flixel::FlxG::sound)
         flixel::FlxG::sound->play(rt::Value(std::static_pointer_cast<rt::Object>(sound)), 0.4);
-}
-
-// A new editor screen of [className] made with [args]; null (one log line) when the class is
-// not registered or refuses the arguments.
-flixel::FlxStateRef makeEditor(const char* className, const char* row, std::span<const rt::Value> args) {
-    if (!rt::resolveClass(className)) {
-        RT_LOG("EDITORS: the {} ({}) is not in this build yet", row, className);
-        return nullptr;
-    }
-    auto made = rt::createInstance(className, args);
-    // An editor whose one parameter is an optional record (the week editor's week) may
-    // register it without a default: no record is then passed as null.
-    if (!made.ok() && args.empty()) {
-        const rt::Value none[] = {rt::Value()};
-        made = rt::createInstance(className, none);
-    }
-    auto screen = made.ok() ? made.value.asObjectOf<flixel::FlxState>() : nullptr;
-    RT_FAIL_IF(!screen, nullptr, "EDITORS: cannot make the {} ({})", row, className);
-    return screen;
 }
 
 }  // namespace
@@ -125,8 +115,7 @@ void MasterEditorMenu::update(double elapsed) {
     auto input = controls();
     if (input && input->UI_UP_P()) changeSelection(-1);
     if (input && input->UI_DOWN_P()) changeSelection(1);
-    if (input && input->BACK())
-        if (auto menu = ScreenLink::make("MainMenuState")) switchState(menu);
+    if (input && input->BACK()) switchState(std::make_shared<MainMenuState>());
     if (input && input->ACCEPT() && curSelected >= 0 && static_cast<std::size_t>(curSelected) < options.size() &&
         openEditor(options[static_cast<std::size_t>(curSelected)])) {
         if (FlxG::sound && FlxG::sound->music) FlxG::sound->music->setVolume(0);
@@ -149,13 +138,8 @@ void MasterEditorMenu::update(double elapsed) {
 bool MasterEditorMenu::openEditor(const std::string& row) {
     for (const EditorRoute& route : kRoutes) {
         if (row != route.row) continue;
-        // The character editor starts on the default character and returns to the hub.
-        const bool character = std::string_view(route.className) == "editors.CharacterEditorState";
-        const rt::Value characterArgs[] = {rt::Value(Character::DEFAULT_CHARACTER), rt::Value(false)};
-        auto next = makeEditor(route.className, route.row,
-                               character ? std::span<const rt::Value>(characterArgs) : std::span<const rt::Value>());
-        if (!next) return false;
-        if (route.throughLoading) LoadingLink::loadAndSwitchState(next, false);
+        auto next = route.make();
+        if (route.throughLoading) LoadingState::loadAndSwitchState(next, false);
         else switchState(next);
         return true;
     }

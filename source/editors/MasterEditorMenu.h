@@ -44,7 +44,7 @@ class MasterEditorMenu : public MusicBeatState {
     void changeDirectory(std::int32_t change = 0);
 
 private:
-    // Opens the editor of row [row]; false when that editor is not in this build.
+    // Opens the editor of row [row]; false when no editor has that row.
     bool openEditor(const std::string& row);
 };
 

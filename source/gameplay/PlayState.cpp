@@ -4,6 +4,7 @@
 #include "platform/flixel/FlxSubState.h"
 #include "platform/flixel/math/FlxRandom.h"
 #include "runtime/log/Log.h"
+#include "runtime/reflect/Convert.h"
 #include "source/shell/Paths.h"
 #include "source/objects/BGSprite.h"
 #include "source/objects/BackgroundDancer.h"
@@ -20,30 +21,30 @@
 #include "source/flixel/addons/display/FlxRuntimeShader.h"
 
 // [SECTION] statics (their start values are set by reset(), at start-up and by tests)
-std::int32_t PlayState::STRUM_X;
-std::int32_t PlayState::STRUM_X_MIDDLESCROLL;
-rt::ArrayRef PlayState::ratingStuff;
-std::string PlayState::curStage;
-bool PlayState::isPixelStage;
-rt::MapRef PlayState::SONG;
-bool PlayState::isStoryMode;
-std::int32_t PlayState::storyWeek;
-std::vector<std::string> PlayState::storyPlaylist;
-std::int32_t PlayState::storyDifficulty;
-flixel::FlxPointRef PlayState::prevCamFollow;
-flixel::FlxObjectRef PlayState::prevCamFollowPos;
-bool PlayState::changedDifficulty;
-bool PlayState::chartingMode;
-std::int32_t PlayState::campaignScore;
-std::int32_t PlayState::campaignMisses;
-bool PlayState::seenCutscene;
-std::int32_t PlayState::deathCounter;
-double PlayState::daPixelZoom;
-std::shared_ptr<PlayState> PlayState::instance;
-flixel::FlxSpriteRef PlayState::lastRating;
-flixel::FlxSpriteRef PlayState::lastCombo;
-std::vector<flixel::FlxSpriteRef> PlayState::lastScore;
-double PlayState::startOnTime;
+std::int32_t PlayStateStatics::STRUM_X;
+std::int32_t PlayStateStatics::STRUM_X_MIDDLESCROLL;
+rt::ArrayRef PlayStateStatics::ratingStuff;
+std::string PlayStateStatics::curStage;
+bool PlayStateStatics::isPixelStage;
+rt::MapRef PlayStateStatics::SONG;
+bool PlayStateStatics::isStoryMode;
+std::int32_t PlayStateStatics::storyWeek;
+std::vector<std::string> PlayStateStatics::storyPlaylist;
+std::int32_t PlayStateStatics::storyDifficulty;
+std::shared_ptr<flixel::FlxPoint> PlayStateStatics::prevCamFollow;
+std::shared_ptr<flixel::FlxObject> PlayStateStatics::prevCamFollowPos;
+bool PlayStateStatics::changedDifficulty;
+bool PlayStateStatics::chartingMode;
+std::int32_t PlayStateStatics::campaignScore;
+std::int32_t PlayStateStatics::campaignMisses;
+bool PlayStateStatics::seenCutscene;
+std::int32_t PlayStateStatics::deathCounter;
+double PlayStateStatics::daPixelZoom;
+std::shared_ptr<PlayState> PlayStateStatics::instance;
+flixel::FlxSpriteRef PlayStateStatics::lastRating;
+flixel::FlxSpriteRef PlayStateStatics::lastCombo;
+std::vector<flixel::FlxSpriteRef> PlayStateStatics::lastScore;
+double PlayStateStatics::startOnTime;
 
 namespace {
 
@@ -64,9 +65,9 @@ rt::MapRef freshMap() { return std::make_shared<rt::ValueMap>(); }
 
 }  // namespace
 
-void PlayState::reset() {
-    STRUM_X = 42;
-    STRUM_X_MIDDLESCROLL = -278;
+void PlayStateStatics::reset() {
+    STRUM_X = kStrumX;
+    STRUM_X_MIDDLESCROLL = kStrumXMiddleScroll;
     ratingStuff = makeRatingStuff();
     curStage.clear();
     isPixelStage = false;
@@ -83,13 +84,34 @@ void PlayState::reset() {
     campaignMisses = 0;
     seenCutscene = false;
     deathCounter = 0;
-    daPixelZoom = 6;
+    daPixelZoom = kPixelZoom;
     instance = nullptr;
     lastRating = nullptr;
     lastCombo = nullptr;
     lastScore.clear();
     startOnTime = 0;
 }
+
+rt::Value PlayStateStatics::liveInstance() {
+    // A screen that has been destroyed is no longer live.
+    if (!instance || instance->isDestroyed()) return {};
+    return rt::Value(instance);
+}
+
+namespace {
+
+// The text of member [key] of the chart; "" without a chart or for an absent or null member.
+std::string chartText(std::string_view key) {
+    if (!PlayStateStatics::SONG) return "";
+    const rt::Value member = PlayStateStatics::SONG->get(key);
+    return member.isNull() ? "" : rt::toText(member);
+}
+
+}  // namespace
+
+std::string PlayStateStatics::arrowSkin() { return chartText("arrowSkin"); }
+
+std::string PlayStateStatics::splashSkin() { return chartText("splashSkin"); }
 
 PlayState::PlayState()
     : boyfriendMap(freshMap()),

@@ -4,7 +4,8 @@
 // name (scripts, the event "Set Property", Rating's counters, the conductor's judgement).
 //
 // The class is split over several sources, one per concern:
-//   PlayState.cpp          fields, statics, construction, destruction, the by-name block
+//   PlayState.cpp          fields, statics (declared in PlayStateStatics.h), construction,
+//                          destruction, the by-name block
 //   PlayStateCreate.cpp    create and the character helpers
 //   PlayStateStage.cpp     the built-in stage construction
 //   PlayStateHud.cpp       the head-up display
@@ -15,7 +16,6 @@
 //   PlayStateJudgement.cpp judgement, score, pop-ups, splashes, rating and score text
 //   PlayStateEnd.cpp       end of the song, death, pause and chart-editor exits, overlays, focus
 //   PlayStateCamera.cpp    camera aim and the step, beat and section reactions
-//   PlayStateSeams.cpp     what later parts of the game fill in (scripts, events, dialogue)
 // Game-loop thread.
 #pragma once
 
@@ -37,6 +37,7 @@
 #include "platform/flixel/util/FlxTimer.h"
 #include "source/widgets/AttachedSprite.h"
 #include "source/objects/EventNote.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/song/MusicBeatState.h"
 #include "source/song/Rating.h"
 
@@ -61,50 +62,12 @@ namespace openfl {
 class Stage;
 }
 
-class PlayState : public MusicBeatState {
+class PlayState : public MusicBeatState, public PlayStateStatics {
     RT_CLASS(PlayState, "PlayState")
     PlayState();
     ~PlayState() override;
 
-    // [SECTION] statics: the set-up of a song, outliving any screen
-    // Horizontal start of the strum lines (pixels), and with middle scroll on.
-    static std::int32_t STRUM_X;
-    static std::int32_t STRUM_X_MIDDLESCROLL;
-    // Rating names by hit ratio: [name, upper bound of the ratio], ten rows.
-    static rt::ArrayRef ratingStuff;
-    // Name of the stage in use.
-    static std::string curStage;
-    // Notes, receptors, countdown and pop-ups use pixel art scaled by daPixelZoom.
-    static bool isPixelStage;
-    // The chart to play (a chart record); null loads the default chart.
-    static rt::MapRef SONG;
-    static bool isStoryMode;
-    // Index of the week in the loaded week list.
-    static std::int32_t storyWeek;
-    // The songs of the story week in play order.
-    static std::vector<std::string> storyPlaylist;
-    // Index of the chosen difficulty in the current difficulty list.
-    static std::int32_t storyDifficulty;
-    // Camera target and position carried from the previous story song; taken and cleared by the
-    // next creation.
-    static flixel::FlxPointRef prevCamFollow;
-    static flixel::FlxObjectRef prevCamFollowPos;
-    static bool changedDifficulty;
-    static bool chartingMode;
-    static std::int32_t campaignScore;
-    static std::int32_t campaignMisses;
-    static bool seenCutscene;
-    static std::int32_t deathCounter;
-    static double daPixelZoom;
-    // The live gameplay screen; null once that screen is destroyed.
-    static std::shared_ptr<PlayState> instance;
-    static flixel::FlxSpriteRef lastRating;
-    static flixel::FlxSpriteRef lastCombo;
-    static std::vector<flixel::FlxSpriteRef> lastScore;
-    // Song position in milliseconds at which the next start of the song begins.
-    static double startOnTime;
-    // Every static back to its start value (start-up and tests).
-    static void reset();
+    // [SECTION] statics: in PlayStateStatics (PlayStateStatics.h)
 
     // [SECTION] characters and their placement
     rt::MapRef boyfriendMap;
@@ -343,6 +306,10 @@ class PlayState : public MusicBeatState {
     // [SECTION] chart events (PlayStateEvents.cpp)
     // Runs the built-in action of [eventName], if any, then the scripts' "onEvent".
     void triggerEventNote(const std::string& eventName, const std::string& value1, const std::string& value2);
+    // The early trigger and bookkeeping of chart events, and the firing of due events.
+    double eventNoteEarlyTrigger(const std::shared_ptr<EventNote>& event);
+    void eventPushed(const std::shared_ptr<EventNote>& event);
+    void checkEventNote();
 
     // [SECTION] built-in stage behaviours (PlayStateStageBehaviours.cpp)
     void lightningStrikeShit();
@@ -365,6 +332,9 @@ class PlayState : public MusicBeatState {
     void startVideo(const std::string& name);
     // Opens the JSON dialogue box of [dialogueFile] with the music track [song] (null: none).
     void startDialogue(const rt::Value& dialogueFile, const rt::Value& song = rt::Value());
+    // The JSON dialogue box's line callbacks: the scripts' "onNextDialogue" and "onSkipDialogue".
+    void startNextDialogue();
+    void skipDialogue();
     void tankIntro();
 
     // [SECTION] awards during play (PlayStateAwards.cpp)
@@ -397,19 +367,6 @@ class PlayState : public MusicBeatState {
     // [SECTION] per-frame update (PlayStateUpdate.cpp)
     void update(double elapsed) override;
     void destroy() override;
-
-    // [SECTION] what later parts fill in (PlayStateSeams.cpp): script calls over luaArray
-    // (empty until scripts load), the early trigger and bookkeeping of chart events, the firing
-    // of due events, dialogue and the debug text.
-    rt::Value callOnLuas(const std::string& event, const rt::Array& args = {}, bool ignoreStops = true,
-                         const std::vector<std::string>& exclusions = {});
-    void setOnLuas(const std::string& variable, const rt::Value& arg);
-    double eventNoteEarlyTrigger(const std::shared_ptr<EventNote>& event);
-    void eventPushed(const std::shared_ptr<EventNote>& event);
-    void checkEventNote();
-    void startNextDialogue();
-    void skipDialogue();
-    void addTextToDebug(const std::string& text, std::int32_t color);
 
     // [SECTION] input and note hits (PlayStateInput.cpp)
     // The first lane whose bindings hold [keyCode]; -1 for none.
@@ -460,8 +417,12 @@ class PlayState : public MusicBeatState {
     void tweenCamIn();
     void snapCamFollowToPos(double x, double y);
 
-    // [SECTION] script hosting (PlayStateScripts.cpp; callOnLuas, setOnLuas and addTextToDebug
-    // above live there too)
+    // [SECTION] script hosting (PlayStateScripts.cpp)
+    // Script calls over luaArray (empty until scripts load), and the debug text.
+    rt::Value callOnLuas(const std::string& event, const rt::Array& args = {}, bool ignoreStops = true,
+                         const std::vector<std::string>& exclusions = {});
+    void setOnLuas(const std::string& variable, const rt::Value& arg);
+    void addTextToDebug(const std::string& text, std::int32_t color);
     // The script sprite of [tag], else (with [text]) the script text, else the variable, when
     // it is a sprite; else null.
     flixel::FlxSpriteRef getLuaObject(const std::string& tag, bool text = true);

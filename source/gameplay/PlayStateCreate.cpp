@@ -25,6 +25,8 @@
 #include "source/overlays/CustomFadeTransition.h"
 #include "source/shell/DiscordClient.h"
 #include "source/objects/HealthIcon.h"
+#include "source/overlays/GameOverSubstate.h"
+#include "source/overlays/PauseSubState.h"
 #include "source/objects/NoteSplash.h"
 #include "source/shell/Paths.h"
 #include "source/song/Song.h"
@@ -38,11 +40,6 @@ std::vector<std::int32_t> boundKeys(std::string_view action) {
     std::vector<std::int32_t> out;
     for (int k : ClientPrefs::copyKey(keys ? *keys : std::vector<int>{})) out.push_back(k);
     return out;
-}
-
-// A static of a class of a later part of the game, written by name; nothing while it is absent.
-void setStaticOf(std::string_view className, std::string_view field, const rt::Value& value) {
-    if (const rt::ClassInfo* cls = rt::resolveClass(className)) rt::setStatic(cls, field, value);
 }
 
 std::vector<double> pairOf(const rt::Value& value) {
@@ -83,7 +80,7 @@ void PlayState::create() {
 
     debugKeysChart = boundKeys("debug_1");
     debugKeysCharacter = boundKeys("debug_2");
-    setStaticOf("PauseSubState", "songName", rt::Value());
+    PauseSubState::songName.reset();
     set_playbackRate(ClientPrefs::getGameplaySetting("songspeed", 1).toFloat());
 
     keysArray = {boundKeys("note_left"), boundKeys("note_down"), boundKeys("note_up"), boundKeys("note_right")};
@@ -141,8 +138,7 @@ void PlayState::create() {
     }
     detailsPausedText = "Game Is Paused - " + detailsText;
 
-    if (const rt::ClassInfo* gameOver = rt::resolveClass("GameOverSubstate"))
-        rt::callStatic(gameOver, "resetVariables", {});
+    GameOverSubstate::resetVariables();
 
     // Stage: the chart's own, else the built-in table by song path name; written back.
     const std::string songPath = songPathName();
@@ -171,7 +167,7 @@ void PlayState::create() {
 
     buildStage();
 
-    if (songPath == "stress") setStaticOf("GameOverSubstate", "characterName", "bf-holding-gf-dead");
+    if (songPath == "stress") GameOverSubstate::characterName = "bf-holding-gf-dead";
     if (isPixelStage) introSoundsSuffix = "-pixel";
 
     add(gfGroup);
@@ -306,10 +302,8 @@ void PlayState::create() {
 
     if (ClientPrefs::hitsoundVolume > 0) precacheList->set("hitsound", "sound");
     for (const char* miss : {"missnote1", "missnote2", "missnote3"}) precacheList->set(miss, "sound");
-    rt::Value pauseSong;
-    if (const rt::ClassInfo* pause = rt::resolveClass("PauseSubState")) pauseSong = rt::getStatic(pause, "songName");
-    if (pauseSong.isString() && !pauseSong.asString().empty())
-        precacheList->set(pauseSong.asString(), "music");
+    if (PauseSubState::songName && !PauseSubState::songName->empty())
+        precacheList->set(*PauseSubState::songName, "music");
     else if (ClientPrefs::pauseMusic != "None")
         precacheList->set(Paths::formatToSongPath(ClientPrefs::pauseMusic), "music");
     precacheList->set("alphabet", "image");

@@ -2,8 +2,7 @@
 // the end of the song with its score, story progress and the way back to the menus or on to the
 // next story song, the death check that opens the game-over overlay, the pause and chart-editor
 // exits, the overlay life cycle that holds and restarts the song's own activity, and the focus
-// notifications. The menus, the pause overlay and the chart editor are reached by class name,
-// so the screen works (and stays put) while one of them is absent.
+// notifications.
 #include "source/gameplay/PlayState.h"
 
 #include <algorithm>
@@ -25,10 +24,13 @@
 #include "source/overlays/GameOverSubstate.h"
 #include "source/objects/HealthIcon.h"
 #include "source/shell/Highscore.h"
+#include "source/menus/FreeplayState.h"
 #include "source/menus/LoadingState.h"
+#include "source/menus/StoryMenuState.h"
+#include "source/overlays/PauseSubState.h"
+#include "source/editors/ChartingState.h"
 #include "source/objects/Note.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
 #include "source/song/Song.h"
 #include "source/song/WeekData.h"
 
@@ -41,11 +43,6 @@ bool isStop(const rt::Value& result) { return result.isNumber() && rt::toInt(res
 void playMenuMusic() {
     if (auto music = Paths::music("freakyMenu"))
         flixel::FlxG::sound->playMusic(rt::Value(std::static_pointer_cast<rt::Object>(music)));
-}
-
-// Switches to a new screen of [className]; stays put (logged) while it is not registered.
-void switchToScreen(std::string_view className) {
-    if (auto screen = ScreenLink::make(className)) MusicBeatState::switchState(screen);
 }
 
 double pairEntry(const rt::ArrayRef& pair, std::size_t i) { return pair && i < pair->size() ? (*pair)[i].toFloat() : 0; }
@@ -125,19 +122,18 @@ void PlayState::endSong() {
             WeekData::loadTheFirstEnabledMod();
             playMenuMusic();
             if (flixel::FlxTransitionableState::skipNextTransIn) CustomFadeTransition::nextCamera = nullptr;
-            switchToScreen("StoryMenuState");
+            MusicBeatState::switchState(std::make_shared<StoryMenuState>());
 
             const bool practice = rt::toBool(ClientPrefs::getGameplaySetting("practice", false));
             const bool botplay = rt::toBool(ClientPrefs::getGameplaySetting("botplay", false));
             if (!practice && !botplay) {
-                const rt::ClassInfo* story = rt::resolveClass("StoryMenuState");
-                rt::Value completed = story ? rt::getStatic(story, "weekCompleted") : rt::Value();
+                rt::Value completed = StoryMenuState::weekCompleted ? rt::Value(StoryMenuState::weekCompleted) : rt::Value();
                 if (!completed.isMap() && FlxG::save && FlxG::save->data) completed = FlxG::save->data->get("weekCompleted");
                 if (!completed.isMap()) completed = rt::Value::map();
                 const auto& weeks = WeekData::weeksList;
                 if (weeks && storyWeek >= 0 && static_cast<std::size_t>(storyWeek) < weeks->size())
                     completed.asMap()->set(rt::toText((*weeks)[static_cast<std::size_t>(storyWeek)]), true);
-                if (story) rt::setStatic(story, "weekCompleted", completed);
+                StoryMenuState::weekCompleted = completed.asMap();
                 if (SONG && rt::toBool(SONG->get("validScore")))
                     Highscore::saveWeekScore(rt::toText(WeekData::getWeekFileName()), campaignScore, storyDifficulty);
                 if (FlxG::save && FlxG::save->data) {
@@ -182,7 +178,7 @@ void PlayState::endSong() {
         RT_LOG("WENT BACK TO FREEPLAY??");
         WeekData::loadTheFirstEnabledMod();
         if (flixel::FlxTransitionableState::skipNextTransIn) CustomFadeTransition::nextCamera = nullptr;
-        switchToScreen("FreeplayState");
+        MusicBeatState::switchState(std::make_shared<FreeplayState>());
         playMenuMusic();
         changedDifficulty = false;
     }
@@ -217,13 +213,8 @@ bool PlayState::doDeathCheck(bool skipHealthCheck) {
 }
 
 void PlayState::openPauseMenu() {
-    // The pause overlay and the chart editor are reached by name; while one is absent its exit
-    // does nothing at all, so the song plays on.
     auto pos = boyfriend ? boyfriend->getScreenPosition() : flixel::FlxPoint::get(0, 0);
-    const rt::Value args[] = {rt::Value(pos->x), rt::Value(pos->y)};
-    auto made = rt::createInstance("PauseSubState", args);
-    auto overlay = made.ok() ? made.value.asObjectOf<flixel::FlxSubState>() : nullptr;
-    RT_FAIL_IF(!overlay, , "cannot pause: no PauseSubState class is registered");
+    auto overlay = std::make_shared<PauseSubState>(pos->x, pos->y);
 
     persistentUpdate = false;
     persistentDraw = true;
@@ -237,11 +228,9 @@ void PlayState::openPauseMenu() {
 }
 
 void PlayState::openChartEditor() {
-    auto editor = ScreenLink::make("editors.ChartingState");
-    if (!editor) return;
     persistentUpdate = false;
     paused = true;
-    MusicBeatState::switchState(editor);
+    MusicBeatState::switchState(std::make_shared<editors::ChartingState>());
     chartingMode = true;
     DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), true);
 }

@@ -14,6 +14,7 @@
 #include "runtime/reflect/Reflect.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
+#include "source/overlays/DialogueBoxVexor.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ flixel::FlxSpriteRef fullScreen(std::int32_t color) {
 // [SECTION] story intros chosen by song
 bool PlayState::startStoryIntro(const std::string& song) {
     if (song == "senpai" || song == "roses" || song == "thorns") {
-        if (doof.isNull() && !rt::resolveClass("DialogueBox")) {
-            RT_LOG("No text-list dialogue box in this build: the intro of {} is skipped", song);
-            return false;
-        }
         schoolIntro(doof);
         return true;
     }
@@ -159,43 +156,32 @@ void PlayState::startDialogue(const rt::Value& dialogueFile, const rt::Value& so
         endIntro();
         return;
     }
-    const rt::ClassInfo* boxClass = rt::resolveClass("DialogueBoxVexor");
-    if (!boxClass) {
-        RT_LOG("No JSON dialogue box in this build: the dialogue is skipped");
+    if (!dialogueFile.isMap()) {
+        RT_LOG("The JSON dialogue box could not be made: the dialogue is skipped");
         endIntro();
         return;
     }
     inCutscene = true;
     precacheList->set("dialogue", "sound");
     precacheList->set("dialogueClose", "sound");
-    const rt::Value args[] = {dialogueFile, song.isString() ? song : rt::Value("")};
-    const rt::Value box = rt::createInstance(boxClass, std::span<const rt::Value>(args)).value;
-    auto sprite = box.asObjectOf<flixel::FlxSprite>();
-    if (!sprite) {
-        RT_LOG("The JSON dialogue box could not be made: the dialogue is skipped");
-        endIntro();
-        return;
-    }
-    vexorDialogue = box;
+    auto sprite = std::make_shared<DialogueBoxVexor>(dialogueFile.asMap(), song.isString() ? song.asString() : "");
+    vexorDialogue = rt::Value(std::static_pointer_cast<rt::Object>(sprite));
     sprite->scrollFactor->set(0, 0);
     std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
     const bool atEnd = endingSong;
-    rt::setField(box, "finishThing", rt::Value(rt::Function::make("finishThing", [self, atEnd](auto) {
-                     if (auto s = self.lock()) {
-                         s->vexorDialogue = rt::Value();
-                         if (atEnd) s->endSong();
-                         else s->startCountdown();
-                     }
-                     return rt::Value();
-                 })));
-    rt::setField(box, "nextDialogueThing", rt::Value(rt::Function::make("nextDialogueThing", [self](auto) {
-                     if (auto s = self.lock()) s->startNextDialogue();
-                     return rt::Value();
-                 })));
-    rt::setField(box, "skipDialogueThing", rt::Value(rt::Function::make("skipDialogueThing", [self](auto) {
-                     if (auto s = self.lock()) s->skipDialogue();
-                     return rt::Value();
-                 })));
+    sprite->finishThing = [self, atEnd] {
+        if (auto s = self.lock()) {
+            s->vexorDialogue = rt::Value();
+            if (atEnd) s->endSong();
+            else s->startCountdown();
+        }
+    };
+    sprite->nextDialogueThing = [self] {
+        if (auto s = self.lock()) s->startNextDialogue();
+    };
+    sprite->skipDialogueThing = [self] {
+        if (auto s = self.lock()) s->skipDialogue();
+    };
     if (camHUD) sprite->setCameras({camHUD});
     add(sprite);
 }

@@ -16,7 +16,6 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateJudgement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateNotes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateScripts.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlayStateSeams.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateStageBehaviours.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStateTank.cpp

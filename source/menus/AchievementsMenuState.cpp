@@ -9,7 +9,7 @@
 #include "source/shell/ClientPrefs.h"
 #include "source/shell/DiscordClient.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/MainMenuState.h"
 #include "source/widgets/ListSelection.h"
 
 std::int32_t AchievementsMenuState::curSelected = 0;
@@ -109,7 +109,7 @@ void AchievementsMenuState::update(double elapsed) {
     if (input->UI_DOWN_P()) changeSelection(1);
     if (input->BACK()) {
         playSound("cancelMenu");
-        switchState(ScreenLink::make("MainMenuState"));
+        switchState(std::make_shared<MainMenuState>());
     }
 }
 

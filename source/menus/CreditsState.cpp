@@ -19,7 +19,7 @@
 #include "source/shell/DiscordClient.h"
 #include "source/shell/ModMetadata.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/MainMenuState.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ void CreditsState::update(double elapsed) {
         if (input->BACK()) {
             if (colorTween) colorTween->cancel();
             playSound("cancelMenu");
-            switchState(ScreenLink::make("MainMenuState"));
+            switchState(std::make_shared<MainMenuState>());
             quitting = true;
         }
     }

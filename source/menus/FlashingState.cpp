@@ -8,7 +8,7 @@
 #include "platform/openfl/media/Sound.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/TitleState.h"
 
 bool FlashingState::leftState = false;
 
@@ -25,7 +25,7 @@ const char* const FlashingState::kWarning =
 
 namespace {
 
-void toTitle() { MusicBeatState::switchState(ScreenLink::make("TitleState")); }
+void toTitle() { MusicBeatState::switchState(std::make_shared<TitleState>()); }
 
 void playSound(std::string_view key) {
     if (auto sound = Paths::sound(key)) flixel::FlxG::sound->play(rt::Value(std::static_pointer_cast<rt::Object>(sound)));

@@ -16,14 +16,15 @@
 #include "source/shell/DiscordClient.h"
 #include "source/overlays/GameplayChangersSubstate.h"
 #include "source/shell/Highscore.h"
-#include "source/shell/LoadingLink.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
 #include "source/overlays/ResetScoreSubState.h"
-#include "source/shell/ScreenLink.h"
 #include "source/song/Song.h"
 #include "source/menus/StoryMenuState.h"
 #include "source/song/WeekData.h"
+#include "source/menus/MainMenuState.h"
+#include "source/menus/LoadingState.h"
+#include "source/editors/ChartingState.h"
 
 std::int32_t FreeplayState::curSelected = 0;
 std::string FreeplayState::lastDifficultyName;
@@ -304,7 +305,7 @@ void FreeplayState::update(double elapsed) {
         persistentUpdate = false;
         if (colorTween) colorTween->cancel();
         playSound("cancelMenu");
-        switchState(ScreenLink::make("MainMenuState"));
+        switchState(std::make_shared<MainMenuState>());
     }
 
     if (ctrl) {
@@ -335,11 +336,11 @@ void FreeplayState::acceptSong(bool toEditor) {
     RT_LOG("CURRENT WEEK: {}", WeekData::getWeekFileName().toString());
     if (colorTween) colorTween->cancel();
 
-    flixel::FlxStateRef next;
     // SHIFT-accept opens the chart editor on this chart.
-    if (toEditor) next = LoadingLink::screen("editors.ChartingState", "the chart editor");
-    if (!next) next = ScreenLink::make("PlayState");
-    LoadingLink::loadAndSwitchState(next, false);
+    flixel::FlxStateRef next;
+    if (toEditor) next = std::make_shared<editors::ChartingState>();
+    else next = std::make_shared<PlayState>();
+    LoadingState::loadAndSwitchState(next, false);
 
     if (auto music = flixel::FlxG::sound ? flixel::FlxG::sound->music : nullptr) music->setVolume(0);
     destroyFreeplayVocals();

@@ -19,7 +19,7 @@
 #include "runtime/fs/FileSystem.h"
 #include "runtime/log/Log.h"
 #include "source/shell/Paths.h"
-#include "source/gameplay/PlayState.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/song/StageData.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string songName() {
-    const rt::Value name = PlayState::SONG ? PlayState::SONG->get("song") : rt::Value();
+    const rt::Value name = PlayStateStatics::SONG ? PlayStateStatics::SONG->get("song") : rt::Value();
     return name.isString() ? name.asString() : std::string();
 }
 

@@ -21,9 +21,15 @@
 #include "source/song/Conductor.h"
 #include "source/shell/CoolUtil.h"
 #include "source/shell/DiscordClient.h"
-#include "source/shell/LoadingLink.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/editors/MasterEditorMenu.h"
+#include "source/menus/TitleState.h"
+#include "source/menus/StoryMenuState.h"
+#include "source/menus/FreeplayState.h"
+#include "source/options/OptionsState.h"
+#include "source/menus/ModsMenuState.h"
+#include "source/menus/AchievementsMenuState.h"
+#include "source/menus/CreditsState.h"
 
 std::string MainMenuState::vexorEngineVersion = "0.1.0";
 std::int32_t MainMenuState::curSelected = 0;
@@ -176,9 +182,8 @@ void MainMenuState::update(double elapsed) {
             accept();
         } else if (!selectedSomethin && FlxG::keys && FlxG::keys->anyJustPressed(debugKeys)) {
             selectedSomethin = true;
-            // The editor key opens the editor hub, reached by name through the loading step.
-            if (auto hub = LoadingLink::screen("editors.MasterEditorMenu", "the editor hub")) switchState(hub);
-            else selectedSomethin = false;
+            // The editor key opens the editor hub.
+            switchState(std::make_shared<editors::MasterEditorMenu>());
         }
     }
     MusicBeatState::update(elapsed);
@@ -187,7 +192,7 @@ void MainMenuState::update(double elapsed) {
 void MainMenuState::goBack() {
     selectedSomethin = true;
     playSound("cancelMenu");
-    switchState(ScreenLink::make("TitleState"));
+    switchState(std::make_shared<TitleState>());
 }
 
 void MainMenuState::accept() {
@@ -222,13 +227,12 @@ void MainMenuState::accept() {
 void MainMenuState::goToSelectedMenu() {
     const std::string& row = optionShit[static_cast<std::size_t>(curSelected)];
     flixel::FlxStateRef next;
-    if (row == "story_mode") next = ScreenLink::make("StoryMenuState");
-    else if (row == "freeplay") next = ScreenLink::make("FreeplayState");
-    // The other rows' screens are reached by name through the loading step.
-    else if (row == "options") next = LoadingLink::screen("options.OptionsState", "the options hub");
-    else if (row == "mods") next = LoadingLink::screen("ModsMenuState", "the mods menu");
-    else if (row == "awards") next = LoadingLink::screen("AchievementsMenuState", "the awards screen");
-    else if (row == "credits") next = LoadingLink::screen("CreditsState", "the credits screen");
+    if (row == "story_mode") next = std::make_shared<StoryMenuState>();
+    else if (row == "freeplay") next = std::make_shared<FreeplayState>();
+    else if (row == "options") next = std::make_shared<options::OptionsState>();
+    else if (row == "mods") next = std::make_shared<ModsMenuState>();
+    else if (row == "awards") next = std::make_shared<AchievementsMenuState>();
+    else if (row == "credits") next = std::make_shared<CreditsState>();
     if (next) switchState(next);
 }
 

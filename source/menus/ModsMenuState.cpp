@@ -26,9 +26,9 @@
 #include "source/shell/DiscordClient.h"
 #include "source/menus/FreeplayState.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
 #include "source/menus/TitleState.h"
 #include "source/song/WeekData.h"
+#include "source/menus/MainMenuState.h"
 
 std::int32_t ModsMenuState::curSelected = 0;
 
@@ -380,7 +380,7 @@ void ModsMenuState::leave() {
         if (auto camera = FlxG::camera()) camera->fade(static_cast<std::int32_t>(0xFF000000), 0.5, false, [] { FlxG::resetGame(); });
         else FlxG::resetGame();
     } else {
-        switchState(ScreenLink::make("MainMenuState"));
+        switchState(std::make_shared<MainMenuState>());
     }
 }
 

@@ -6,7 +6,8 @@
 #include "platform/openfl/media/Sound.h"
 #include "source/shell/CoolUtil.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/MainMenuState.h"
+#include "source/menus/TitleState.h"
 
 bool OutdatedState::leftState = false;
 
@@ -32,7 +33,7 @@ void OutdatedState::create() {
     add(bg);
 
     warnText = std::make_shared<flixel::FlxText>(0, 0, flixel::FlxG::width,
-                                                 noticeText(ScreenLink::engineVersion(), ScreenLink::updateVersion()), 32);
+                                                 noticeText(MainMenuState::vexorEngineVersion, TitleState::updateVersion), 32);
     warnText->setFormat("VCR OSD Mono", 32, static_cast<std::int32_t>(0xFFFFFFFF), "center");
     warnText->y = (flixel::FlxG::height - warnText->height) / 2;
     add(warnText);
@@ -52,7 +53,7 @@ void OutdatedState::update(double elapsed) {
                 flixel::FlxG::sound->play(rt::Value(std::static_pointer_cast<rt::Object>(sound)));
             flixel::TweenOptions options;
             options.onComplete = [](flixel::FlxTween&) {
-                MusicBeatState::switchState(ScreenLink::make("MainMenuState"));
+                MusicBeatState::switchState(std::make_shared<MainMenuState>());
             };
             flixel::FlxTween::tween(rt::Value(std::static_pointer_cast<rt::Object>(warnText)),
                                     flixel::TweenTargets{{"alpha", 0}}, 1, options);

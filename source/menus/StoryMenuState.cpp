@@ -15,12 +15,13 @@
 #include "source/shell/DiscordClient.h"
 #include "source/shell/Highscore.h"
 #include "source/overlays/GameplayChangersSubstate.h"
-#include "source/shell/LoadingLink.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
 #include "source/overlays/ResetScoreSubState.h"
-#include "source/shell/ScreenLink.h"
 #include "source/song/Song.h"
+#include "source/menus/MainMenuState.h"
+#include "source/menus/LoadingState.h"
+#include "source/menus/FreeplayState.h"
 
 std::int32_t StoryMenuState::curWeek = 0;
 std::string StoryMenuState::lastDifficultyName;
@@ -264,7 +265,7 @@ void StoryMenuState::update(double elapsed) {
     if (input && input->BACK() && !movedBack && !selectedWeek) {
         playSound("cancelMenu");
         movedBack = true;
-        switchState(ScreenLink::make("MainMenuState"));
+        switchState(std::make_shared<MainMenuState>());
     }
 
     MusicBeatState::update(elapsed);
@@ -311,9 +312,8 @@ void StoryMenuState::selectWeek() {
     PlayState::campaignMisses = 0;
 
     std::make_shared<flixel::FlxTimer>()->start(1, [](flixel::FlxTimer&) {
-        LoadingLink::loadAndSwitchState(ScreenLink::make("PlayState"), true);
-        if (const rt::ClassInfo* freeplay = rt::resolveClass("FreeplayState"))
-            rt::callStatic(freeplay, "destroyFreeplayVocals", {});
+        LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+        FreeplayState::destroyFreeplayVocals();
     });
 }
 

@@ -38,9 +38,10 @@
 #include "source/shell/Highscore.h"
 #include "source/shell/Paths.h"
 #include "source/input/PlayerSettings.h"
-#include "source/shell/ScreenLink.h"
 #include "source/menus/StoryMenuState.h"
 #include "source/song/WeekData.h"
+#include "source/menus/MainMenuState.h"
+#include "source/menus/OutdatedState.h"
 
 namespace {
 // FlxKey codes, written out so the statics need no other static at start-up.
@@ -319,7 +320,8 @@ void TitleState::update(double elapsed) {
             transitioning = true;
             const bool toNotice = mustUpdate;
             std::make_shared<flixel::FlxTimer>()->start(1, [toNotice](flixel::FlxTimer&) {
-                MusicBeatState::switchState(ScreenLink::make(toNotice ? "OutdatedState" : "MainMenuState"));
+                if (toNotice) MusicBeatState::switchState(std::make_shared<OutdatedState>());
+                else MusicBeatState::switchState(std::make_shared<MainMenuState>());
                 closedState = true;
             });
         }

@@ -18,13 +18,14 @@
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
 #include "runtime/text/Strings.h"
+#include "source/animateatlas/AtlasFrameMaker.h"
 #include "source/objects/CharacterFile.h"
 #include "source/shell/ClientPrefs.h"
 #include "source/song/Conductor.h"
 #include "source/shell/ContentError.h"
 #include "source/shell/ContentPath.h"
 #include "source/shell/Paths.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayState.h"
 #include "source/song/Song.h"
 #include "source/objects/TankmenBG.h"
 
@@ -32,7 +33,12 @@ namespace {
 
 constexpr const char* kTag = "CHARACTER";
 constexpr const char* kSpeaker = "pico-speaker";
-constexpr const char* kAtlasMaker = "animateatlas.AtlasFrameMaker";
+
+// The live gameplay screen's playback rate; 1 without a live screen.
+double livePlaybackRate() {
+    const auto& screen = PlayState::instance;
+    return screen && !screen->isDestroyed() ? screen->playbackRate : 1;
+}
 
 // True when content file [relative] (under images/ or characters/) exists for the mods (the
 // path Paths.modFolders finds), as the asset path on disk, or in the engine's asset libraries.
@@ -182,18 +188,7 @@ void Character::loadFrames(const std::string& key) {
     const bool packer = contentFileExists("images/" + key + ".txt");
     const bool textureAtlas = contentFileExists("images/" + key + "/Animation.json");
     if (textureAtlas) {
-        // The atlas player is reached by name, so characters build and run without it.
-        const rt::ClassInfo* maker = rt::resolveClass(kAtlasMaker);
-        if (!maker) {
-            RT_LOG("{}: [images/{}] is a texture-atlas folder, but {} is not available; no image", kTag, key,
-                   kAtlasMaker);
-            frames = nullptr;
-            return;
-        }
-        const rt::Value args[] = {rt::Value(key), rt::Value(), rt::Value(false)};
-        rt::CallResult made = rt::callStatic(maker, "construct", args);
-        if (!made.ok()) RT_LOG("{}: [images/{}] {}", kTag, key, rt::describe(made, kAtlasMaker, "construct"));
-        frames = made.ok() ? rt::fromValue<flixel::FlxFramesCollectionRef>(made.value) : nullptr;
+        frames = animateatlas::AtlasFrameMaker::construct(key);
     } else if (packer) {
         frames = Paths::getPackerAtlas(key);
     } else {
@@ -210,7 +205,7 @@ bool Character::currentFinished() const { return animation->finished(); }
 void Character::update(double elapsed) {
     if (!debugMode && animation->curAnim()) {
         if (heyTimer > 0) {
-            heyTimer -= elapsed * PlayStateLink::playbackRate();
+            heyTimer -= elapsed * livePlaybackRate();
             if (heyTimer <= 0) {
                 const std::string name = currentName();
                 if ((specialAnim && name == "hey") || name == "cheer") {
@@ -313,7 +308,7 @@ void Character::recalculateDanceIdle() {
 
 void Character::loadMappedAnims() {
     if (!animationNotes) animationNotes = std::make_shared<rt::Array>();
-    const rt::MapRef song = PlayStateLink::song();
+    const rt::MapRef song = PlayState::SONG;
     if (!song) {
         // A preview (editor, options) without a loaded chart: nothing to shoot at.
         RT_LOG("{}: [{}] no chart is loaded; no speaker notes", kTag, curCharacter);

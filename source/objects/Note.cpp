@@ -12,20 +12,12 @@
 #include "source/song/Conductor.h"
 #include "source/shell/ContentPath.h"
 #include "source/shell/Paths.h"
-#include "source/song/PlayStateLink.h"
+#include "source/editors/ChartingState.h"
+#include "source/gameplay/PlayState.h"
 
 double Note::swagWidth = 112;
 
 namespace {
-
-// The chart editor's grid cell side, read by name (40 while the editor is not registered).
-double gridSize() {
-    if (const rt::ClassInfo* editor = rt::resolveClass("editors.ChartingState")) {
-        const rt::Value v = rt::getStatic(editor, "GRID_SIZE");
-        if (v.isNumber()) return v.toFloat();
-    }
-    return 40;
-}
 
 // The text of [v], "" for null.
 std::string textOf(const rt::Value& v) { return v.isNull() ? "" : rt::toText(v); }
@@ -65,7 +57,7 @@ Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote
     isSustainNote = sustainNote;
     inEditor = editor;
 
-    x += (ClientPrefs::middleScroll ? PlayStateLink::strumXMiddleScroll() : PlayStateLink::strumX()) + 50;
+    x += (ClientPrefs::middleScroll ? PlayState::STRUM_X_MIDDLESCROLL : PlayState::STRUM_X) + 50;
     // Off-screen until the gameplay screen places it.
     y -= 2000;
     strumTime = time;
@@ -96,7 +88,7 @@ Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote
         animation->play(colour(noteData % 4) + "holdend");
         updateHitbox();
         offsetX -= width / 2;
-        const bool pixel = PlayStateLink::isPixelStage();
+        const bool pixel = PlayState::isPixelStage;
         if (pixel) offsetX += 30;
 
         if (prev->isSustainNote) {
@@ -104,7 +96,7 @@ Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote
             // stretched over one step of the song at the current scroll speed.
             prev->animation->play(prev->colour(prev->noteData % 4) + "hold");
             double factor = Conductor::stepCrochet / 100 * 1.05;
-            if (auto speed = PlayStateLink::songSpeed()) factor *= *speed;
+            if (PlayState::instance && !PlayState::instance->isDestroyed()) factor *= PlayState::instance->songSpeed;
             if (pixel) {
                 factor *= 1.19;
                 factor *= 6 / height;
@@ -115,7 +107,7 @@ Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote
             prev->updateHitbox();
         }
         if (pixel) {
-            scale->y *= PlayStateLink::daPixelZoom();
+            scale->y *= PlayState::daPixelZoom;
             updateHitbox();
         }
     }
@@ -146,7 +138,8 @@ std::string Note::colour(std::int64_t lane) const {
 void Note::set_noteType(rt::Value value) {
     // A String field: anything but null is kept as its text.
     if (!value.isNull() && !value.isString()) value = rt::Value(rt::toText(value));
-    noteSplashTexture = PlayStateLink::splashSkin().empty() ? rt::Value() : rt::Value(PlayStateLink::splashSkin());
+    const std::string splashSkin = PlayState::splashSkin();
+    noteSplashTexture = splashSkin.empty() ? rt::Value() : rt::Value(splashSkin);
     const rt::ArrayRef& hsv = ClientPrefs::arrowHSV;
     if (colorSwap && noteData >= 0 && hsv && noteData < static_cast<std::int64_t>(hsv->size())) {
         const rt::Value entry = (*hsv)[static_cast<std::size_t>(noteData)];
@@ -227,7 +220,7 @@ void Note::resizeByRatio(double ratio) {
 
 void Note::reloadNote(const std::string& prefix, const std::string& skinArg, const std::string& suffix) {
     std::string skin = skinArg;
-    if (skin.empty()) skin = PlayStateLink::arrowSkin();
+    if (skin.empty()) skin = PlayState::arrowSkin();
     // Skin names come from charts and scripts: one that would leave the image folders is
     // refused (logged) and the default skin is used.
     if (skin.empty() || !ContentPath::isSafe(skin, "NOTE")) skin = "NOTE_assets";
@@ -240,8 +233,8 @@ void Note::reloadNote(const std::string& prefix, const std::string& skinArg, con
     parts.back() = prefix + parts.back() + suffix;
     const std::string path = rt::str::join(parts, "/");
 
-    if (PlayStateLink::isPixelStage()) {
-        const double zoom = PlayStateLink::daPixelZoom();
+    if (PlayState::isPixelStage) {
+        const double zoom = PlayState::daPixelZoom;
         const std::string image = "pixelUI/" + path + (isSustainNote ? "ENDS" : "");
         const rt::Value graphic = sharedSkin("image:" + image, [&] { return rt::Value(Paths::image(image)); });
         loadGraphic(graphic);
@@ -268,7 +261,7 @@ void Note::reloadNote(const std::string& prefix, const std::string& skinArg, con
     if (hadAnim) animation->play(animName, true);
 
     if (inEditor) {
-        setGraphicSize(gridSize(), gridSize());
+        setGraphicSize(editors::ChartingState::GRID_SIZE, editors::ChartingState::GRID_SIZE);
         updateHitbox();
     }
 }

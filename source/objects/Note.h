@@ -3,9 +3,9 @@
 // variant), applies the effects of its built-in note type, and each frame works out whether it
 // can be hit, is too late, or has been sung by the opponent. The gameplay screen and the chart
 // editor create notes and move them; scripts read and write every field by name.
-// Reads the settings (ClientPrefs), the song clock (Conductor), the asset paths (Paths) and, by
-// name, the gameplay screen (PlayStateLink) and the chart editor's grid size; without a gameplay
-// screen or chart it uses the default skin and plain values.
+// Reads the settings (ClientPrefs), the song clock (Conductor), the asset paths (Paths), the
+// gameplay screen's statics and live screen, and the chart editor's grid size; without a
+// gameplay screen or chart it uses the default skin and plain values.
 #pragma once
 
 #include <array>

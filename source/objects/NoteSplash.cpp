@@ -7,13 +7,13 @@
 #include "source/shell/ContentPath.h"
 #include "source/objects/Note.h"
 #include "source/shell/Paths.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayStateStatics.h"
 
 namespace {
 
 // The chart's splash skin when it names one, else the default.
 std::string defaultSkin() {
-    const std::string chartSkin = PlayStateLink::splashSkin();
+    const std::string chartSkin = PlayStateStatics::splashSkin();
     return chartSkin.empty() ? "noteSplashes" : chartSkin;
 }
 

@@ -9,14 +9,14 @@
 #include "source/shell/ContentPath.h"
 #include "source/objects/Note.h"
 #include "source/shell/Paths.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayStateStatics.h"
 
 StrumNote::StrumNote(double nx, double ny, std::int32_t leData, std::int32_t side) : FlxSprite(nx, ny) {
     shader = colorSwap->shader;
     player = side;
     noteData = leData;
 
-    const std::string chartSkin = PlayStateLink::arrowSkin();
+    const std::string chartSkin = PlayStateStatics::arrowSkin();
     texture = chartSkin.size() > 1 ? chartSkin : std::string("NOTE_assets");
     scrollFactor->set(0, 0);
 }
@@ -35,14 +35,14 @@ void StrumNote::reloadNote() {
     const std::string skin = ContentPath::isSafe(texture.get(), "STRUM") ? texture.get() : std::string("NOTE_assets");
     const std::int64_t lane = std::llabs(noteData);
 
-    if (PlayStateLink::isPixelStage()) {
+    if (PlayStateStatics::isPixelStage) {
         const rt::Value graphic(Paths::image("pixelUI/" + skin));
         loadGraphic(graphic);
         const double cellW = width / 4;
         const double cellH = height / 5;
         loadGraphic(graphic, true, static_cast<int>(std::floor(cellW)), static_cast<int>(std::floor(cellH)));
         antialiasing = false;
-        setGraphicSize(std::trunc(width * PlayStateLink::daPixelZoom()));
+        setGraphicSize(std::trunc(width * PlayStateStatics::daPixelZoom));
 
         animation->add("green", {6});
         animation->add("red", {7});
@@ -116,7 +116,7 @@ void StrumNote::update(double elapsed) {
             resetAnim = 0;
         }
     }
-    if (animation->name() == "confirm" && !PlayStateLink::isPixelStage()) centerOrigin();
+    if (animation->name() == "confirm" && !PlayStateStatics::isPixelStage) centerOrigin();
     FlxSprite::update(elapsed);
 }
 

@@ -2,7 +2,7 @@
 // It rests on "static" in the atlas colours, shows "pressed" while its key is held without a
 // note and "confirm" on a hit; only those two take the player's arrow colour. resetAnim counts
 // down to a return to "static" (the opponent's and bot play's confirms). Reads the settings, the
-// asset paths and, by name, the gameplay screen's skin and pixel-stage statics (PlayStateLink).
+// asset paths and the gameplay screen's skin and pixel-stage statics (PlayStateStatics.h).
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,8 @@ namespace options {
 
 namespace {
 
+// An option names the setting it edits ([variable]), so it reads and writes that static of
+// ClientPrefs by name.
 const rt::ClassInfo* prefsClass() { return rt::resolveClass("ClientPrefs"); }
 
 std::string normalised(std::string t) {

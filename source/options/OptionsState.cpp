@@ -5,7 +5,8 @@
 #include "source/shell/ClientPrefs.h"
 #include "source/shell/DiscordClient.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/LoadingState.h"
+#include "source/menus/MainMenuState.h"
 #include "source/options/ControlsSubState.h"
 #include "source/options/GameplaySettingsSubState.h"
 #include "source/options/GraphicsSettingsSubState.h"
@@ -70,13 +71,7 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
     } else if (label == "Graphics") {
         openSubState(std::make_shared<GraphicsSettingsSubState>());
     } else if (label == "Adjust Delay and Combo") {
-        auto next = std::make_shared<NoteOffsetState>();
-        const rt::Value args[] = {rt::Value(std::static_pointer_cast<rt::Object>(next)), rt::Value(false)};
-        const rt::ClassInfo* loading = rt::resolveClass("LoadingState");
-        if (!loading || !rt::callStatic(loading, "loadAndSwitchState", args).ok()) {
-            RT_LOG("OPTIONS: no loading step available; switching to the calibration screen directly");
-            MusicBeatState::switchState(next);
-        }
+        LoadingState::loadAndSwitchState(std::make_shared<NoteOffsetState>(), false);
     }
 }
 
@@ -88,7 +83,7 @@ void OptionsState::update(double elapsed) {
     if (input->UI_DOWN_P()) changeSelection(1);
     if (input->BACK()) {
         playMenuSound("cancelMenu");
-        MusicBeatState::switchState(ScreenLink::make("MainMenuState"));
+        MusicBeatState::switchState(std::make_shared<MainMenuState>());
     }
     if (input->ACCEPT() && curSelected >= 0 && curSelected < static_cast<std::int32_t>(options.size()))
         openSelectedSubstate(options[static_cast<std::size_t>(curSelected)]);

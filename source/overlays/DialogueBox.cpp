@@ -10,7 +10,7 @@
 #include "runtime/text/Strings.h"
 #include "source/input/Controls.h"
 #include "source/shell/Paths.h"
-#include "source/gameplay/PlayState.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/input/PlayerSettings.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string lower(std::string s) {
 
 // Scales a pixel-art sprite to 6 × 0.9 of its width.
 void pixelScale(flixel::FlxSprite& s) {
-    s.setGraphicSize(static_cast<int>(s.width * PlayState::daPixelZoom * 0.9));
+    s.setGraphicSize(static_cast<int>(s.width * PlayStateStatics::daPixelZoom * 0.9));
     s.updateHitbox();
 }
 
@@ -51,7 +51,7 @@ constexpr SongArt kArt[] = {
 
 DialogueBox::DialogueBox(bool, const std::vector<std::string>& list) {
     using flixel::FlxG;
-    const rt::Value name = PlayState::SONG ? PlayState::SONG->get("song") : rt::Value();
+    const rt::Value name = PlayStateStatics::SONG ? PlayStateStatics::SONG->get("song") : rt::Value();
     song_ = lower(name.isNull() ? std::string() : rt::toText(name));
 
     if (song_ == "senpai" || song_ == "thorns") {

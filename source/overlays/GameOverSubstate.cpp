@@ -12,7 +12,8 @@
 #include "source/song/Conductor.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/FreeplayState.h"
+#include "source/menus/StoryMenuState.h"
 #include "source/song/WeekData.h"
 
 std::shared_ptr<GameOverSubstate> GameOverSubstate::instance;
@@ -96,8 +97,8 @@ void GameOverSubstate::update(double elapsed) {
         PlayState::seenCutscene = false;
         PlayState::chartingMode = false;
         WeekData::loadTheFirstEnabledMod();
-        if (auto menu = ScreenLink::make(PlayState::isStoryMode ? "StoryMenuState" : "FreeplayState"))
-            MusicBeatState::switchState(menu);
+        if (PlayState::isStoryMode) MusicBeatState::switchState(std::make_shared<StoryMenuState>());
+        else MusicBeatState::switchState(std::make_shared<FreeplayState>());
         FlxG::sound->playMusic(asValue(Paths::music("freakyMenu")));
         hook("onGameOverConfirm", {rt::Value(false)});
     }

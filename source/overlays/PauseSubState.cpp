@@ -23,7 +23,8 @@
 #include "source/song/MusicBeatState.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/FreeplayState.h"
+#include "source/menus/StoryMenuState.h"
 #include "source/song/Song.h"
 #include "source/song/WeekData.h"
 
@@ -227,8 +228,8 @@ void PauseSubState::accept() {
         PlayState::deathCounter = 0;
         PlayState::seenCutscene = false;
         WeekData::loadTheFirstEnabledMod();
-        if (auto menu = ScreenLink::make(PlayState::isStoryMode ? "StoryMenuState" : "FreeplayState"))
-            MusicBeatState::switchState(menu);
+        if (PlayState::isStoryMode) MusicBeatState::switchState(std::make_shared<StoryMenuState>());
+        else MusicBeatState::switchState(std::make_shared<FreeplayState>());
         PlayState::cancelMusicFadeTween();
         FlxG::sound->playMusic(asValue(Paths::music("rainyVeldor")));
         PlayState::changedDifficulty = false;

@@ -12,6 +12,7 @@
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/gameplay/PlayState.h"
+#include "source/overlays/GameOverSubstate.h"
 #include "source/scripting/TunekoLua.h"
 #include "source/scripting/TunekoLuaCallbacks.h"
 
@@ -44,10 +45,7 @@ rt::Value mapEntryOrField(const rt::Value& v, const std::string& name) {
 rt::Value TunekoLua::getInstance() {
     const auto& screen = PlayState::instance;
     if (!screen) return rt::Value();
-    if (screen->isDead) {
-        const rt::ClassInfo* gameOver = rt::resolveClass("GameOverSubstate");
-        return gameOver ? rt::getStatic(gameOver, "instance") : rt::Value();
-    }
+    if (screen->isDead) return rt::Value(GameOverSubstate::instance);
     return rt::Value(screen);
 }
 
@@ -243,6 +241,7 @@ void addPropertyBodies(Bodies& b) {
         rt::callMethod(collection, "remove", {rt::getIndex(collection, index)});
         return rt::Value();
     };
+    // The two class-property calls name their class as scripts see it.
     b.def(36, "getPropertyFromClass", "s,s") = [](Call& c) -> rt::Value {
         const rt::ClassInfo* cls = rt::resolveClass(c.str(0));
         if (!cls) return c.orNil(rt::Value());

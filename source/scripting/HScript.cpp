@@ -6,11 +6,12 @@
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayState.h"
 
 namespace {
 
-// The class registered under [fullName] as a value, or null while nothing registered it.
+// The class registered under [fullName] as a value, or null for an unknown name: snippets
+// reach classes by their script-visible names.
 rt::Value classValue(std::string_view fullName) {
     const rt::ClassInfo* cls = rt::resolveClass(fullName);
     return cls ? rt::Value(cls) : rt::Value();
@@ -18,8 +19,8 @@ rt::Value classValue(std::string_view fullName) {
 
 // The `variables` map of the gameplay screen live now (looked up on every call), or null.
 rt::Value liveVariables() {
-    rt::Value screen = PlayStateLink::instance();
-    return screen.isNull() ? rt::Value() : rt::getField(screen, "variables");
+    if (PlayState::liveInstance().isNull()) return rt::Value();
+    return rt::Value(PlayState::instance->variables);
 }
 
 const rt::Value& argAt(std::span<const rt::Value> args, std::size_t i) {
@@ -66,7 +67,7 @@ HScript::HScript() : interp_(hscript::Interp::create()) {
     vars.set("FlxTween", classValue("flixel.tweens.FlxTween"));
     vars.set("FlxEase", classValue("flixel.tweens.FlxEase"));
     vars.set("PlayState", classValue("PlayState"));
-    vars.set("game", PlayStateLink::instance());
+    vars.set("game", PlayState::liveInstance());
     vars.set("Paths", classValue("Paths"));
     vars.set("Conductor", classValue("Conductor"));
     vars.set("ClientPrefs", classValue("ClientPrefs"));

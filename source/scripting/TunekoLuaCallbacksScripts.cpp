@@ -25,6 +25,7 @@
 #include "source/song/MusicBeatState.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
+#include "source/menus/LoadingState.h"
 #include "source/song/Song.h"
 #include "source/scripting/TunekoLua.h"
 #include "source/scripting/TunekoLuaCallbacks.h"
@@ -215,6 +216,7 @@ void addScriptBodies(Bodies& b) {
         try {
             const std::string package = c.str(1);
             const std::string fullName = package.empty() ? c.str(0) : package + "." + c.str(0);
+            // Scripts name the class to expose by its script-visible name.
             const rt::ClassInfo* cls = rt::resolveClass(fullName);
             TunekoLua::hscript->variables()->set(c.str(0), cls ? rt::Value(cls) : rt::Value());
         } catch (const std::exception& e) {
@@ -240,14 +242,7 @@ void addScriptBodies(Bodies& b) {
         PlayState::SONG = chart;
         PlayState::storyDifficulty = difficulty;
         screen->persistentUpdate = false;
-        flixel::FlxStateRef next = std::make_shared<PlayState>();
-        if (const rt::ClassInfo* loading = rt::resolveClass("LoadingState")) {
-            const rt::Value args[] = {rt::Value(next), rt::Value(true)};
-            rt::CallResult r = rt::callStatic(loading, "getNextState", args);
-            if (r.ok())
-                if (auto state = r.value.asObjectOf<flixel::FlxState>()) next = state;
-        }
-        MusicBeatState::switchState(next);
+        MusicBeatState::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), true));
         if (auto music = flixel::FlxG::sound ? flixel::FlxG::sound->music : nullptr) {
             music->pause();
             music->setVolume(0);

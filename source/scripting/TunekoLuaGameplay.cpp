@@ -19,6 +19,8 @@
 #include "source/song/MusicBeatState.h"
 #include "source/shell/Paths.h"
 #include "source/menus/StoryMenuState.h"
+#include "source/overlays/DialogueBoxVexor.h"
+#include "source/overlays/PauseSubState.h"
 #include "source/scripting/TunekoLuaShared.h"
 #include "source/song/WeekData.h"
 
@@ -27,28 +29,6 @@ namespace luacallbacks {
 namespace {
 
 constexpr std::int32_t kGreen = static_cast<std::int32_t>(0xFF008000);
-
-// A method of the screen or a static of a class called by name; false (and a log line) when
-// the build has none of that name.
-bool callOnScreen(const std::string& method, std::initializer_list<rt::Value> args) {
-    const rt::CallResult r = rt::callMethod(rt::Value(game()), method, args);
-    if (!r.ok()) RT_LOG("LUA: PlayState.{} is not available", method);
-    return r.ok();
-}
-
-rt::CallResult callStaticOf(const char* className, const char* method, std::initializer_list<rt::Value> args) {
-    const rt::ClassInfo* cls = rt::resolveClass(className);
-    if (!cls) {
-        RT_LOG("LUA: {}.{} is not available", className, method);
-        rt::CallResult none;
-        none.status = rt::CallResult::Status::NoSuchClass;
-        return none;
-    }
-    const std::vector<rt::Value> list(args);
-    rt::CallResult r = rt::callStatic(cls, method, list);
-    if (!r.ok()) RT_LOG("LUA: {}.{} is not available", className, method);
-    return r;
-}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
@@ -106,14 +86,14 @@ void addGameplayBodies(Bodies& b) {
 
     b.def(88, "triggerEvent", "s,d,d") = [](Call& c) -> rt::Value {
         if (game()) {
-            const auto text = [&c](std::size_t i) { return rt::Value(c.isNull(i) ? std::string() : rt::toText(c.value(i))); };
-            callOnScreen("triggerEventNote", {rt::Value(c.str(0)), text(1), text(2)});
+            const auto text = [&c](std::size_t i) { return c.isNull(i) ? std::string() : rt::toText(c.value(i)); };
+            game()->triggerEventNote(c.str(0), text(1), text(2));
         }
         return true;
     };
     b.def(91, "restartSong", "b=false") = [](Call& c) -> rt::Value {
         if (game()) game()->persistentUpdate = false;
-        callStaticOf("PauseSubState", "restartSong", {rt::Value(c.flag(0))});
+        PauseSubState::restartSong(c.flag(0));
         return true;
     };
     b.def(92, "exitSong", "b=false") = [](Call& c) -> rt::Value {
@@ -190,10 +170,10 @@ void addGameplayBodies(Bodies& b) {
                 screen->startCountdown();
             return false;
         }
-        const rt::CallResult parsed = callStaticOf("DialogueBoxVexor", "parseDialogue", {rt::Value(path)});
-        const rt::Value lines = parsed.ok() ? rt::getField(parsed.value, "dialogue") : rt::Value();
+        const rt::MapRef parsed = DialogueBoxVexor::parseDialogue(path);
+        const rt::Value lines = parsed ? parsed->get("dialogue") : rt::Value();
         if (lines.isArray() && !lines.asArray()->empty()) {
-            callOnScreen("startDialogue", {parsed.value, c.isNull(1) ? rt::Value() : rt::Value(c.str(1))});
+            screen->startDialogue(rt::Value(parsed), c.isNull(1) ? rt::Value() : rt::Value(c.str(1)));
             c.script.luaTrace("startDialogue: Successfully loaded dialogue", false, false, kGreen);
             return true;
         }
@@ -202,7 +182,7 @@ void addGameplayBodies(Bodies& b) {
     };
     b.def(144, "startVideo", "s") = [](Call& c) -> rt::Value {
         if (rt::fs::isFile(Paths::video(c.str(0)))) {
-            if (game()) callOnScreen("startVideo", {rt::Value(c.str(0))});
+            if (game()) game()->startVideo(c.str(0));
             return true;
         }
         c.script.luaTrace("startVideo: Video file not found: " + c.str(0), false, false, kRedColor);

@@ -13,7 +13,7 @@
 #include "source/shell/CoolUtil.h"
 #include "source/shell/Paths.h"
 #include "source/gameplay/PlayState.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/MainMenuState.h"
 #include "source/scripting/TunekoLua.h"
 #include "source/song/WeekData.h"
 
@@ -89,7 +89,7 @@ void TunekoLua::publishGlobals() {
     set("rating", 0);
     set("ratingName", "");
     set("ratingFC", "");
-    set("version", trimmed(ScreenLink::engineVersion()));
+    set("version", trimmed(MainMenuState::vexorEngineVersion));
     set("inGameOver", false);
     set("mustHitSection", false);
     set("altAnim", false);

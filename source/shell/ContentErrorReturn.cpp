@@ -9,8 +9,10 @@
 #include "platform/lime/app/Application.h"
 #include "runtime/log/CrashHandler.h"
 #include "runtime/log/Log.h"
+#include "source/editors/ChartingState.h"
+#include "source/menus/FreeplayState.h"
+#include "source/menus/StoryMenuState.h"
 #include "source/shell/ContentError.h"
-#include "source/shell/ScreenLink.h"
 
 namespace {
 
@@ -35,6 +37,14 @@ Seen& seen() {
 template <std::size_t N>
 bool listed(const char* const (&names)[N], std::string_view name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// A fresh copy of the song menu [name] (one of kSongMenus).
+flixel::FlxStateRef makeSongMenu(std::string_view name) {
+    if (name == "StoryMenuState") return std::make_shared<StoryMenuState>();
+    if (name == "FreeplayState") return std::make_shared<FreeplayState>();
+    if (name == "editors.ChartingState") return std::make_shared<editors::ChartingState>();
+    return nullptr;
 }
 
 }  // namespace
@@ -84,7 +94,7 @@ std::string ContentErrorReturn::returnTarget() {
 bool ContentErrorReturn::recover(const ContentError& error) {
     const std::string target = returnTarget();
     if (target.empty()) return false;
-    flixel::FlxStateRef menu = ScreenLink::make(target);
+    flixel::FlxStateRef menu = makeSongMenu(target);
     if (!menu) return false;
     rt::reportError(error);
     RT_LOG("content error: back to {}", target);

@@ -12,20 +12,13 @@
 #include "runtime/reflect/Reflect.h"
 #include "runtime/text/Regex.h"
 #include "runtime/text/Strings.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/shell/Paths.h"
 
 namespace {
 
 rt::ArrayRef builtInDifficulties() {
     return std::make_shared<rt::Array>(rt::Array{rt::Value("Easy"), rt::Value("Normal"), rt::Value("Hard")});
-}
-
-// Seam to the gameplay screen: PlayState owns the chosen difficulty number. It is read by name,
-// so this needs nothing from that class but its registered static; 0 until it exists.
-std::int32_t storyDifficulty() {
-    const rt::ClassInfo* playState = rt::resolveClass("PlayState");
-    if (!playState) return 0;
-    return rt::toInt(rt::getStatic(playState, "storyDifficulty"));
 }
 
 // The name at [index] of the current difficulties, or nullopt outside the list (or for a
@@ -58,7 +51,7 @@ void CoolUtil::reset() {
 // ---- difficulties
 
 std::string CoolUtil::getDifficultyFilePath(std::optional<std::int32_t> num) {
-    auto name = difficultyAt(num ? *num : storyDifficulty());
+    auto name = difficultyAt(num ? *num : PlayStateStatics::storyDifficulty);
     // A number outside the list names no difficulty; the chart and score names then carry no
     // suffix rather than a made-up one.
     if (!name || *name == defaultDifficulty) return "";
@@ -66,7 +59,7 @@ std::string CoolUtil::getDifficultyFilePath(std::optional<std::int32_t> num) {
 }
 
 std::string CoolUtil::difficultyString() {
-    auto name = difficultyAt(storyDifficulty());
+    auto name = difficultyAt(PlayStateStatics::storyDifficulty);
     return name ? rt::str::toUpper(*name) : std::string();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/llua/LuaHelper.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/log/Log.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/MainMenuState.h"
 
 // The client's statics with their built-in values: defined from this list, and reset() restores it.
 #define DISCORD_CLIENT_STATICS(X)                                                   \
@@ -90,7 +90,7 @@ std::optional<std::string> optionalText(const rt::Value& v) {
 }
 }  // namespace
 
-std::string DiscordClient::engineVersion() { return ScreenLink::engineVersion(); }
+std::string DiscordClient::engineVersion() { return MainMenuState::vexorEngineVersion; }
 
 void DiscordClient::initialize() {
     auto& s = session();

@@ -12,7 +12,6 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/GameClasses.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Highscore.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LoadingLink.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ManifestResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModMetadata.cpp
@@ -20,8 +19,7 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathsCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathsMods.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ProcessMain.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ScreenLink.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ProcessMain.cpp)
 # The game's four built-in fonts (fonts-dejavu-core, fonts-dejavu-extra, fonts-freefont-otf), the
 # same files the content generator copies into assets/fonts/.
 set(VELDOR_GAME_FONT_FILES

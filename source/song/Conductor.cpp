@@ -7,7 +7,7 @@
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/shell/ContentError.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayStateStatics.h"
 
 namespace {
 
@@ -187,9 +187,10 @@ rt::Value Conductor::judgeNoteIn(const rt::Array& ratings, double diff) {
 }
 
 rt::Value Conductor::judgeNote(const rt::Value& /*note*/, double diff) {
-    const rt::Value screen = PlayStateLink::instance();
+    const rt::Value screen = PlayStateStatics::liveInstance();
     // Without a live gameplay screen there is nothing to judge against.
     if (screen.isNull()) return {};
+    // The list as scripts see it: judgeNoteIn reads each entry's hitWindow by name.
     const rt::Value ratings = rt::getField(screen, "ratingsData");
     if (!ratings.isArray()) return {};
     // A copy: a script may change the list while we walk it.

@@ -9,6 +9,7 @@
 #include "platform/flixel/util/FlxSave.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Reflect.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/song/Conductor.h"
 #include "source/overlays/CustomFadeTransition.h"
 #include "source/input/PlayerSettings.h"
@@ -19,15 +20,6 @@ flixel::FlxCameraRef MusicBeatState::camBeat;
 namespace {
 
 using flixel::FlxTransitionableState;
-
-// PlayState.SONG, the loaded chart, read by name so the screens need no compile-time link to
-// the gameplay screen; null while that class is not registered or no chart is loaded.
-rt::MapRef loadedChart() {
-    const rt::ClassInfo* playState = rt::resolveClass("PlayState");
-    if (!playState) return nullptr;
-    rt::Value song = rt::getStatic(playState, "SONG");
-    return song.isMap() ? song.asMap() : nullptr;
-}
 
 // [a] + [b] kept inside the 32-bit range.
 std::int32_t addSteps(std::int32_t a, std::int32_t b) {
@@ -78,7 +70,7 @@ void MusicBeatState::update(double elapsed) {
     updateBeat();
     if (oldStep != curStep) {
         if (curStep > 0) stepHit();
-        if (loadedChart()) {
+        if (PlayStateStatics::SONG) {
             if (curStep > oldStep)
                 updateSection();
             else
@@ -96,7 +88,7 @@ void MusicBeatState::stepHit() {
     if (curStep % 4 == 0) beatHit();
 }
 
-double MusicBeatState::getBeatsOnSection() { return Conductor::getSectionBeats(loadedChart(), curSection); }
+double MusicBeatState::getBeatsOnSection() { return Conductor::getSectionBeats(PlayStateStatics::SONG, curSection); }
 
 std::int32_t MusicBeatState::sectionSteps() { return SongStep::toInt(std::floor(getBeatsOnSection() * 4 + 0.5)); }
 
@@ -130,7 +122,7 @@ void MusicBeatState::rollbackSection() {
     const std::int32_t lastSection = curSection;
     curSection = 0;
     stepsToDo = 0;
-    const rt::MapRef chart = loadedChart();
+    const rt::MapRef chart = PlayStateStatics::SONG;
     const rt::Value notes = chart ? chart->get("notes") : rt::Value();
     if (notes.isArray()) {
         // A snapshot: a hook may change the chart while we count.

@@ -4,11 +4,11 @@
 
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayStateStatics.h"
 
 Rating::Rating(std::string ratingName) : name(std::move(ratingName)), image(name), counter(name + "s") {
-    // The windows are settings read by name, so a rating without a setting (such as "shit")
-    // simply gets 0.
+    // The windows are settings looked up by name ("sickWindow", ...), so a rating without a
+    // setting (such as "shit") simply gets 0.
     rt::Value window;
     if (const rt::ClassInfo* prefs = rt::resolveClass("ClientPrefs")) window = rt::getStatic(prefs, name + "Window");
     hitWindow = window.isNull() ? rt::Value(0) : window;
@@ -16,7 +16,7 @@ Rating::Rating(std::string ratingName) : name(std::move(ratingName)), image(name
 
 void Rating::increase(std::int32_t n) {
     // Outside a song there is no screen whose counters could be raised.
-    const rt::Value screen = PlayStateLink::instance();
+    const rt::Value screen = PlayStateStatics::liveInstance();
     if (screen.isNull()) return;
     increaseOn(screen, n);
 }

@@ -15,7 +15,7 @@
 #include "source/shell/ContentPath.h"
 #include "source/shell/CoolUtil.h"
 #include "source/shell/Paths.h"
-#include "source/song/PlayStateLink.h"
+#include "source/gameplay/PlayStateStatics.h"
 
 namespace {
 
@@ -33,9 +33,6 @@ std::string folderOf(std::string_view directory) {
     if (directory.size() < kModsRoot.size() + 1) return "";
     return std::string(directory.substr(kModsRoot.size(), directory.size() - kModsRoot.size() - 1));
 }
-
-// The mode of the list being built, for when the gameplay screen's flag cannot be read.
-bool rebuildingForStory = false;
 
 bool has(const std::vector<std::string>& list, std::string_view s) {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -58,7 +55,7 @@ std::vector<std::string> weekListKeys(const std::string& path) {
 
 // The entry of weeksList at PlayState.storyWeek, or null.
 rt::Value currentKey() {
-    const std::int32_t index = PlayStateLink::storyWeek();
+    const std::int32_t index = PlayStateStatics::storyWeek;
     const rt::ArrayRef list = WeekData::weeksList;
     if (!list || index < 0 || static_cast<std::size_t>(index) >= list->size()) return {};
     return (*list)[static_cast<std::size_t>(index)];
@@ -136,7 +133,6 @@ rt::MapRef WeekData::getWeekFile(std::string_view path) {
 void WeekData::reloadWeekFiles(bool isStoryMode) {
     weeksList = std::make_shared<rt::Array>();
     weeksLoaded = std::make_shared<rt::ValueMap>();
-    rebuildingForStory = isStoryMode;
 
     std::vector<std::string> disabledMods;
     std::vector<std::string> directories = {std::string(kModsRoot), "assets/"};
@@ -203,9 +199,8 @@ void WeekData::addWeek(std::string_view weekToCheck, std::string_view path, std:
     if (!file) return;
     auto week = std::make_shared<WeekData>(file, key);
     if (i >= originalLength) week->folder = folderOf(directory);
-    // The menus set PlayState.isStoryMode to the mode of the list they rebuild; while that
-    // class is not registered, the mode given to reloadWeekFiles stands in for it.
-    if (shown(*week, PlayStateLink::isStoryMode(rebuildingForStory))) record(week);
+    // The menus set PlayState.isStoryMode to the mode of the list they rebuild.
+    if (shown(*week, PlayStateStatics::isStoryMode)) record(week);
 }
 
 std::shared_ptr<WeekData> WeekData::getCurrentWeek() {

@@ -3,7 +3,6 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Conductor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MusicBeatState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MusicBeatSubstate.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlayStateLink.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rating.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Section.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Song.cpp

@@ -11,6 +11,7 @@
 #include "platform/flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "runtime/json/Json.h"
 #include "source/gameplay/PlayState.h"
+#include "source/scripting/DebugLuaText.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/shell/Paths.h"
 #include "tests/source/support/BeatFixture.h"
@@ -55,16 +56,6 @@ Channels channels(std::uint32_t argb) {
 }
 
 // A live gameplay screen that records its debug lines.
-class DebugTextProbe : public PlayState {
-    RT_CLASS(DebugTextProbe, "testsupport.DebugTextProbe")
-    std::vector<std::pair<std::string, std::int32_t>> lines;
-};
-void DebugTextProbe::reflect(rt::ClassBuilder<DebugTextProbe>& c) {
-    c.base<PlayState>().method("addTextToDebug", [](DebugTextProbe& p, const std::string& text, std::int32_t colour) {
-        p.lines.emplace_back(text, colour);
-    });
-}
-
 class AtlasFrameMakerTest : public testsupport::SongDataFixture {
 protected:
     void SetUp() override {
@@ -259,12 +250,15 @@ TEST_F(AtlasFrameMakerTest, KeysDoNotLeadOutOfTheContentFolders) {
 TEST_F(AtlasFrameMakerTest, SeveralSheetsShowARedLineOnALiveGameplayScreen) {
     install();
     ScratchRunDir::write(kFolder + "spritemap1.json", "{}");
-    rt::registerClass<DebugTextProbe>();
-    auto screen = std::make_shared<DebugTextProbe>();
-    ASSERT_TRUE(rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value(screen)));
+    auto screen = std::make_shared<PlayState>();
+    screen->luaDebugGroup = std::make_shared<flixel::FlxTypedGroup<flixel::FlxBasic>>();
+    PlayState::instance = screen;
     EXPECT_EQ(AtlasFrameMaker::construct("pose"), nullptr);
-    rt::setStatic(rt::resolveClass("PlayState"), "instance", rt::Value());
+    PlayState::instance = nullptr;
     using Line = std::pair<std::string, std::int32_t>;
-    EXPECT_EQ(screen->lines, (std::vector<Line>{{"Only Spritemaps made with Adobe Animate 2018 are supported",
-                                                 static_cast<std::int32_t>(0xFFFF0000u)}}));
+    std::vector<Line> lines;
+    for (const auto& member : screen->luaDebugGroup->members)
+        if (auto line = std::dynamic_pointer_cast<DebugLuaText>(member)) lines.emplace_back(line->text.get(), line->color.get());
+    EXPECT_EQ(lines, (std::vector<Line>{{"Only Spritemaps made with Adobe Animate 2018 are supported",
+                                         static_cast<std::int32_t>(0xFFFF0000u)}}));
 }

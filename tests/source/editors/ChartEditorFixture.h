@@ -15,6 +15,7 @@
 #include "platform/openfl/media/Sound.h"
 #include "source/shell/CoolUtil.h"
 #include "source/editors/ChartingState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/GameplayFixture.h"
 
 namespace testsupport {

@@ -16,6 +16,7 @@
 #include "source/objects/Note.h"
 #include "source/objects/StrumNote.h"
 #include "source/menus/TitleState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/editors/ChartEditorFixture.h"
 
 namespace {

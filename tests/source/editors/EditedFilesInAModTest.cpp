@@ -24,6 +24,7 @@
 #include "source/editors/DialogueCharacterEditorState.h"
 #include "source/editors/DialogueEditorState.h"
 #include "source/editors/MenuCharacterEditorState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/MenuFixture.h"
 
 namespace {

@@ -31,7 +31,6 @@ class EditedWeekAndCharacterInAModTest : public testsupport::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        if (!rt::resolveClass("editors.MasterEditorMenu")) rt::registerClass<testsupport::EditorHubStandIn>();
         dialog_ = std::make_shared<dialogs::ScriptedFileDialog>();
         dialogs::FileDialogs::setBackend(dialog_);
         testsupport::ScratchRunDir::makeFolder("mods/Pack/weeks");

@@ -1,7 +1,5 @@
 // EditorFixture: the menu fixture's scratch game folder (built-in assets, an empty mods
-// folder, player 1's controls) with stand-ins for the editors that are not in this build
-// (the chart, character and week editors: plain beat-aware screens, registered only under
-// names nothing else has taken), and helpers to start a test play on a chart.
+// folder, player 1's controls) and helpers to start a test play on a chart.
 #pragma once
 
 #include <memory>
@@ -23,43 +21,10 @@
 
 namespace testsupport {
 
-class ChartEditorStandIn : public MusicBeatState {
-    RT_CLASS(ChartEditorStandIn, "editors.ChartingState")
-    ChartEditorStandIn() = default;
-};
-inline void ChartEditorStandIn::reflect(rt::ClassBuilder<ChartEditorStandIn>& c) {
-    c.base<MusicBeatState>().constructor<>();
-}
-
-class CharacterEditorStandIn : public MusicBeatState {
-    RT_CLASS(CharacterEditorStandIn, "editors.CharacterEditorState")
-    CharacterEditorStandIn(std::string character = "", bool goToPlayState = true)
-        : character(std::move(character)), goToPlayState(goToPlayState) {}
-    std::string character;
-    bool goToPlayState;
-};
-inline void CharacterEditorStandIn::reflect(rt::ClassBuilder<CharacterEditorStandIn>& c) {
-    c.base<MusicBeatState>()
-        .constructor<std::string, bool>({"daAnim", "goToPlayState"}, rt::defaults(std::string(), true))
-        .field("character", &CharacterEditorStandIn::character)
-        .field("goToPlayState", &CharacterEditorStandIn::goToPlayState);
-}
-
-class WeekEditorStandIn : public MusicBeatState {
-    RT_CLASS(WeekEditorStandIn, "editors.WeekEditorState")
-    WeekEditorStandIn() = default;
-};
-inline void WeekEditorStandIn::reflect(rt::ClassBuilder<WeekEditorStandIn>& c) {
-    c.base<MusicBeatState>().constructor<>();
-}
-
 class EditorFixture : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        if (!rt::resolveClass("editors.ChartingState")) rt::registerClass<ChartEditorStandIn>();
-        if (!rt::resolveClass("editors.CharacterEditorState")) rt::registerClass<CharacterEditorStandIn>();
-        if (!rt::resolveClass("editors.WeekEditorState")) rt::registerClass<WeekEditorStandIn>();
         editors::EditorPlayState::instance = nullptr;
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "source/objects/Note.h"
 #include "source/objects/StrumNote.h"
 #include "source/editors/EditorPlayState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/editors/EditorFixture.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/ScratchRunDir.h"

@@ -1,6 +1,5 @@
 // FileEditorFixture: the gameplay fixture's headless game (built-in content) with the scripted
-// file dialog, a scratch folder for the files the dialogs choose, the log captured, and a
-// stand-in editor hub while the real one is not registered.
+// file dialog, a scratch folder for the files the dialogs choose, and the log captured.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,24 +16,17 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
 #include "source/song/MusicBeatState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/GameplayFixture.h"
 #include "tests/source/support/LogCapture.h"
-#include "tests/source/support/MenuExitStandIns.h"
+#include "tests/source/support/CurrentScreen.h"
 
 namespace testsupport {
-
-class EditorHubStandIn : public MusicBeatState {
-    RT_CLASS(EditorHubStandIn, "editors.MasterEditorMenu")
-    EditorHubStandIn() = default;
-};
-
-inline void EditorHubStandIn::reflect(rt::ClassBuilder<EditorHubStandIn>& c) { c.base<MusicBeatState>().constructor<>(); }
 
 class FileEditorFixture : public GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        if (!rt::resolveClass("editors.MasterEditorMenu")) rt::registerClass<EditorHubStandIn>();
         Paths::setCurrentLevel("shared");
         dir_ = std::filesystem::temp_directory_path() / ("veldor-editor-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);

@@ -7,6 +7,7 @@
 #include "source/objects/StrumNote.h"
 #include "source/editors/ChartingState.h"
 #include "source/editors/EditorPlayState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/editors/EditorFixture.h"
 
 namespace {

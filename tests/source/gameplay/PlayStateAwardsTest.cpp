@@ -6,7 +6,7 @@
 #include "source/shell/CoolUtil.h"
 #include "source/song/WeekData.h"
 #include "tests/source/support/GameplayFixture.h"
-#include "tests/source/support/MenuExitStandIns.h"
+#include "tests/source/support/CurrentScreen.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "source/input/PlayerSettings.h"
 #include "source/song/WeekData.h"
 #include "tests/source/support/GameplayFixture.h"
-#include "tests/source/support/MenuExitStandIns.h"
+#include "tests/source/support/CurrentScreen.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         PlayerSettings::init();
-        testsupport::registerMenuExitStandIns();
         GameOverSubstate::instance = nullptr;
     }
     void TearDown() override {
@@ -138,19 +137,6 @@ TEST_F(PlayStateEndTest, AnOverlayOpenedWhilePausedHoldsTheSongAndClosingItResum
     EXPECT_FALSE(screen->paused);
     EXPECT_TRUE(flixel::FlxG::sound->music->getPlaying());
     EXPECT_NEAR(screen->vocals->getTime(), flixel::FlxG::sound->music->getTime(), 1e-6);
-}
-
-TEST_F(PlayStateEndTest, ThePauseAndChartEditorExitsDoNothingWhileTheirScreensAreAbsent) {
-    if (rt::resolveClass("PauseSubState") || rt::resolveClass("editors.ChartingState")) GTEST_SKIP();
-    auto screen = started(makeChart({{}}));
-    screen->openPauseMenu();
-    screen->openChartEditor();
-    step();
-    EXPECT_FALSE(screen->paused);
-    EXPECT_FALSE(PlayState::chartingMode);
-    EXPECT_TRUE(screen->persistentUpdate);
-    EXPECT_TRUE(flixel::FlxG::sound->music->getPlaying());
-    EXPECT_EQ(PlayState::instance, screen);
 }
 
 TEST_F(PlayStateEndTest, TheNoteOffsetDelaysTheEndAfterTheMusic) {

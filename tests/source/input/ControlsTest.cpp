@@ -1,4 +1,5 @@
 #include "source/input/Controls.h"
+#include "source/shell/ClientPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "platform/lime/utils/Assets.h"
 #include "source/menus/LoadingState.h"
 #include "source/shell/Paths.h"
-#include "source/shell/ScreenLink.h"
+#include "source/menus/FreeplayState.h"
 #include "source/song/StageData.h"
 #include "tests/source/support/GameplayFixture.h"
 #include "tests/source/support/LogCapture.h"
-#include "tests/source/support/MenuExitStandIns.h"
+#include "tests/source/support/CurrentScreen.h"
 
 namespace {
 
@@ -34,9 +34,8 @@ TEST_F(LoadingStateTest, TheStepTakesTheRequestedFolderOnceAndHandsTheScreenBack
 }
 
 TEST_F(LoadingStateTest, LoadAndSwitchStateChangesScreens) {
-    testsupport::registerMenuExitStandIns();
     StageData::forceNextDirectory = "week1";
-    LoadingState::loadAndSwitchState(ScreenLink::make("FreeplayState"));
+    LoadingState::loadAndSwitchState(std::make_shared<FreeplayState>());
     framesUntil([] { return testsupport::currentScreenClass() == "FreeplayState"; }, 200);
     EXPECT_EQ(testsupport::currentScreenClass(), "FreeplayState");
     EXPECT_EQ(Paths::currentLevel.value_or(""), "week1");

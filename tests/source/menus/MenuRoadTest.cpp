@@ -5,7 +5,6 @@
 #include "source/shell/Achievements.h"
 #include "source/shell/Highscore.h"
 #include "source/gameplay/PlayState.h"
-#include "source/shell/ScreenLink.h"
 #include "tests/source/support/MenuFixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "source/menus/TitleState.h"
+#include "source/shell/ClientPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -140,62 +140,17 @@ TEST_F(CharacterTest, ImageKindPrecedence) {
     ASSERT_TRUE(both.frames.get());
     EXPECT_EQ(both.frameWidth, 60);
 
-    // A texture-atlas folder beside the packer list wins; it is made by the atlas player, reached
-    // by name. Without that class the image counts as missing, with one log line.
+    // A texture-atlas folder beside the packer list wins; it is made by the atlas player, and an
+    // export the player refuses (here one without a timeline) leaves no image.
     installCharacter("packguy", "folder");
     ScratchRunDir::write("mods/images/chars/packguy/Animation.json", "{}");
-    testsupport::LogCapture log;
     Character folder(0, 0, "folder");
     EXPECT_FALSE(folder.frames.get());
-    if (!rt::resolveClass("animateatlas.AtlasFrameMaker")) {
-        EXPECT_EQ(log.count("texture-atlas folder"), 1);
-    }
     // No frames: the animations are not made, and dancing finds nothing to play.
     EXPECT_FALSE(folder.animation->curAnim());
     folder.dance();
     folder.update(1.0 / 60);
     EXPECT_FALSE(folder.danceIdle);
-}
-
-namespace {
-
-// Stands in for the texture-atlas player while it is not registered: makes the frames of the
-// sprite-sheet fixture for the key "chars/atlasguy", null for any other, and records its calls.
-class AtlasMakerStandIn {
-    RT_STATIC_CLASS(AtlasMakerStandIn, "animateatlas.AtlasFrameMaker")
-    inline static std::vector<std::string> calls;
-};
-
-void AtlasMakerStandIn::reflect(rt::ClassBuilder<AtlasMakerStandIn>& c) {
-    c.staticMethod("construct", [](std::string key, rt::Value labels, bool noAntialiasing) {
-        calls.push_back(key + (labels.isNull() ? " null " : " list ") + (noAntialiasing ? "true" : "false"));
-        return key == "chars/atlasguy" ? rt::Value(std::static_pointer_cast<rt::Object>(
-                                             Paths::getSparrowAtlas("chars/sheetguy")))
-                                       : rt::Value();
-    });
-}
-
-}  // namespace
-
-TEST_F(CharacterTest, TextureAtlasFramesComeFromTheAtlasPlayerByName) {
-    if (rt::resolveClass("animateatlas.AtlasFrameMaker") &&
-        rt::resolveClass("animateatlas.AtlasFrameMaker") != AtlasMakerStandIn::staticClass())
-        GTEST_SKIP() << "the atlas player is registered; its own tests cover its exports";
-    rt::registerClass<AtlasMakerStandIn>();
-    AtlasMakerStandIn::calls.clear();
-    installCharacter("sheetguy", "atlasguy", "mods", [](rt::ValueMap& f) { f.set("image", "chars/atlasguy"); });
-    ScratchRunDir::write("mods/images/chars/atlasguy/Animation.json", "{}");
-    Character c(0, 0, "atlasguy");
-    EXPECT_EQ(AtlasMakerStandIn::calls, (std::vector<std::string>{"chars/atlasguy null false"}));
-    ASSERT_TRUE(c.frames.get());
-    EXPECT_EQ(c.animation->name(), "idle");
-    EXPECT_EQ(c.frameWidth, 80);
-    // A folder the player refuses leaves the character without an image.
-    installCharacter("sheetguy", "refused", "mods", [](rt::ValueMap& f) { f.set("image", "chars/refused"); });
-    ScratchRunDir::write("mods/images/chars/refused/Animation.json", "{}");
-    Character refused(0, 0, "refused");
-    EXPECT_FALSE(refused.frames.get());
-    EXPECT_EQ(AtlasMakerStandIn::calls.size(), 2u);
 }
 
 TEST_F(CharacterTest, FindsTheFileModsFirstThenAssetsThenDefault) {

@@ -4,6 +4,7 @@
 
 #include "runtime/reflect/Reflect.h"
 #include "source/objects/Note.h"
+#include "source/shell/ClientPrefs.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/PlayfieldFixture.h"
 

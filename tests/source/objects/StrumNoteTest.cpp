@@ -4,6 +4,7 @@
 #include "platform/flixel/group/FlxTypedGroup.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/objects/StrumNote.h"
+#include "source/shell/ClientPrefs.h"
 #include "tests/source/support/PlayfieldFixture.h"
 
 class StrumNoteTest : public testsupport::PlayfieldFixture {

@@ -1,4 +1,5 @@
 #include "source/options/BaseOptionsMenu.h"
+#include "source/shell/ClientPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "source/options/ControlsSubState.h"
+#include "source/shell/ClientPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "source/input/PlayerSettings.h"
 #include "source/options/ControlsSubState.h"
 #include "source/options/OptionsState.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/GameplayFixture.h"
 
 namespace testsupport {

@@ -14,7 +14,7 @@
 #include "source/input/PlayerSettings.h"
 #include "source/song/WeekData.h"
 #include "tests/source/support/GameplayFixture.h"
-#include "tests/source/support/MenuExitStandIns.h"
+#include "tests/source/support/CurrentScreen.h"
 
 namespace {
 
@@ -25,8 +25,6 @@ protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         PlayerSettings::init();
-        testsupport::registerMenuExitStandIns();
-        if (!rt::resolveClass("PauseSubState")) rt::registerClass<PauseSubState>();
         PauseSubState::songName.reset();
         ClientPrefs::pauseMusic = "Tea Time";
         ClientPrefs::controllerMode = false;

@@ -4,6 +4,7 @@
 #include "runtime/reflect/ClassBuilder.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/objects/Boyfriend.h"
+#include "source/overlays/GameOverSubstate.h"
 #include "source/scripting/ModchartSprite.h"
 #include "source/scripting/ModchartText.h"
 #include "source/objects/StrumNote.h"
@@ -14,18 +15,6 @@
 namespace {
 
 using testsupport::ScriptFixture;
-
-// Stands in for the game-over overlay while none is registered: its static instance holds the
-// object that scripts address while the player is dead.
-class DeadProbe : public rt::Object {
-    RT_CLASS(DeadProbe, "GameOverSubstate")
-    flixel::FlxSpriteRef boyfriend = std::make_shared<flixel::FlxSprite>(777, 0);
-    inline static std::shared_ptr<DeadProbe> instance;
-};
-
-void DeadProbe::reflect(rt::ClassBuilder<DeadProbe>& c) {
-    c.field("boyfriend", &DeadProbe::boyfriend).staticField("instance", &DeadProbe::instance);
-}
 
 class FieldResolutionTest : public ScriptFixture {};
 
@@ -119,20 +108,19 @@ TEST_F(FieldResolutionTest, PathsResolveTagsBracketsVariablesAndClasses) {
 }
 
 TEST_F(FieldResolutionTest, TheCurrentInstanceIsTheGameOverOverlayWhileDead) {
-    if (rt::resolveClass("GameOverSubstate") == nullptr) rt::registerClass<DeadProbe>();
-    const rt::ClassInfo* gameOver = rt::resolveClass("GameOverSubstate");
     auto screen = play(makeChart({{}}));
     auto script = screen->loadLuaScript(install("resolve/resolve.lua", "resolve.lua"));
-    auto overlay = std::make_shared<DeadProbe>();
-    const bool ours = gameOver == DeadProbe::staticClass();
-    if (!ours) GTEST_SKIP() << "the game-over overlay is registered; its own tests cover it";
-    DeadProbe::instance = overlay;
-    screen->isDead = true;
+    screen->health = 0;
+    step();
+    ASSERT_TRUE(screen->isDead);
+    auto overlay = GameOverSubstate::instance;
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->boyfriend);
+    overlay->boyfriend->x = 777;
     EXPECT_EQ(TunekoLua::getInstance(), rt::Value(overlay));
     EXPECT_EQ(rt::toNumber(script->call("get", {"boyfriend.x"})), 777);
     screen->isDead = false;
     EXPECT_EQ(TunekoLua::getInstance(), rt::Value(screen));
-    DeadProbe::instance = nullptr;
 }
 
 TEST_F(FieldResolutionTest, ScriptObjectsAndTextsByTag) {

@@ -11,6 +11,7 @@
 #include "source/objects/Note.h"
 #include "source/gameplay/PlayState.h"
 #include "source/scripting/TunekoLua.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/ScratchRunDir.h"
 #include "tests/source/support/ScriptFixture.h"

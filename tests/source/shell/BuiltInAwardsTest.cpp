@@ -10,6 +10,8 @@
 #include "source/overlays/AchievementObject.h"
 #include "source/shell/Achievements.h"
 #include "source/widgets/AttachedAchievement.h"
+#include "source/shell/Paths.h"
+#include "source/shell/ClientPrefs.h"
 #include "tests/source/support/LogCapture.h"
 #include "tests/source/support/MenuFixture.h"
 

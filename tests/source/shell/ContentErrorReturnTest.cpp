@@ -1,6 +1,7 @@
 // A chart that cannot be played, chosen from story mode, free play or the chart editor: the
 // "Error" box shows the content error's message, then the game is back in that menu and goes on.
 #include "source/shell/ContentErrorReturn.h"
+#include "source/shell/Paths.h"
 
 #include <gtest/gtest.h>
 

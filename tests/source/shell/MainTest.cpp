@@ -1,4 +1,5 @@
 #include "source/shell/Main.h"
+#include "source/shell/ClientPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -76,7 +76,7 @@ TEST_F(WeekDataTest, BuildsTheFreePlayListAcrossAssetsAndMods) {
 
 TEST_F(WeekDataTest, BuildsTheStoryList) {
     // The story menu sets the gameplay screen's flag before it rebuilds the list.
-    setPlayState("isStoryMode", true);
+    PlayStateStatics::isStoryMode = true;
     WeekData::reloadWeekFiles(true);
     const std::vector<std::string> expected = {
         "week1=root week1@", "=assets nameless@", "week2=assets week2@", "shared=assets shared@",
@@ -101,7 +101,7 @@ TEST_F(WeekDataTest, WithoutAModListEveryModFolderCounts) {
 
 TEST_F(WeekDataTest, CurrentWeekAndModFolder) {
     WeekData::reloadWeekFiles(false);
-    // Story week 0 (also while the gameplay screen's class is not registered).
+    // Story week 0.
     ASSERT_TRUE(WeekData::getCurrentWeek());
     EXPECT_EQ(WeekData::getCurrentWeek()->fileName, "week1");
     EXPECT_EQ(WeekData::getWeekFileName().toString(), "week1");
@@ -121,12 +121,11 @@ TEST_F(WeekDataTest, CurrentWeekAndModFolder) {
     WeekData::loadTheFirstEnabledMod();
     EXPECT_EQ(Paths::currentModDirectory, "");
 
-    if (setPlayState("storyWeek", 2)) {
-        EXPECT_EQ(WeekData::getCurrentWeek()->fileName, "week2");
-        ASSERT_TRUE(setPlayState("storyWeek", 99));
-        EXPECT_FALSE(WeekData::getCurrentWeek());
-        EXPECT_TRUE(WeekData::getWeekFileName().isNull());
-    }
+    PlayStateStatics::storyWeek = 2;
+    EXPECT_EQ(WeekData::getCurrentWeek()->fileName, "week2");
+    PlayStateStatics::storyWeek = 99;
+    EXPECT_FALSE(WeekData::getCurrentWeek());
+    EXPECT_TRUE(WeekData::getWeekFileName().isNull());
     WeekData::weeksList = std::make_shared<rt::Array>();
     EXPECT_FALSE(WeekData::getCurrentWeek());
     EXPECT_TRUE(WeekData::getWeekFileName().isNull());

@@ -15,6 +15,7 @@
 #include "source/scripting/CustomSubstate.h"
 #include "source/scripting/DebugLuaText.h"
 #include "source/scripting/TunekoLua.h"
+#include "source/shell/Paths.h"
 #include "tests/source/support/GameplayFixture.h"
 #include "tests/source/support/ScratchRunDir.h"
 

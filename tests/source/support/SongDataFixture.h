@@ -1,6 +1,6 @@
 // SongDataFixture: a scratch run folder (assets/, mods/, modsList.txt laid out by each test)
 // with the class registry filled and the path, asset, stage, clock and week statics at their
-// start values (and, when the gameplay screen's class is registered, its story statics).
+// start values, the gameplay screen's story statics among them.
 // Fixture charts come from tests/fixtures/charts/.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "platform/PlatformClasses.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/reflect/Reflect.h"
+#include "source/gameplay/PlayStateStatics.h"
 #include "source/song/Conductor.h"
 #include "source/shell/GameClasses.h"
 #include "source/shell/Paths.h"
@@ -30,15 +31,9 @@ protected:
     }
     void TearDown() override { resetStatics(); }
 
-    // Writes static [name] of the gameplay screen by name, as the menus do; false while that
-    // class is not registered.
-    static bool setPlayState(std::string_view name, const rt::Value& value) {
-        const rt::ClassInfo* cls = rt::resolveClass("PlayState");
-        return cls && rt::setStatic(cls, name, value);
-    }
     static void resetStatics() {
-        setPlayState("isStoryMode", false);
-        setPlayState("storyWeek", 0);
+        PlayStateStatics::isStoryMode = false;
+        PlayStateStatics::storyWeek = 0;
         Paths::reset();
         lime::Assets::reset();
         StageData::reset();
