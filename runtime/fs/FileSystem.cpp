@@ -284,7 +284,17 @@ std::string refusalNote(std::string_view key) {
     return {};
 }
 
+namespace {
+// Counts the game's own writes, removals and new folders (changeCount).
+std::atomic<std::uint64_t> changes{0};
+}  // namespace
+
+std::uint64_t changeCount() { return changes.load(std::memory_order_relaxed); }
+
+void noteChange() { changes.fetch_add(1, std::memory_order_relaxed); }
+
 Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_view data) {
+    changes.fetch_add(1, std::memory_order_relaxed);
     stdfs::path target(path);
     stdfs::path folder = target.parent_path();
     if (target.filename().empty()) return fail(FsError{path, "no file name"});
@@ -353,12 +363,14 @@ std::size_t removeStaleTemporaries(const std::string& path) {
 }
 
 bool remove(const std::string& path) {
+    changes.fetch_add(1, std::memory_order_relaxed);
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
     return ::unlink(path.c_str()) == 0;
 }
 
 bool makeDirectories(const std::string& path) {
+    changes.fetch_add(1, std::memory_order_relaxed);
     std::error_code ec;
     stdfs::create_directories(path, ec);
     return isDirectory(path);

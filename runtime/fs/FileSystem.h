@@ -76,6 +76,12 @@ Result<std::size_t, FsError> writeAtomic(const std::string& path, std::string_vi
 // Gives how many were deleted.
 std::size_t removeStaleTemporaries(const std::string& path);
 
+// How many times the game has written, removed or made a file or folder through this module since
+// it started: a lookup that keeps answers knows from it when they may be stale.
+std::uint64_t changeCount();
+// Counts a change made around this module (a script's own file library writing a file it was let write).
+void noteChange();
+
 // Deletes the file at [path]; false when it is missing, is a folder or cannot be deleted.
 bool remove(const std::string& path);
 // Creates folder [path] and its missing parents; true when it exists as a folder afterwards.

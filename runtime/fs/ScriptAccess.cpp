@@ -1,5 +1,6 @@
 #include "runtime/fs/ScriptAccess.h"
 
+#include "runtime/fs/FileSystem.h"
 #include "runtime/fs/Resolve.h"
 
 #include <mutex>
@@ -53,6 +54,8 @@ bool resolvesInsideGame(const std::string& path) {
 std::optional<std::string> scriptReadRefusal(const std::string& path) {
     if (!resolvesInsideGame(path)) return std::string("is outside the game folder");
     if (isSpecialFile(path)) return std::string("is not a regular file");
+    // The script's own file library writes it next: lookups that keep answers must ask again.
+    noteChange();
     return std::nullopt;
 }
 

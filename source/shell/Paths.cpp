@@ -2,6 +2,11 @@
 // layers are in PathsMods.cpp, the caches in PathsCache.cpp.
 #include "source/shell/Paths.h"
 
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxState.h"
 #include "platform/lime/utils/Assets.h"
 #include "platform/openfl/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
@@ -34,6 +39,19 @@ rt::ArrayRef defaultDumpExclusions() {
 
 std::string kindName(lime::AssetType kind) { return std::string(lime::assetTypeName(kind)); }
 
+// findFile's answers on the current screen: a key is looked up on disk once per screen (and again
+// after the game itself has changed a file), not once per hit or per event.
+struct FoundFiles {
+    const flixel::FlxState* screen = nullptr;
+    std::uint64_t fileChanges = 0;
+    std::unordered_map<std::string, std::optional<std::string>> answers;
+};
+
+FoundFiles& foundFiles() {
+    static FoundFiles cache;
+    return cache;
+}
+
 }  // namespace
 
 // The path statics with their built-in values: defined from this list, and reset() restores it.
@@ -54,6 +72,7 @@ void Paths::reset() {
 #define PATHS_STATICS_RESET(Type, name, value) name = value;
     PATHS_STATICS(PATHS_STATICS_RESET)
 #undef PATHS_STATICS_RESET
+    forgetFoundFiles();
 }
 
 // ---- helpers
@@ -77,10 +96,24 @@ std::optional<std::string> Paths::findFile(std::string_view base, std::string_vi
         RT_LOG("PATHS: [{}] refused under {}/: {}", relative, base, checked.error().reason);
         return std::nullopt;
     }
-    auto found = rt::fs::resolveCaseInsensitive(base, relative);
-    if (found && rt::fs::isFile(*found) && rt::fs::contentStaysInside(*found)) return found;
-    return std::nullopt;
+    FoundFiles& cache = foundFiles();
+    const flixel::FlxState* screen = flixel::FlxG::state().get();
+    if (cache.screen != screen || cache.fileChanges != rt::fs::changeCount()) {
+        cache.answers.clear();
+        cache.screen = screen;
+        cache.fileChanges = rt::fs::changeCount();
+    }
+    std::string key;
+    key.reserve(base.size() + 1 + relative.size());
+    key.append(base).append(1, '\0').append(relative);
+    if (auto known = cache.answers.find(key); known != cache.answers.end()) return known->second;
+    std::optional<std::string> found = rt::fs::resolveCaseInsensitive(base, relative);
+    if (found && !(rt::fs::isFile(*found) && rt::fs::contentStaysInside(*found))) found.reset();
+    cache.answers.emplace(std::move(key), found);
+    return found;
 }
+
+void Paths::forgetFoundFiles() { foundFiles().answers.clear(); }
 
 bool Paths::listHas(const rt::ArrayRef& list, std::string_view s) {
     if (!list) return false;

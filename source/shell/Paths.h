@@ -108,6 +108,8 @@ class Paths {
     // The first regular file for [key] in: the current mod folder, each global mod in order,
     // the mods root; else "mods/" + [key] untested.
     static std::string modFolders(std::string_view key);
+    // The file modFolders finds for [key] in a mod layer, or nullopt when no layer has one.
+    static std::optional<std::string> findModFile(std::string_view key);
     // Names of the folders directly under mods/ that are mods (not in ignoreModFolders and not
     // links leading out of the game folder), sorted.
     static std::vector<std::string> getModDirectories();
@@ -161,6 +163,8 @@ class Paths {
     // The regular file for [relative] under [base] (exact name, then ignoring case), else
     // nullopt; a path that would leave [base] is refused with one log line.
     static std::optional<std::string> findFile(std::string_view base, std::string_view relative);
+    // Forgets findFile's answers (kept for the current screen until the game changes a file).
+    static void forgetFoundFiles();
     // True when [list] holds the String [s].
     static bool listHas(const rt::ArrayRef& list, std::string_view s);
 };

@@ -49,8 +49,8 @@ void record(const std::string& key) { ensure(Paths::localTrackedAssets)->emplace
 
 flixel::FlxGraphicRef Paths::returnGraphic(std::string_view key, const Library& library) {
     const std::string file = "images/" + std::string(key) + ".png";
-    const std::string modKey = modFolders(file);
-    if (rt::fs::isFile(modKey) && rt::fs::contentStaysInside(modKey)) {
+    if (const std::optional<std::string> found = findModFile(file)) {
+        const std::string& modKey = *found;
         auto graphic = trackedGraphic(modKey);
         if (!graphic) {
             // A mod image that does not decode counts as missing: the asset layer is tried next.
@@ -93,8 +93,8 @@ flixel::FlxGraphicRef Paths::returnGraphic(std::string_view key, const Library& 
 std::shared_ptr<openfl::Sound> Paths::returnSound(std::string_view folder, std::string_view key,
                                                   const Library& library) {
     const std::string file = std::string(folder) + "/" + std::string(key) + "." + std::string(SOUND_EXT);
-    const std::string modPath = modFolders(file);
-    if (rt::fs::isFile(modPath) && rt::fs::contentStaysInside(modPath)) {
+    if (const std::optional<std::string> found = findModFile(file)) {
+        const std::string& modPath = *found;
         auto sound = trackedSound(modPath);
         // A mod file that does not decode counts as missing: the asset file is tried next.
         if (!sound) sound = openfl::Sound::fromFile(modPath);
@@ -120,6 +120,7 @@ std::shared_ptr<openfl::Sound> Paths::returnSound(std::string_view folder, std::
 // ---- clearing
 
 void Paths::clearStoredMemory() {
+    forgetFoundFiles();
     const auto& bitmaps = flixel::FlxG::bitmap;
     for (const std::string& key : bitmaps->keys()) {
         auto graphic = bitmaps->get(key);
@@ -184,10 +185,11 @@ std::shared_ptr<openfl::Sound> Paths::voices(std::string_view song) {
 
 namespace {
 
-// The atlas description: the mod file's text when [modPath] is a file, else the asset id.
-std::string atlasDescription(const std::string& modPath, const std::string& assetId) {
-    if (!rt::fs::isFile(modPath) || !rt::fs::contentStaysInside(modPath)) return assetId;
-    auto text = rt::fs::readText(modPath);
+// The atlas description: the text of the mod file [modPath] when a mod layer has one, else the
+// asset id.
+std::string atlasDescription(const std::optional<std::string>& modPath, const std::string& assetId) {
+    if (!modPath) return assetId;
+    auto text = rt::fs::readText(*modPath);
     if (!text.ok()) {
         RT_LOG("PATHS: {}", text.error().message());
         return "";
@@ -205,11 +207,11 @@ rt::Value graphicOrImage(std::string_view key, const Paths::Library& library) {
 std::shared_ptr<flixel::FlxAtlasFrames> Paths::getSparrowAtlas(std::string_view key, const Library& library) {
     rt::Value graphic = graphicOrImage(key, library);
     const std::string assetId = getPath("images/" + std::string(key) + ".xml", AssetType::TEXT, library);
-    return flixel::FlxAtlasFrames::fromSparrow(graphic, atlasDescription(modsXml(key), assetId));
+    return flixel::FlxAtlasFrames::fromSparrow(graphic, atlasDescription(findModFile("images/" + std::string(key) + ".xml"), assetId));
 }
 
 std::shared_ptr<flixel::FlxAtlasFrames> Paths::getPackerAtlas(std::string_view key, const Library& library) {
     rt::Value graphic = graphicOrImage(key, library);
     const std::string assetId = getPath("images/" + std::string(key) + ".txt", AssetType::TEXT, library);
-    return flixel::FlxAtlasFrames::fromSpriteSheetPacker(graphic, atlasDescription(modsTxt(key), assetId));
+    return flixel::FlxAtlasFrames::fromSpriteSheetPacker(graphic, atlasDescription(findModFile("images/" + std::string(key) + ".txt"), assetId));
 }

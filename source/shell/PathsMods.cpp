@@ -45,18 +45,22 @@ std::string Paths::modsVideo(std::string_view key) {
 
 // ---- mod folders
 
-std::string Paths::modFolders(std::string_view key) {
+std::optional<std::string> Paths::findModFile(std::string_view key) {
     if (!currentModDirectory.empty())
-        if (auto found = findFile("mods", inFolder(currentModDirectory, key))) return *found;
+        if (auto found = findFile("mods", inFolder(currentModDirectory, key))) return found;
     if (globalMods) {
         // A snapshot: a script may replace the list while we walk it.
         const rt::ArrayRef mods = globalMods;
         for (const rt::Value& name : *mods) {
             if (!name.isString()) continue;
-            if (auto found = findFile("mods", inFolder(name.asString(), key))) return *found;
+            if (auto found = findFile("mods", inFolder(name.asString(), key))) return found;
         }
     }
-    if (auto found = findFile("mods", key)) return *found;
+    return findFile("mods", key);
+}
+
+std::string Paths::modFolders(std::string_view key) {
+    if (auto found = findModFile(key)) return *found;
     return confined("mods", key);
 }
 

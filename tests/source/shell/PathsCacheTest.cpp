@@ -91,6 +91,7 @@ TEST_F(PathsCacheTest, AModImageTakesTheKeyOfItsPath) {
     EXPECT_EQ(Paths::image("menuBG"), mod);
 
     std::filesystem::remove("mods/images/menuBG.png");
+    Paths::forgetFoundFiles();  // a file removed behind the game's back is seen from the next screen on
     auto asset = Paths::image("menuBG");
     ASSERT_NE(asset, nullptr);
     EXPECT_NE(asset, mod);
@@ -221,6 +222,7 @@ TEST_F(PathsCacheTest, AtlasesReadModDescriptionsFirst) {
 
     ScratchRunDir::write("mods/images/sheet.xml",
                          R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="one0000" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    Paths::forgetFoundFiles();  // a file added behind the game's back is seen from the next screen on
     frames = Paths::getSparrowAtlas("sheet");
     ASSERT_NE(frames, nullptr);
     EXPECT_EQ(frames->numFrames(), 1);

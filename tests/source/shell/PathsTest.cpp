@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxG.h"
+#include "platform/flixel/FlxState.h"
+#include "platform/flixel/system/GameHost.h"
 #include "platform/lime/utils/Assets.h"
 #include "runtime/fs/FileSystem.h"
 #include "runtime/reflect/Reflect.h"
@@ -169,6 +172,27 @@ TEST_F(PathsTest, ModFoldersWalksTheLayersInOrder) {
     EXPECT_EQ(Paths::modsSounds("sounds", "x"), "mods/sounds/x.ogg");
     EXPECT_EQ(Paths::modsJson("s/s"), "mods/data/s/s.json");
     EXPECT_EQ(Paths::modsVideo("v"), "mods/videos/v.mp4");
+}
+
+TEST_F(PathsTest, AModFileIsLookedUpOncePerScreenAndAgainAfterTheGameWritesOne) {
+    Paths::currentModDirectory = "Cur";
+    flixel::GameHost host;
+    flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());
+    host.step();
+    EXPECT_EQ(Paths::modsImages("late"), "mods/images/late.png") << "missing at first";
+
+    // A file made behind the game's back is seen on the next screen; the answer is kept until then.
+    ScratchRunDir::write("mods/Cur/images/late.png", "c");
+    EXPECT_EQ(Paths::modsImages("late"), "mods/images/late.png");
+    flixel::FlxG::switchState(std::make_shared<flixel::FlxState>());
+    host.step();
+    EXPECT_EQ(Paths::modsImages("late"), "mods/Cur/images/late.png");
+
+    // A file the game writes itself is seen at once.
+    ASSERT_TRUE(rt::fs::writeAtomic("mods/Cur/images/saved.png", "c").ok());
+    EXPECT_EQ(Paths::modsImages("saved"), "mods/Cur/images/saved.png");
+    ASSERT_TRUE(rt::fs::remove("mods/Cur/images/saved.png"));
+    EXPECT_EQ(Paths::modsImages("saved"), "mods/images/saved.png");
 }
 
 TEST_F(PathsTest, VideoAndFontUseAModFileOnlyWhenOneExists) {
