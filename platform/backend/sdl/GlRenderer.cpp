@@ -71,15 +71,17 @@ int GlRenderer::programLocation(ProgramId program, const std::string& name, bool
 GlProgram& GlRenderer::programFor(ShaderHandle shader, const ShaderBinding** binding) {
     *binding = nullptr;
     if (shader == 0) return standard_;
-    auto it = bindings_.find(shader);
-    if (it == bindings_.end()) {
-        ShaderBinding b;
-        if (RenderSource* source = renderSource()) source->shaderBinding(shader, b);
-        it = bindings_.emplace(shader, std::move(b)).first;
+    // Each shader's binding is kept from frame to frame and refilled in place at its first use
+    // in a frame: its values may change between frames, its layout rarely does.
+    KeptBinding& kept = bindings_[shader];
+    if (kept.frame != frame_) {
+        kept.frame = frame_;
+        RenderSource* source = renderSource();
+        if (!source || !source->shaderBinding(shader, kept.binding)) kept.binding.program = 0;
     }
-    auto p = programs_.find(it->second.program);
+    auto p = programs_.find(kept.binding.program);
     if (p == programs_.end()) return standard_;
-    *binding = &it->second;
+    *binding = &kept.binding;
     return *p->second;
 }
 
@@ -631,7 +633,8 @@ void GlRenderer::render(const FrameCommands& frame) {
     ++frame_;
     quadsSinceHandOver_ = 0;
     textures_.sweep();
-    bindings_.clear();
+    // Bindings of shaders not drawn last frame go (a shader that is gone is never asked again).
+    std::erase_if(bindings_, [this](const auto& e) { return e.second.frame + 1 < frame_; });
     inWindow_ = false;
     int sw = frame.surfaceWidth, sh = frame.surfaceHeight;
     if (sw <= 0 || sh <= 0) return;

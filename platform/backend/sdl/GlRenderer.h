@@ -96,7 +96,7 @@ private:
         bool window = false;
     };
 
-    // The program of [shader] (its binding, resolved once per frame, in [binding]); the
+    // The program of [shader] (its binding, refilled once per frame, in [binding]); the
     // standard program for 0 or a shader without a built program.
     GlProgram& programFor(ShaderHandle shader, const ShaderBinding** binding);
     void useProgram(GlProgram& program, const View& view);
@@ -155,8 +155,12 @@ private:
     std::vector<std::unique_ptr<GlTarget>> filterTargets_;
     std::unordered_map<ProgramId, std::unique_ptr<GlProgram>> programs_;
     ProgramId nextProgram_ = 1;
-    // Shader bindings resolved this frame.
-    std::unordered_map<ShaderHandle, ShaderBinding> bindings_;
+    // Shader bindings, each with the frame it was last filled in.
+    struct KeptBinding {
+        ShaderBinding binding;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<ShaderHandle, KeptBinding> bindings_;
     GlTarget surface_;
     // The last frame went straight into the window ([windowWidth_] × [windowHeight_]).
     bool inWindow_ = false;

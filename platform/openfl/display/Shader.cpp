@@ -216,29 +216,42 @@ void Shader::prepare() {
 // [SECTION] Binding for a draw
 
 bool Shader::bindingFor(backend::ShaderHandle handle, backend::ShaderBinding& out) {
-    out = {};
     auto s = fromHandle(handle);
-    if (!s || s->isDestroyed()) return false;
+    if (!s || s->isDestroyed()) {
+        out.program = 0;
+        out.values.clear();
+        out.samplers.clear();
+        return false;
+    }
     s->fillBinding(out);
     return true;
 }
 
 void Shader::fillBinding(backend::ShaderBinding& out) {
-    out = {};
     prepare();
     out.program = glProgram;
-    if (!glProgram) return;
+    // [out] is usually the list this shader filled last frame: its entries are overwritten in
+    // place (same names, same value vectors), so a refill copies values and allocates nothing.
+    std::size_t values = 0, samplers = 0;
     auto add = [&](const ShaderParameterRef& p) {
-        if (p->index < 0 || isRendererFilled(p->name) || !p->value.isArray()) return;
+        // The cheap tests first: the names the renderer fills are rarely given values.
+        if (p->index < 0 || !p->value.isArray()) return;
         const rt::Array& items = *p->value.asArray();
         if (items.empty()) return;
-        backend::ShaderValueUpload u;
-        u.name = p->name;
+        if (values == out.values.size()) out.values.emplace_back();
+        backend::ShaderValueUpload& u = out.values[values];
+        // A slot that held this name last time was not one the renderer fills.
+        if (u.name != p->name) {
+            if (isRendererFilled(p->name)) return;
+            u.name = p->name;
+        }
         u.location = p->index;
         u.uniform = p->isUniform;
         u.components = std::max(1, p->length);
         bool square = p->arrayLength > 1 && p->length == p->arrayLength * p->arrayLength;
         u.matrixSize = square ? p->arrayLength : 0;
+        u.floats.clear();
+        u.ints.clear();
         if (p->isFloat) {
             u.kind = backend::ShaderValueKind::Float;
             for (const auto& v : items) u.floats.push_back(static_cast<float>(rt::toNumber(v)));
@@ -246,16 +259,24 @@ void Shader::fillBinding(backend::ShaderBinding& out) {
             u.kind = p->isBool ? backend::ShaderValueKind::Bool : backend::ShaderValueKind::Int;
             for (const auto& v : items) u.ints.push_back(p->isBool ? (rt::toBool(v) ? 1 : 0) : rt::toInt(v));
         }
-        if (u.count() > 0) out.values.push_back(std::move(u));
+        if (u.count() > 0) ++values;
     };
-    for (auto* list : {&paramBool, &paramInt, &paramFloat})
-        if (*list)
-            for (const auto& p : **list) add(p);
-    if (inputBitmapData)
-        for (const auto& in : *inputBitmapData) {
-            if (in->name == "bitmap" || in->index < 0 || !in->input || in->input->isDisposed()) continue;
-            out.samplers.push_back({in->name, in->index, in->input->textureHandle()});
-        }
+    if (glProgram) {
+        for (auto* list : {&paramBool, &paramInt, &paramFloat})
+            if (*list)
+                for (const auto& p : **list) add(p);
+        if (inputBitmapData)
+            for (const auto& in : *inputBitmapData) {
+                if (in->index < 0 || !in->input || in->input->isDisposed() || in->name == "bitmap") continue;
+                if (samplers == out.samplers.size()) out.samplers.emplace_back();
+                backend::ShaderSamplerUpload& smp = out.samplers[samplers++];
+                if (smp.name != in->name) smp.name = in->name;
+                smp.location = in->index;
+                smp.texture = in->input->textureHandle();
+            }
+    }
+    out.values.resize(values);
+    out.samplers.resize(samplers);
 }
 
 void Shader::destroy() {

@@ -96,7 +96,9 @@ class Shader : public rt::Object {
     // The live shader behind [handle], or null.
     static std::shared_ptr<Shader> fromHandle(backend::ShaderHandle handle);
     // Prepares the shader of [handle] and fills [out] with its program and the values to upload
-    // (the names the renderer fills itself are left out); false for an unknown handle.
+    // (the names the renderer fills itself are left out); false (and [out] emptied) for an
+    // unknown handle. [out] may hold an earlier binding: its storage is reused, so a renderer
+    // that keeps one binding per shader refills it each frame without allocating.
     static bool bindingFor(backend::ShaderHandle handle, backend::ShaderBinding& out);
     void fillBinding(backend::ShaderBinding& out);
 

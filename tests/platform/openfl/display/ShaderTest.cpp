@@ -3,6 +3,8 @@
 // shaded sprite and a camera filter.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/PlatformClasses.h"
 #include "platform/backend/headless/HeadlessWindow.h"
 #include "platform/backend/headless/NullRenderer.h"
@@ -199,4 +201,72 @@ TEST(Shader, ProgramsFollowTheCurrentRenderer) {
     shader->destroy();
     backend::ShaderBinding b;
     EXPECT_FALSE(openfl::Shader::bindingFor(shader->handle(), b));
+}
+
+namespace {
+
+void expectSameBinding(const backend::ShaderBinding& kept, const backend::ShaderBinding& fresh) {
+    EXPECT_EQ(kept.program, fresh.program);
+    ASSERT_EQ(kept.values.size(), fresh.values.size());
+    for (std::size_t i = 0; i < kept.values.size(); ++i) {
+        const auto &k = kept.values[i], &f = fresh.values[i];
+        EXPECT_EQ(k.name, f.name);
+        EXPECT_EQ(k.location, f.location);
+        EXPECT_EQ(k.kind, f.kind);
+        EXPECT_EQ(k.components, f.components);
+        EXPECT_EQ(k.matrixSize, f.matrixSize);
+        EXPECT_EQ(k.uniform, f.uniform);
+        EXPECT_EQ(k.floats, f.floats);
+        EXPECT_EQ(k.ints, f.ints);
+    }
+    ASSERT_EQ(kept.samplers.size(), fresh.samplers.size());
+    for (std::size_t i = 0; i < kept.samplers.size(); ++i) {
+        EXPECT_EQ(kept.samplers[i].name, fresh.samplers[i].name);
+        EXPECT_EQ(kept.samplers[i].location, fresh.samplers[i].location);
+        EXPECT_EQ(kept.samplers[i].texture, fresh.samplers[i].texture);
+    }
+}
+
+}  // namespace
+
+// A renderer keeps one binding per shader and refills it every frame: whatever changed in between,
+// the refilled binding is the one a fresh fill gives.
+TEST(Shader, ABindingRefilledInPlaceMatchesAFreshOne) {
+    GameHost host;
+    auto shader = std::make_shared<FlxGraphicsShader>(kTintFragment);
+    auto mask = std::make_shared<openfl::BitmapData>(4, 4, true, 0xFFFFFFFFu);
+    auto other = std::make_shared<openfl::BitmapData>(2, 2, true, 0xFF000000u);
+    auto param = [&](const char* name) { return shader->data().getAs<ShaderParameter>(name); };
+    auto input = [&] { return shader->data().getAs<openfl::ShaderInput>("uMask"); };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::size_t values, samplers;
+    };
+    const Change changes[] = {
+        {"first values", [&] { param("uTint")->value = floats({1, 0, 0, 1}); param("uMix")->value = floats({0.5});
+                               input()->input = mask; }, 2, 1},
+        {"new values", [&] { param("uTint")->value = floats({0, 1, 0, 0.5}); param("uMix")->value = floats({1}); }, 2, 1},
+        {"the first entry emptied", [&] { param("uTint")->value = rt::Value::array(); }, 1, 1},
+        {"a renderer-filled name given a value", [&] { param("openfl_Alpha")->value = floats({0.5}); }, 1, 1},
+        {"a parameter renamed to a renderer-filled name", [&] { param("uMix")->name = "alpha"; }, 0, 1},
+        {"renamed back, the first refilled", [&] { param("uMix")->name = "uMix"; param("uTint")->value = floats({1, 1, 1, 1}); },
+         2, 1},
+        {"another input bitmap", [&] { input()->input = other; }, 2, 1},
+        {"the input disposed", [&] { other->dispose(); }, 2, 0},
+    };
+    backend::ShaderBinding kept;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        ASSERT_TRUE(openfl::Shader::bindingFor(shader->handle(), kept));
+        backend::ShaderBinding fresh;
+        ASSERT_TRUE(openfl::Shader::bindingFor(shader->handle(), fresh));
+        EXPECT_EQ(kept.values.size(), c.values);
+        EXPECT_EQ(kept.samplers.size(), c.samplers);
+        expectSameBinding(kept, fresh);
+    }
+    shader->destroy();
+    EXPECT_FALSE(openfl::Shader::bindingFor(shader->handle(), kept));
+    EXPECT_TRUE(kept.values.empty() && kept.samplers.empty() && kept.program == 0) << "an unknown handle empties it";
 }
