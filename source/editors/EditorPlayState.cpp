@@ -325,7 +325,8 @@ void EditorPlayState::update(double elapsed) {
             auto note = unspawnNotes.front();
             notes->insert(0, note);
             note->spawned = true;
-            unspawnNotes.erase(unspawnNotes.begin());
+            note->takeColorSwapShader();
+            unspawnNotes.pop_front();
         }
     }
 
@@ -538,7 +539,16 @@ void EditorPlayState::reflect(rt::ClassBuilder<EditorPlayState>& c) {
         .field("playerStrums", &EditorPlayState::playerStrums)
         .field("grpNoteSplashes", &EditorPlayState::grpNoteSplashes)
         .field("notes", &EditorPlayState::notes)
-        .field("unspawnNotes", &EditorPlayState::unspawnNotes)
+        // A copy by name, as a list field reads (index 0 is the next note to spawn); a write
+        // replaces the whole queue.
+        .property(
+            "unspawnNotes",
+            [](EditorPlayState& s) {
+                return std::vector<std::shared_ptr<Note>>(s.unspawnNotes.begin(), s.unspawnNotes.end());
+            },
+            [](EditorPlayState& s, const std::vector<std::shared_ptr<Note>>& v) {
+                s.unspawnNotes.assign(v.begin(), v.end());
+            })
         .field("generatedMusic", &EditorPlayState::generatedMusic)
         .field("vocals", &EditorPlayState::vocals)
         .field("startOffset", &EditorPlayState::startOffset)

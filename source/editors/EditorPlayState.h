@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ class EditorPlayState : public MusicBeatState {
     std::shared_ptr<flixel::FlxTypedGroup<NoteSplash>> grpNoteSplashes;
     // Spawned notes on screen.
     std::shared_ptr<flixel::FlxTypedGroup<Note>> notes;
-    // Notes made from the chart and not yet spawned, earliest first.
-    std::vector<std::shared_ptr<Note>> unspawnNotes;
+    // Notes made from the chart and not yet spawned, earliest first (spawning takes them from the
+    // front).
+    std::deque<std::shared_ptr<Note>> unspawnNotes;
     bool generatedMusic = false;
     // The vocals track, or an empty sound.
     flixel::FlxSoundRef vocals;

@@ -172,8 +172,11 @@ void PlayState::reflect(rt::ClassBuilder<PlayState>& c) {
         .staticField("startOnTime", &PlayState::startOnTime)
         .staticMethod("sortByShit", &PlayState::sortByShit)
         .staticMethod("sortByTime", &PlayState::sortByTime)
-        .property("playbackRate", [](PlayState& s) { return s.playbackRate; }, [](PlayState& s, double v) { s.set_playbackRate(v); })
-        .property("songSpeed", [](PlayState& s) { return s.songSpeed; }, [](PlayState& s, double v) { s.set_songSpeed(v); })
+        .property(
+            "playbackRate", [](PlayState& s) { return s.playbackRate; },
+            [](PlayState& s, double v) { s.set_playbackRate(v); })
+        .property(
+            "songSpeed", [](PlayState& s) { return s.songSpeed; }, [](PlayState& s, double v) { s.set_songSpeed(v); })
         .field("BF_X", &PlayState::BF_X)
         .field("BF_Y", &PlayState::BF_Y)
         .field("DAD_X", &PlayState::DAD_X)
@@ -204,7 +207,16 @@ void PlayState::reflect(rt::ClassBuilder<PlayState>& c) {
         .field("spawnTime", &PlayState::spawnTime)
         .field("vocals", &PlayState::vocals)
         .field("notes", &PlayState::notes)
-        .field("unspawnNotes", &PlayState::unspawnNotes)
+        // A copy by name, as a list field reads (index 0 is the next note to spawn); a write
+        // replaces the whole queue.
+        .property(
+            "unspawnNotes",
+            [](PlayState& s) {
+                return std::vector<std::shared_ptr<Note>>(s.unspawnNotes.begin(), s.unspawnNotes.end());
+            },
+            [](PlayState& s, const std::vector<std::shared_ptr<Note>>& v) {
+                s.unspawnNotes.assign(v.begin(), v.end());
+            })
         .field("eventNotes", &PlayState::eventNotes)
         .field("noteTypeMap", &PlayState::noteTypeMap)
         .field("eventPushedMap", &PlayState::eventPushedMap)
@@ -381,12 +393,13 @@ void PlayState::reflect(rt::ClassBuilder<PlayState>& c) {
         .method("set_playbackRate", &PlayState::set_playbackRate)
         .method("set_songSpeed", &PlayState::set_songSpeed)
         .method("reloadHealthBarColors", &PlayState::reloadHealthBarColors)
-        .method("callOnLuas",
-                [](PlayState& s, const std::string& event, const rt::ArrayRef& args, bool ignoreStops,
-                   const std::vector<std::string>& exclusions) {
-                    return s.callOnLuas(event, args ? *args : rt::Array{}, ignoreStops, exclusions);
-                },
-                rt::defaults(rt::Value(), true, rt::Value()))
+        .method(
+            "callOnLuas",
+            [](PlayState& s, const std::string& event, const rt::ArrayRef& args, bool ignoreStops,
+               const std::vector<std::string>& exclusions) {
+                return s.callOnLuas(event, args ? *args : rt::Array{}, ignoreStops, exclusions);
+            },
+            rt::defaults(rt::Value(), true, rt::Value()))
         .method("setOnLuas", &PlayState::setOnLuas)
         .method("eventNoteEarlyTrigger", &PlayState::eventNoteEarlyTrigger)
         .method("eventPushed", &PlayState::eventPushed)

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ class PlayState : public MusicBeatState, public PlayStateStatics {
     double playbackRate = 1;
     flixel::FlxSoundRef vocals;
     std::shared_ptr<flixel::FlxTypedGroup<Note>> notes;
-    std::vector<std::shared_ptr<Note>> unspawnNotes;
+    // Notes not yet spawned, earliest first (spawning takes them from the front).
+    std::deque<std::shared_ptr<Note>> unspawnNotes;
     std::vector<std::shared_ptr<EventNote>> eventNotes;
     rt::MapRef noteTypeMap;
     rt::MapRef eventPushedMap;

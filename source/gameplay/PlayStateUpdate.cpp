@@ -179,9 +179,10 @@ void PlayState::spawnNotes() {
         auto note = unspawnNotes.front();
         notes->insert(0, note);
         note->spawned = true;
+        note->takeColorSwapShader();
         callOnLuas("onSpawnNote", {rt::Value(notes->indexOfBasic(note)), rt::Value(note->noteData),
                                    note->noteType.get(), rt::Value(note->isSustainNote)});
-        unspawnNotes.erase(unspawnNotes.begin());
+        unspawnNotes.pop_front();
     }
 }
 

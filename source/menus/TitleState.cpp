@@ -219,9 +219,9 @@ void TitleState::startIntro() {
     gfDance->animation->addByIndices("danceRight", "gfDance", right, "", 24, false);
     gfDance->antialiasing = ClientPrefs::globalAntialiasing;
     add(gfDance);
-    gfDance->shader = swagShader->shader;
+    gfDance->shader = swagShader->shader();
     add(logoBl);
-    logoBl->shader = swagShader->shader;
+    logoBl->shader = swagShader->shader();
 
     titleText = std::make_shared<flixel::FlxSprite>(layoutNumber("startx"), layoutNumber("starty"));
     std::string path;

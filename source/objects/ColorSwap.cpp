@@ -47,17 +47,31 @@ void main() {
 
 ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(kFragmentSource) {}
 
-ColorSwap::ColorSwap() {
-    auto& data = shader->data();
-    if (auto uTime = data.getAs<openfl::ShaderParameter>("uTime")) uTime->value = rt::Value::array({0.0, 0.0, 0.0});
+ColorSwap::ColorSwap() = default;
+
+std::shared_ptr<ColorSwapShader> ColorSwap::shader() const {
+    if (shaderChosen_) return shader_;
+    shaderChosen_ = true;
+    // Made now, it carries the values written so far, as one made at construction would.
+    shader_ = std::make_shared<ColorSwapShader>();
+    auto& data = shader_->data();
+    if (auto uTime = data.getAs<openfl::ShaderParameter>("uTime"))
+        uTime->value = rt::Value::array({hue.get(), saturation.get(), brightness.get()});
     if (auto outline = data.getAs<openfl::ShaderParameter>("awesomeOutline"))
         outline->value = rt::Value::array({false});
+    return shader_;
+}
+
+void ColorSwap::setShader(std::shared_ptr<ColorSwapShader> shader) {
+    shaderChosen_ = true;
+    shader_ = std::move(shader);
 }
 
 void ColorSwap::setShift(int index, double v) {
-    // Scripts can write the shader field; without a shader only the value is kept.
-    if (!shader) return;
-    auto uTime = shader->data().getAs<openfl::ShaderParameter>("uTime");
+    // Not made yet: the value reaches the shader when it is made. Scripts can write the shader
+    // field; without a shader only the value is kept.
+    if (!shaderChosen_ || !shader_) return;
+    auto uTime = shader_->data().getAs<openfl::ShaderParameter>("uTime");
     if (!uTime) return;
     // A script may have replaced the list with something shorter or of another kind: start a
     // fresh one that carries the three current values.
@@ -87,7 +101,7 @@ void ColorSwapShader::reflect(rt::ClassBuilder<ColorSwapShader>& c) {
 
 void ColorSwap::reflect(rt::ClassBuilder<ColorSwap>& c) {
     c.constructor<>()
-        .field("shader", &ColorSwap::shader)
+        .property("shader", &ColorSwap::shader, &ColorSwap::setShader)
         .property(RT_FLX_PROPERTY(ColorSwap, hue))
         .property(RT_FLX_PROPERTY(ColorSwap, saturation))
         .property(RT_FLX_PROPERTY(ColorSwap, brightness))

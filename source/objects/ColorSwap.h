@@ -23,15 +23,18 @@ class ColorSwapShader : public flixel::FlxGraphicsShader {
 
 class ColorSwap : public rt::Object {
     RT_CLASS(ColorSwap, "ColorSwap")
-    // A new shader with uTime = (0, 0, 0) and awesomeOutline = false.
+    // The three values at 0; the shader (uTime = the three values, awesomeOutline = false) is
+    // made the first time it is asked for, so a note waiting to be spawned carries no shader.
     ColorSwap();
 
     void set_hue(double v);
     void set_saturation(double v);
     void set_brightness(double v);
 
-    // The shader sprites take as theirs.
-    std::shared_ptr<ColorSwapShader> shader = std::make_shared<ColorSwapShader>();
+    // The shader sprites take as theirs (script name `shader`): made on the first call unless
+    // one was set (null stays null).
+    std::shared_ptr<ColorSwapShader> shader() const;
+    void setShader(std::shared_ptr<ColorSwapShader> shader);
     // Hue shift in turns of the colour wheel (1 = a full turn).
     flixel::Property<ColorSwap, double, &ColorSwap::set_hue> hue{this, 0.0};
     // Added to the saturation (0..1; the sum is clamped per pixel).
@@ -42,4 +45,8 @@ class ColorSwap : public rt::Object {
 private:
     // Writes [v] into element [index] of the shader's uTime values.
     void setShift(int index, double v);
+
+    mutable std::shared_ptr<ColorSwapShader> shader_;
+    // True once the shader was made or set.
+    mutable bool shaderChosen_ = false;
 };

@@ -1,5 +1,6 @@
 #include "source/objects/Note.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -49,9 +50,6 @@ Note::SharedSkinLookups::~SharedSkinLookups() {
 
 Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote, bool sustainNote, bool editor)
     : FlxSprite(0, 0), stretchBaseScaleY_(std::numeric_limits<double>::quiet_NaN()) {
-    colArray = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
-    pixelInt = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3});
-
     Note* prev = prevNote ? prevNote.get() : this;
     prev_.set(prev);
     isSustainNote = sustainNote;
@@ -67,7 +65,10 @@ Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote
     if (noteData > -1) {
         texture = rt::Value("");
         colorSwap = std::make_shared<ColorSwap>();
-        shader = colorSwap->shader;
+        // The sprite takes its shader when it is first drawn, spawned or asked for it; the chart
+        // editor draws its notes at once.
+        shaderSwap_ = colorSwap;
+        if (inEditor) takeColorSwapShader();
         x += swagWidth * noteData;
         if (!isSustainNote && noteData < 4) animation->play(colour(noteData % 4) + "Scroll");
     }
@@ -129,8 +130,70 @@ std::shared_ptr<Note> Note::parent() const { return refOf(parent_.get()); }
 void Note::setParent(const std::shared_ptr<Note>& note) { parent_.set(note.get()); }
 
 std::string Note::colour(std::int64_t lane) const {
-    if (!colArray || lane < 0 || lane >= static_cast<std::int64_t>(colArray->size())) return "";
-    return textOf((*colArray)[static_cast<std::size_t>(lane)]);
+    if (!colArrayMade_) {
+        static constexpr std::array<const char*, 4> kColours = {"purple", "blue", "green", "red"};
+        return lane >= 0 && lane < 4 ? kColours[static_cast<std::size_t>(lane)] : "";
+    }
+    if (!colArray_ || lane < 0 || lane >= static_cast<std::int64_t>(colArray_->size())) return "";
+    return textOf((*colArray_)[static_cast<std::size_t>(lane)]);
+}
+
+// ---- lists and the shader, made when first asked for
+
+const rt::MapRef& Note::getExtraData() {
+    if (!extraDataMade_) extraData_ = std::make_shared<rt::ValueMap>(), extraDataMade_ = true;
+    return extraData_;
+}
+
+void Note::setExtraData(const rt::MapRef& v) {
+    extraData_ = v;
+    extraDataMade_ = true;
+}
+
+const rt::ArrayRef& Note::getColArray() {
+    if (!colArrayMade_) {
+        colArray_ = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
+        colArrayMade_ = true;
+    }
+    return colArray_;
+}
+
+void Note::setColArray(const rt::ArrayRef& v) {
+    colArray_ = v;
+    colArrayMade_ = true;
+}
+
+const rt::ArrayRef& Note::getPixelInt() {
+    if (!pixelIntMade_) pixelInt_ = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3}), pixelIntMade_ = true;
+    return pixelInt_;
+}
+
+void Note::setPixelInt(const rt::ArrayRef& v) {
+    pixelInt_ = v;
+    pixelIntMade_ = true;
+}
+
+void Note::takeColorSwapShader() {
+    if (!shaderSwap_) return;
+    const std::shared_ptr<ColorSwap> swap = std::move(shaderSwap_);
+    shaderSwap_.reset();
+    // A shader a script or the game gave the sprite meanwhile stays.
+    if (!shader) shader = swap->shader();
+}
+
+rt::ObjectRef Note::getShader() {
+    takeColorSwapShader();
+    return shader;
+}
+
+void Note::setShader(const rt::ObjectRef& v) {
+    shaderSwap_.reset();
+    shader = v;
+}
+
+void Note::draw() {
+    takeColorSwapShader();
+    FlxSprite::draw();
 }
 
 // ---- properties
@@ -280,9 +343,12 @@ void Note::loadNoteAnims() {
 
 void Note::loadPixelNoteAnims() {
     const std::string c = colour(noteData);
-    std::int32_t p = 0;
-    if (pixelInt && noteData >= 0 && noteData < static_cast<std::int64_t>(pixelInt->size()))
-        p = rt::toInt((*pixelInt)[static_cast<std::size_t>(noteData)]);
+    std::int32_t p = noteData >= 0 && noteData < 4 ? noteData : 0;
+    if (pixelIntMade_) {
+        p = 0;
+        if (pixelInt_ && noteData >= 0 && noteData < static_cast<std::int64_t>(pixelInt_->size()))
+            p = rt::toInt((*pixelInt_)[static_cast<std::size_t>(noteData)]);
+    }
     if (isSustainNote) {
         animation->add(c + "holdend", {p + 4});
         animation->add(c + "hold", {p});
@@ -315,10 +381,9 @@ void Note::update(double elapsed) {
 void Note::reflect(rt::ClassBuilder<Note>& c) {
     c.base<flixel::FlxSprite>()
         .constructor<double, std::int32_t, std::shared_ptr<Note>, bool, bool>(
-            {"strumTime", "noteData", "prevNote", "sustainNote", "inEditor"},
-            rt::defaults(rt::Value(), false, false))
+            {"strumTime", "noteData", "prevNote", "sustainNote", "inEditor"}, rt::defaults(rt::Value(), false, false))
         .staticField("swagWidth", &Note::swagWidth)
-        .field("extraData", &Note::extraData)
+        .property("extraData", &Note::getExtraData, &Note::setExtraData)
         .field("strumTime", &Note::strumTime)
         .field("mustPress", &Note::mustPress)
         .field("noteData", &Note::noteData)
@@ -348,8 +413,8 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
         .field("earlyHitMult", &Note::earlyHitMult)
         .field("lateHitMult", &Note::lateHitMult)
         .field("lowPriority", &Note::lowPriority)
-        .field("colArray", &Note::colArray)
-        .field("pixelInt", &Note::pixelInt)
+        .property("colArray", &Note::getColArray, &Note::setColArray)
+        .property("pixelInt", &Note::getPixelInt, &Note::setPixelInt)
         .field("noteSplashDisabled", &Note::noteSplashDisabled)
         .field("noteSplashTexture", &Note::noteSplashTexture)
         .field("noteSplashHue", &Note::noteSplashHue)
@@ -378,21 +443,25 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
         .field("lastNoteOffsetXForPixelAutoAdjusting", &Note::lastNoteOffsetXForPixelAutoAdjusting)
         .field("lastNoteScaleToo", &Note::lastNoteScaleToo)
         .field("originalHeightForCalcs", &Note::originalHeightForCalcs)
-        .method("set_noteType", [](Note& n, const rt::Value& v) {
-            n.noteType = v;
-            return n.noteType.get();
-        })
-        .method("set_texture", [](Note& n, const rt::Value& v) {
-            n.texture = v;
-            return n.texture.get();
-        })
+        .property("shader", &Note::getShader, &Note::setShader)
+        .method("set_noteType",
+                [](Note& n, const rt::Value& v) {
+                    n.noteType = v;
+                    return n.noteType.get();
+                })
+        .method("set_texture",
+                [](Note& n, const rt::Value& v) {
+                    n.texture = v;
+                    return n.texture.get();
+                })
         .method("set_multSpeed", rt::assigner(&Note::multSpeed))
         .method("resizeByRatio", &Note::resizeByRatio)
-        .method("reloadNote",
-                [](Note& n, const rt::Value& prefix, const rt::Value& skin, const rt::Value& suffix) {
-                    n.reloadNote(textOf(prefix), textOf(skin), textOf(suffix));
-                },
-                rt::defaults(rt::Value(), rt::Value(), rt::Value()))
+        .method(
+            "reloadNote",
+            [](Note& n, const rt::Value& prefix, const rt::Value& skin, const rt::Value& suffix) {
+                n.reloadNote(textOf(prefix), textOf(skin), textOf(suffix));
+            },
+            rt::defaults(rt::Value(), rt::Value(), rt::Value()))
         .method("loadNoteAnims", &Note::loadNoteAnims)
         .method("loadPixelNoteAnims", &Note::loadPixelNoteAnims);
 }

@@ -46,8 +46,10 @@ class Note : public flixel::FlxSprite {
     void set_multSpeed(double v);
 
     // [SECTION] Fields, in declaration order (times in milliseconds)
-    // Free per-note storage for scripts.
-    rt::MapRef extraData = std::make_shared<rt::ValueMap>();
+    // Free per-note storage for scripts (script name `extraData`): an empty map, made when first
+    // asked for.
+    const rt::MapRef& getExtraData();
+    void setExtraData(const rt::MapRef& v);
     // Song time at which the note is to be hit (plus the note offset setting outside the editor).
     double strumTime = 0;
     bool mustPress = false;
@@ -80,7 +82,9 @@ class Note : public flixel::FlxSprite {
     std::int32_t eventLength = 0;
     std::string eventVal1;
     std::string eventVal2;
-    // The note's colour shift; its shader is the sprite's. Null for a negative lane.
+    // The note's colour shift; its shader is the sprite's (given to the sprite when the note is
+    // first drawn, spawned or asked for its shader, see takeColorSwapShader). Null for a negative
+    // lane.
     std::shared_ptr<ColorSwap> colorSwap;
     bool inEditor = false;
     std::string animSuffix;
@@ -90,10 +94,15 @@ class Note : public flixel::FlxSprite {
     // Share of the safe zone the hit window stays open after strumTime.
     double lateHitMult = 1;
     bool lowPriority = false;
-    // Colour name of each lane (Strings), the stem of every animation name.
-    rt::ArrayRef colArray;
-    // Column of each lane in the pixel-art sheets (Ints).
-    rt::ArrayRef pixelInt;
+    // Colour name of each lane (Strings), the stem of every animation name (script name
+    // `colArray`): "purple", "blue", "green", "red", this note's own list, made when first asked
+    // for.
+    const rt::ArrayRef& getColArray();
+    void setColArray(const rt::ArrayRef& v);
+    // Column of each lane in the pixel-art sheets (Ints; script name `pixelInt`): 0..3, made when
+    // first asked for.
+    const rt::ArrayRef& getPixelInt();
+    void setPixelInt(const rt::ArrayRef& v);
     bool noteSplashDisabled = false;
     // Image of this note's hit splash (String or null).
     rt::Value noteSplashTexture;
@@ -141,6 +150,15 @@ class Note : public flixel::FlxSprite {
     void loadPixelNoteAnims();
     // The sprite's update, then the hit window.
     void update(double elapsed) override;
+    // Takes the colour swap's shader first (see takeColorSwapShader).
+    void draw() override;
+    // The sprite's shader as scripts read it (script name `shader`), the colour swap's one taken
+    // first.
+    rt::ObjectRef getShader();
+    void setShader(const rt::ObjectRef& v);
+    // Gives the sprite the shader of the colour swap the note was made with, once: notes waiting
+    // in a chart of thousands carry no shader until they are spawned, drawn or asked for it.
+    void takeColorSwapShader();
 
     // Element [lane] of colArray as text ("" outside it).
     std::string colour(std::int64_t lane) const;
@@ -178,6 +196,15 @@ private:
     bool applyRatio(double ratio);
 
     Link prev_, next_, parent_;
+    // Made when first read or written (the defaults stand until then; the flags say so).
+    rt::MapRef extraData_;
+    rt::ArrayRef colArray_;
+    rt::ArrayRef pixelInt_;
+    bool extraDataMade_ = false;
+    bool colArrayMade_ = false;
+    bool pixelIntMade_ = false;
+    // The colour swap whose shader the sprite takes at takeColorSwapShader; null once taken.
+    std::shared_ptr<ColorSwap> shaderSwap_;
     // The stretch a body piece got from the clock and scroll speed, apart from multSpeed:
     // scale.y = stretchBaseScaleY_ × stretchFactor_ × multSpeed. NaN until it is stretched.
     double stretchBaseScaleY_;

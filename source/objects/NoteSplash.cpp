@@ -22,7 +22,7 @@ std::string defaultSkin() {
 NoteSplash::NoteSplash(double nx, double ny, std::int32_t note) : FlxSprite(nx, ny) {
     loadAnims(defaultSkin());
     colorSwap = std::make_shared<ColorSwap>();
-    shader = colorSwap->shader;
+    shader = colorSwap->shader();
     setupNoteSplash(nx, ny, note);
     antialiasing = ClientPrefs::globalAntialiasing;
 }

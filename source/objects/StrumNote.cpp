@@ -12,7 +12,7 @@
 #include "source/gameplay/PlayStateStatics.h"
 
 StrumNote::StrumNote(double nx, double ny, std::int32_t leData, std::int32_t side) : FlxSprite(nx, ny) {
-    shader = colorSwap->shader;
+    shader = colorSwap->shader();
     player = side;
     noteData = leData;
 

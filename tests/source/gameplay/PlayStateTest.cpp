@@ -198,6 +198,43 @@ TEST_F(PlayStateTest, NotesSpawnWithinTheLeadTime) {
     }
 }
 
+TEST_F(PlayStateTest, ALargeChartSpawnsFromTheFrontAndItsWaitingNotesKeepTheirFieldsByName) {
+    // 4,000 notes, one every 25 ms from 3 s on, on all four lanes of the player's side.
+    Section section;
+    for (int i = 0; i < 4000; ++i) section.notes.push_back({3000.0 + i * 25, i % 4});
+    auto screen = play(makeChart({section}, 100, 1));
+    ASSERT_EQ(screen->unspawnNotes.size(), 4000u);
+    const rt::Value self(std::static_pointer_cast<rt::Object>(screen));
+    // A waiting note carries no shader of its own yet; by name it has every field, the shader too.
+    auto waiting = screen->unspawnNotes.back();
+    EXPECT_FALSE(waiting->shader);
+    const rt::Value last = rt::getIndex(rt::getField(self, "unspawnNotes"), 3999);
+    ASSERT_EQ(last.asObjectOf<Note>(), waiting);
+    EXPECT_EQ(rt::getField(last, "colArray").asArray()->size(), 4u);
+    EXPECT_EQ(rt::getField(last, "pixelInt").asArray()->size(), 4u);
+    EXPECT_TRUE(rt::getField(last, "extraData").isMap());
+    const rt::Value shader = rt::getField(last, "shader");
+    ASSERT_TRUE(shader.asObjectOf<ColorSwapShader>());
+    EXPECT_EQ(shader, rt::getField(rt::getField(last, "colorSwap"), "shader"));
+    EXPECT_EQ(waiting->shader, shader.asObject());
+
+    framesUntil([&] { return screen->notes->length() >= 40; }, 2000);
+    const std::size_t spawned = 4000 - screen->unspawnNotes.size();
+    ASSERT_GE(spawned, 40u);
+    // The next note to spawn is at index 0, in C++ and by name.
+    const auto next = screen->unspawnNotes.front();
+    EXPECT_DOUBLE_EQ(next->strumTime, 3000.0 + static_cast<double>(spawned) * 25);
+    EXPECT_EQ(rt::getIndex(rt::getField(self, "unspawnNotes"), 0).asObjectOf<Note>(), next);
+    EXPECT_EQ(rt::toNumber(rt::getField(rt::getField(self, "unspawnNotes"), "length")),
+              static_cast<double>(screen->unspawnNotes.size()));
+    // Spawned notes took their colour swap's shader.
+    for (const auto& n : screen->notes->members) {
+        ASSERT_TRUE(n->spawned);
+        ASSERT_TRUE(n->colorSwap);
+        EXPECT_EQ(n->shader, rt::ObjectRef(n->colorSwap->shader()));
+    }
+}
+
 TEST_F(PlayStateTest, NotesScrollToTheirReceptorAndLeaveWhenLate) {
     auto screen = play(makeChart({{{{2000.0, 2}}}}));
     framesUntil([&] { return !screen->startingSong; });

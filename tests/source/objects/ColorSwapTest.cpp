@@ -18,7 +18,7 @@ protected:
         registerGameClasses();
     }
     static rt::Value values(const ColorSwap& swap, const char* name) {
-        auto p = swap.shader->data().getAs<openfl::ShaderParameter>(name);
+        auto p = swap.shader()->data().getAs<openfl::ShaderParameter>(name);
         return p ? p->value : rt::Value("missing");
     }
     // The list [name] holds, as the game's text form ("[0,0.5,1]").
@@ -29,19 +29,19 @@ protected:
 
 TEST_F(ColorSwapTest, ShaderDeclaresItsUniformsAtTheStartValues) {
     ColorSwap swap;
-    auto uTime = swap.shader->data().getAs<openfl::ShaderParameter>("uTime");
-    auto outline = swap.shader->data().getAs<openfl::ShaderParameter>("awesomeOutline");
+    auto uTime = swap.shader()->data().getAs<openfl::ShaderParameter>("uTime");
+    auto outline = swap.shader()->data().getAs<openfl::ShaderParameter>("awesomeOutline");
     ASSERT_TRUE(uTime);
     ASSERT_TRUE(outline);
     EXPECT_EQ(uTime->type, openfl::ShaderParameterType::FLOAT3);
     EXPECT_EQ(outline->type, openfl::ShaderParameterType::BOOL);
     EXPECT_EQ(shown(swap, "uTime"), rt::Value::array({0.0, 0.0, 0.0}).toString());
     EXPECT_EQ(shown(swap, "awesomeOutline"), "[false]");
-    EXPECT_TRUE(rt::isOfType(rt::Value(std::static_pointer_cast<rt::Object>(swap.shader)),
+    EXPECT_TRUE(rt::isOfType(rt::Value(std::static_pointer_cast<rt::Object>(swap.shader())),
                              rt::resolveClass("flixel.graphics.tile.FlxGraphicsShader")));
     // The engine's standard declarations come with the header.
-    EXPECT_TRUE(swap.shader->data().get("bitmap"));
-    EXPECT_TRUE(swap.shader->data().get("openfl_TextureSize"));
+    EXPECT_TRUE(swap.shader()->data().get("bitmap"));
+    EXPECT_TRUE(swap.shader()->data().get("openfl_TextureSize"));
 }
 
 TEST_F(ColorSwapTest, ValuesWrittenInCodeOrByNameReachTheShader) {
@@ -60,7 +60,7 @@ TEST_F(ColorSwapTest, ValuesWrittenInCodeOrByNameReachTheShader) {
     EXPECT_DOUBLE_EQ(values(*swap, "uTime").asArray()->at(0).toFloat(), 0.25);
 
     // A script that replaced the list with a short one gets a whole list back on the next write.
-    swap->shader->data().getAs<openfl::ShaderParameter>("uTime")->value = rt::Value::array({9.0});
+    swap->shader()->data().getAs<openfl::ShaderParameter>("uTime")->value = rt::Value::array({9.0});
     swap->saturation = 0.1;
     EXPECT_EQ(shown(*swap, "uTime"), rt::Value::array({0.25, 0.1, 2.0}).toString());
 }

@@ -42,7 +42,7 @@ public:
             swap->hue = b.hue;
             swap->saturation = b.saturation;
             swap->brightness = b.brightness;
-            s->shader = swap->shader;
+            s->shader = swap->shader();
             add(s);
             swaps.push_back(swap);
         }
@@ -54,8 +54,8 @@ public:
         auto outlined = std::make_shared<flixel::FlxSprite>(50, 300);
         outlined->loadGraphic(rt::Value(bitmap));
         auto swap = std::make_shared<ColorSwap>();
-        swap->shader->data().getAs<openfl::ShaderParameter>("awesomeOutline")->value = rt::Value::array({true});
-        outlined->shader = swap->shader;
+        swap->shader()->data().getAs<openfl::ShaderParameter>("awesomeOutline")->value = rt::Value::array({true});
+        outlined->shader = swap->shader();
         add(outlined);
         swaps.push_back(swap);
     }

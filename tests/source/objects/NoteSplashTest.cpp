@@ -35,7 +35,7 @@ TEST_F(NoteSplashTest, SetupPlacesColoursAndPlaysARandomVariant) {
     EXPECT_DOUBLE_EQ(splash.colorSwap->hue, 0.25);
     EXPECT_DOUBLE_EQ(splash.colorSwap->saturation, -0.5);
     EXPECT_DOUBLE_EQ(splash.colorSwap->brightness, 0.1);
-    EXPECT_EQ(splash.shader, splash.colorSwap->shader);
+    EXPECT_EQ(splash.shader, splash.colorSwap->shader());
     EXPECT_TRUE(splash.antialiasing);
 }
 

@@ -45,7 +45,7 @@ TEST_F(NoteTest, TapNotesPerLaneStandInTheirLaneWithTheirColour) {
         EXPECT_EQ(n.animation->name(), r.anim);
         EXPECT_DOUBLE_EQ(n.earlyHitMult, 1);
         ASSERT_TRUE(n.colorSwap);
-        EXPECT_EQ(n.shader, n.colorSwap->shader);
+        EXPECT_EQ(n.getShader(), rt::ObjectRef(n.colorSwap->shader()));
         EXPECT_EQ(n.texture.get(), rt::Value(""));
         if (r.inEditor) {
             EXPECT_DOUBLE_EQ(n.width, 40);  // one chart-editor grid cell
@@ -324,6 +324,16 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     EXPECT_EQ(rt::toNumber(rt::getStatic(rt::resolveClass("Note"), "swagWidth")), 112);
     ASSERT_TRUE(rt::setField(rt::getField(note, "extraData"), "tag", 7));
     EXPECT_EQ(rt::getField(rt::getField(note, "extraData"), "tag"), rt::Value(7));
+    // The lists are the note's own, made when first asked for; what a script writes stays, null too.
+    rt::CallResult other = rt::createInstance("Note", args);
+    ASSERT_TRUE(other.ok());
+    EXPECT_NE(rt::getField(other.value, "colArray").asArray(), rt::getField(note, "colArray").asArray());
+    EXPECT_EQ(rt::getIndex(rt::getField(other.value, "pixelInt"), 3), rt::Value(3));
+    ASSERT_TRUE(rt::setField(other.value, "colArray", rt::Value()));
+    EXPECT_TRUE(rt::getField(other.value, "colArray").isNull());
+    EXPECT_EQ(other.value.asObjectOf<Note>()->colour(1), "");
+    ASSERT_TRUE(rt::setField(other.value, "extraData", rt::Value()));
+    EXPECT_TRUE(rt::getField(other.value, "extraData").isNull());
 }
 
 TEST_F(NoteTest, SharedSkinLookupsKeepEachFileNameApart) {

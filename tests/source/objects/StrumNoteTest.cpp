@@ -43,7 +43,7 @@ TEST_F(StrumNoteTest, StrumLinesStandInTheirLanesIdle) {
             EXPECT_DOUBLE_EQ(r.scrollFactor->x, 0);
             EXPECT_DOUBLE_EQ(r.direction, 90);
             EXPECT_TRUE(r.sustainReduce);
-            EXPECT_EQ(r.shader, r.colorSwap->shader);
+            EXPECT_EQ(r.shader, r.colorSwap->shader());
             EXPECT_DOUBLE_EQ(r.width, 112);  // 70 per cent of the 160-pixel arrow
             for (const char* anim : {"green", "blue", "purple", "red", "static", "pressed", "confirm"})
                 EXPECT_TRUE(r.animation->exists(anim)) << anim;
