@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchCharts.h"
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
@@ -37,30 +38,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-rt::MapRef smallChart() {
-    auto section = std::make_shared<rt::ValueMap>();
-    section->set("sectionNotes", rt::Value::array({}));
-    section->set("mustHitSection", true);
-    section->set("sectionBeats", 4);
-    auto song = std::make_shared<rt::ValueMap>();
-    song->set("song", "tutorial");
-    song->set("bpm", 100);
-    song->set("speed", 1);
-    song->set("needsVoices", true);
-    song->set("notes", rt::Value::array({section}));
-    song->set("events", rt::Value::array({}));
-    song->set("player1", "bf");
-    song->set("player2", "dad");
-    song->set("gfVersion", "gf");
-    song->set("stage", "stage");
-    return song;
-}
 
 const char* kScript = R"(
 function onUpdate(elapsed) end
@@ -84,7 +61,7 @@ int main(int argc, char** argv) {
     ManifestResources::init(rt::Value());
     for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
     Paths::setCurrentLevel("shared");
-    PlayState::SONG = smallChart();
+    PlayState::SONG = bench::emptyChart();
     flixel::FlxTransitionableState::skipNextTransOut = true;
     flixel::FlxG::switchState(std::make_shared<PlayState>());
     host.step();
@@ -156,11 +133,11 @@ int main(int argc, char** argv) {
         }
 
     for (const auto& m : measures)
-        fmt::print("{:<16} {:7.3f} us a frame (median of {} rounds of {} frames)\n", m.name, median(m.microseconds),
+        fmt::print("{:<16} {:7.3f} us a frame (median of {} rounds of {} frames)\n", m.name, bench::median(m.microseconds),
                    rounds, frames);
-    const double update = median(measures[0].microseconds) / median(measures[1].microseconds);
-    const double beat = median(measures[2].microseconds) / median(measures[3].microseconds);
-    const double beatCall = median(measures[2].microseconds) / median(measures[4].microseconds);
+    const double update = bench::median(measures[0].microseconds) / bench::median(measures[1].microseconds);
+    const double beat = bench::median(measures[2].microseconds) / bench::median(measures[3].microseconds);
+    const double beatCall = bench::median(measures[2].microseconds) / bench::median(measures[4].microseconds);
     fmt::print("ratio onUpdate {:.2f}x, onBeatHit with its global {:.2f}x (against the bare call alone {:.2f}x)\n",
                update, beat, beatCall);
     return 0;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchCharts.h"
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
@@ -51,18 +52,7 @@ rt::MapRef denseChart() {
         section->set("sectionBeats", 4);
         notes->push_back(section);
     }
-    auto song = std::make_shared<rt::ValueMap>();
-    song->set("song", "tutorial");
-    song->set("bpm", bpm);
-    song->set("speed", 2.5);
-    song->set("needsVoices", true);
-    song->set("notes", notes);
-    song->set("events", rt::Value::array({}));
-    song->set("player1", "bf");
-    song->set("player2", "dad");
-    song->set("gfVersion", "gf");
-    song->set("stage", "stage");
-    return song;
+    return bench::tutorialChart(notes, bpm, 2.5);
 }
 
 }  // namespace

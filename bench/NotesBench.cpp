@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchCharts.h"
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
@@ -64,18 +65,7 @@ rt::MapRef bigChart(int count) {
         section->set("sectionBeats", 4);
         notes->push_back(section);
     }
-    auto song = std::make_shared<rt::ValueMap>();
-    song->set("song", "tutorial");
-    song->set("bpm", 180.0);
-    song->set("speed", 2.0);
-    song->set("needsVoices", true);
-    song->set("notes", notes);
-    song->set("events", rt::Value::array({}));
-    song->set("player1", "bf");
-    song->set("player2", "dad");
-    song->set("gfVersion", "gf");
-    song->set("stage", "stage");
-    return song;
+    return bench::tutorialChart(notes, 180.0, 2.0);
 }
 
 struct Figures {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchCharts.h"
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
@@ -42,30 +43,6 @@ using Clock = std::chrono::steady_clock;
 
 double nsSince(Clock::time_point t0, int calls) {
     return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / calls;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-rt::MapRef smallChart() {
-    auto section = std::make_shared<rt::ValueMap>();
-    section->set("sectionNotes", rt::Value::array({}));
-    section->set("mustHitSection", true);
-    section->set("sectionBeats", 4);
-    auto song = std::make_shared<rt::ValueMap>();
-    song->set("song", "tutorial");
-    song->set("bpm", 100);
-    song->set("speed", 1);
-    song->set("needsVoices", true);
-    song->set("notes", rt::Value::array({section}));
-    song->set("events", rt::Value::array({}));
-    song->set("player1", "bf");
-    song->set("player2", "dad");
-    song->set("gfVersion", "gf");
-    song->set("stage", "stage");
-    return song;
 }
 
 const char* kScript = R"(
@@ -88,7 +65,7 @@ int main(int argc, char** argv) {
     ManifestResources::init(rt::Value());
     for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
     Paths::setCurrentLevel("shared");
-    PlayState::SONG = smallChart();
+    PlayState::SONG = bench::emptyChart();
     flixel::FlxTransitionableState::skipNextTransOut = true;
     flixel::FlxG::switchState(std::make_shared<PlayState>());
     host.step();
@@ -143,7 +120,7 @@ int main(int argc, char** argv) {
         (watching ? on : off).push_back(nsSince(begin, perRound));
     }
     screen->luaArray = watched;
-    const double medianOn = median(on), medianOff = median(off);
+    const double medianOn = bench::median(on), medianOff = bench::median(off);
     fmt::print(
         "watchdog: onUpdate over 20 scripts {:.0f} ns per frame with it, {:.0f} ns without "
         "(medians of {} rounds of {} frames), ratio {:.3f}\n",
@@ -176,7 +153,7 @@ int main(int argc, char** argv) {
             scripts[0]->call(function);
             times.push_back(nsSince(begin, 1) / 1e6);
         }
-        fmt::print("{} of a 64 MB string: {:.2f} ms (median of 5)\n", function, median(times));
+        fmt::print("{} of a 64 MB string: {:.2f} ms (median of 5)\n", function, bench::median(times));
     }
     return 0;
 }
