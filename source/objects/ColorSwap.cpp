@@ -1,5 +1,9 @@
 #include "source/objects/ColorSwap.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/openfl/display/ShaderInput.h"
 #include "platform/openfl/display/ShaderParameter.h"
 #include "runtime/reflect/ClassBuilder.h"
 
@@ -45,7 +49,88 @@ void main() {
 }
 )";
 
-ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(kFragmentSource) {}
+namespace {
+
+// The engine's default vertex text, expanded once (every colour-swap shader uses it).
+const std::string& defaultVertex() {
+    static const std::string text = openfl::GraphicsShader::defaultVertexSource();
+    return text;
+}
+
+// What the scan of the class's own texts finds, taken from the first colour-swap shader that
+// scanned them: the entries of its `data` in order, as they stood before anything used them,
+// and the final texts its program is built from. The texts never change, so neither does this.
+struct Declarations {
+    bool taken = false;
+    // False when the scan's lists hold something `data` does not show once (a name declared
+    // twice): the copy could not rebuild them exactly, so every shader scans.
+    bool usable = false;
+    std::vector<rt::ObjectRef> entries;
+    std::string finalVertex, finalFragment;
+};
+
+Declarations& declarations() {
+    static Declarations d;
+    return d;
+}
+
+std::shared_ptr<openfl::ShaderInput> copyOf(const openfl::ShaderInput& in) {
+    auto c = std::make_shared<openfl::ShaderInput>();
+    c->name = in.name;
+    c->isUniform = in.isUniform;
+    return c;
+}
+
+std::shared_ptr<openfl::ShaderParameter> copyOf(const openfl::ShaderParameter& p) {
+    auto c = std::make_shared<openfl::ShaderParameter>();
+    c->name = p.name;
+    c->type = p.type;
+    c->arrayLength = p.arrayLength;
+    c->length = p.length;
+    c->isBool = p.isBool;
+    c->isInt = p.isInt;
+    c->isFloat = p.isFloat;
+    c->isUniform = p.isUniform;
+    c->uniformMatrix = p.uniformMatrix;
+    return c;
+}
+
+}  // namespace
+
+ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(DeferInit{}, kFragmentSource, defaultVertex()) { initGL(); }
+
+void ColorSwapShader::initGL() {
+    Declarations& d = declarations();
+    const bool rescan = glSourceDirty || !paramBool;
+    const bool ownTexts = glFragmentSource == kFragmentSource && glVertexSource == defaultVertex() &&
+                          precisionHint == kPrecisionFull;
+    if (!rescan || !ownTexts || !d.usable) {
+        FlxGraphicsShader::initGL();
+        if (!rescan || !ownTexts || d.taken) return;
+        // The first scan of the class's texts: keep what it found. Reading `data` may run the
+        // initialisation again; the lists exist by now, so that does not scan.
+        d.taken = true;
+        const std::size_t listed = inputBitmapData->size() + paramBool->size() + paramFloat->size() + paramInt->size();
+        for (const std::string& name : data().names()) {
+            const rt::ObjectRef entry = data().get(name);
+            if (auto in = std::dynamic_pointer_cast<openfl::ShaderInput>(entry)) d.entries.push_back(copyOf(*in));
+            else if (auto p = std::dynamic_pointer_cast<openfl::ShaderParameter>(entry)) d.entries.push_back(copyOf(*p));
+        }
+        d.usable = d.entries.size() == listed;
+        d.finalVertex = finalText(glVertexSource, true);
+        d.finalFragment = finalText(glFragmentSource, false);
+        return;
+    }
+    // Each declaration appears once in `data`, so adding fresh copies in its order rebuilds the
+    // lists, the standard members and `data` as the scan would.
+    resetGLData();
+    for (const rt::ObjectRef& entry : d.entries) {
+        if (auto* in = dynamic_cast<const openfl::ShaderInput*>(entry.get())) addInput(copyOf(*in));
+        else addParameter(copyOf(static_cast<const openfl::ShaderParameter&>(*entry)));
+    }
+    if (!context || program) return;
+    linkProgram(d.finalVertex, d.finalFragment);
+}
 
 ColorSwap::ColorSwap() = default;
 

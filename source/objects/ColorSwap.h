@@ -17,6 +17,11 @@ class ColorSwapShader : public flixel::FlxGraphicsShader {
     RT_CLASS(ColorSwapShader, "ColorSwapShader")
     ColorSwapShader();
 
+    // The engine's initialisation, except that a shader whose texts and precision are still the
+    // class's own takes the declarations the first such scan found (fresh objects, in the same
+    // order) instead of scanning the texts again: every note makes one of these.
+    void initGL() override;
+
     // The fragment program (standard header markers unexpanded).
     static const char* const kFragmentSource;
 };

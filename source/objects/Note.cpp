@@ -1,10 +1,13 @@
 #include "source/objects/Note.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+
+#include "platform/flixel/FlxCamera.h"
 
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
@@ -191,9 +194,37 @@ void Note::setShader(const rt::ObjectRef& v) {
     shader = v;
 }
 
+bool Note::isOffCamera(const flixel::FlxCamera& camera) const {
+    // A note waits up to two seconds of scrolling before its lane, mostly off the camera: this
+    // cheap test spares those the full quad build. It bounds the whole frame (the drawn part of
+    // the region lies inside it), upright sprites only, and keeps a pixel of slack beyond the
+    // view, so it says "off" only where the sprite's own culling would drop the quad too.
+    const flixel::FlxFrame* f = frame.get().get();
+    if (!hasFrame_ || !f || angle != 0) return false;
+    double x0 = f->offset->x, x1 = x0 + f->uprightWidth();
+    double y0 = f->offset->y, y1 = y0 + f->uprightHeight();
+    // The frame's own mirrors act within its untrimmed size.
+    if (f->flipX) x0 = f->sourceSize->x - x0, x1 = f->sourceSize->x - x1;
+    if (f->flipY) y0 = f->sourceSize->y - y0, y1 = f->sourceSize->y - y1;
+    const bool flipH = flipX != (playing_ && playing_->flipX), flipV = flipY != (playing_ && playing_->flipY);
+    const double sx = scale->x * (flipH ? -1 : 1), sy = scale->y * (flipV ? -1 : 1);
+    const double ox = origin->x, oy = origin->y;
+    const double lx = -ox - (flipH ? frameWidth - 2 * ox : 0), ly = -oy - (flipV ? frameHeight - 2 * oy : 0);
+    const double px = x - camera.scroll->x * scrollFactor->x - offset->x + ox;
+    const double py = y - camera.scroll->y * scrollFactor->y - offset->y + oy;
+    const double ax = sx * (x0 + lx) + px, bx = sx * (x1 + lx) + px;
+    const double ay = sy * (y0 + ly) + py, by = sy * (y1 + ly) + py;
+    const double vw = camera.width / camera.zoom, vh = camera.height / camera.zoom;
+    const double vx = (camera.width - vw) / 2, vy = (camera.height - vh) / 2;
+    constexpr double kSlack = 1;
+    return std::max(ax, bx) < vx - kSlack || std::min(ax, bx) > vx + vw + kSlack ||
+           std::max(ay, by) < vy - kSlack || std::min(ay, by) > vy + vh + kSlack;
+}
+
 void Note::draw() {
     takeColorSwapShader();
-    FlxSprite::draw();
+    for (const auto& cam : getCameras())
+        if (cam && cam->visible && cam->exists && !isOffCamera(*cam)) return FlxSprite::draw();
 }
 
 // ---- properties

@@ -150,8 +150,12 @@ class Note : public flixel::FlxSprite {
     void loadPixelNoteAnims();
     // The sprite's update, then the hit window.
     void update(double elapsed) override;
-    // Takes the colour swap's shader first (see takeColorSwapShader).
+    // Takes the colour swap's shader first (see takeColorSwapShader); a note off every camera
+    // builds no quad.
     void draw() override;
+    // True when the note surely draws nothing on [camera]: its whole frame lies beyond the view
+    // (upright notes only; false whenever in doubt).
+    bool isOffCamera(const flixel::FlxCamera& camera) const;
     // The sprite's shader as scripts read it (script name `shader`), the colour swap's one taken
     // first.
     rt::ObjectRef getShader();

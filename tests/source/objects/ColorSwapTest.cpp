@@ -64,3 +64,45 @@ TEST_F(ColorSwapTest, ValuesWrittenInCodeOrByNameReachTheShader) {
     swap->saturation = 0.1;
     EXPECT_EQ(shown(*swap, "uTime"), rt::Value::array({0.25, 0.1, 2.0}).toString());
 }
+
+TEST_F(ColorSwapTest, EveryShaderHasTheDeclarationsOfAFullScanAsItsOwnObjects) {
+    // The first shader scans; later ones copy what it found. Each must match a shader that scans
+    // the same texts itself, in order and kind, with objects of its own.
+    auto first = std::make_shared<ColorSwapShader>();
+    first->data().getAs<openfl::ShaderParameter>("uTime")->value = rt::Value::array({1.0, 2.0, 3.0});
+    auto later = std::make_shared<ColorSwapShader>();
+    auto scanned = std::make_shared<flixel::FlxGraphicsShader>(ColorSwapShader::kFragmentSource);
+    const std::vector<std::string> names = scanned->data().names();
+    ASSERT_FALSE(names.empty());
+    for (const auto& shader : {first, later}) {
+        ASSERT_EQ(shader->data().names(), names);
+        EXPECT_EQ(shader->inputBitmapData->size(), scanned->inputBitmapData->size());
+        EXPECT_EQ(shader->paramBool->size(), scanned->paramBool->size());
+        EXPECT_EQ(shader->paramFloat->size(), scanned->paramFloat->size());
+        EXPECT_EQ(shader->paramInt->size(), scanned->paramInt->size());
+        EXPECT_EQ(rt::ObjectRef(shader->bitmap), shader->data().get("bitmap"));
+        EXPECT_EQ(rt::ObjectRef(shader->alphaParam), shader->data().get("openfl_Alpha"));
+        EXPECT_EQ(rt::ObjectRef(shader->textureSizeParam), shader->data().get("openfl_TextureSize"));
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(later->data().get(name), first->data().get(name));
+        auto want = scanned->data().getAs<openfl::ShaderParameter>(name);
+        auto got = later->data().getAs<openfl::ShaderParameter>(name);
+        ASSERT_EQ(!want, !got);
+        if (!want) continue;
+        EXPECT_EQ(got->type, want->type);
+        EXPECT_EQ(got->isUniform, want->isUniform);
+        EXPECT_EQ(got->arrayLength, want->arrayLength);
+        EXPECT_EQ(got->length, want->length);
+        EXPECT_EQ(got->element(), want->element());
+        EXPECT_EQ(got->uniformMatrix, want->uniformMatrix);
+        EXPECT_TRUE(got->value.isNull());
+    }
+    // A script's own text is scanned again.
+    later->glFragmentSource = std::string(ColorSwapShader::kFragmentSource) + "uniform float extra;\n";
+    later->glSourceDirty = true;
+    later->initGL();
+    EXPECT_TRUE(later->data().get("extra"));
+    EXPECT_EQ(later->data().names().size(), names.size() + 1);
+}

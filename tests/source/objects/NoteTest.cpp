@@ -2,6 +2,7 @@
 // sustain stretch and its speed changes, note types, hit windows, and access by name.
 #include <cmath>
 
+#include "platform/flixel/FlxCamera.h"
 #include "runtime/reflect/Reflect.h"
 #include "source/objects/Note.h"
 #include "source/shell/ClientPrefs.h"
@@ -356,4 +357,64 @@ TEST_F(NoteTest, SharedSkinLookupsKeepEachFileNameApart) {
     EXPECT_EQ(graphicKey(*notes[0]).find("ENDS"), std::string::npos);
     EXPECT_NE(graphicKey(*notes[1]).find("pixelUI/NOTE_assetsENDS"), std::string::npos);
     EXPECT_EQ(notes[0]->frameWidth, 17);
+}
+
+TEST_F(NoteTest, OffCameraOnlyWhereTheSpriteWouldDrawNothing) {
+    // Swept across and past a camera, a note the quick test calls off the camera never has a
+    // quad the sprite would draw, and far from the view it is called off.
+    Conductor::changeBPM(150);
+    auto notes = trail(2, 2);
+    Note& head = *notes[0];
+    Note& piece = *notes[1];
+    // A trimmed, mirrored frame: the stored pixels sit away from the frame's corner.
+    auto trimmed = head.frame.get()->copy();
+    trimmed->offset->set(30, -20);
+    trimmed->flipX = true;
+    struct Case {
+        const char* what;
+        Note* note;
+        double zoom, scaleX, scaleY, scrollFactor;
+        bool flipY, useTrimmed;
+    };
+    const Case cases[] = {
+        {"tap note", &head, 1, 0.7, 0.7, 0, false, false},
+        {"sustain piece, flipped", &piece, 1, 0.7, 1.05, 0, true, false},
+        {"zoomed out, scrolled", &head, 0.5, 0.7, 0.7, 1, false, false},
+        {"zoomed in, mirrored by scale", &head, 2, -2.5, 1.5, 0, false, false},
+        {"trimmed frame", &head, 1, 0.7, -0.7, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Note& n = *c.note;
+        const flixel::FlxFrameRef original = n.frame.get();
+        if (c.useTrimmed) n.frame = trimmed;
+        n.scale->set(c.scaleX, c.scaleY);
+        n.updateHitbox();
+        n.flipY = c.flipY;
+        n.scrollFactor->set(c.scrollFactor, c.scrollFactor);
+        flixel::FlxCamera camera(0, 0, 1280, 720, c.zoom);
+        camera.scroll->set(-40, 300);
+        int off = 0, drawn = 0;
+        backend::Quad q;
+        for (double x = -2000; x <= 3000; x += 40)
+            for (double y = -3000; y <= 3000; y += 7) {
+                n.x = x;
+                n.y = y;
+                const bool isOff = n.isOffCamera(camera);
+                const bool hasQuad = n.buildQuad(camera, q);
+                ASSERT_FALSE(isOff && hasQuad) << "x " << x << ", y " << y;
+                off += isOff ? 1 : 0;
+                drawn += hasQuad ? 1 : 0;
+            }
+        EXPECT_GT(drawn, 0);
+        EXPECT_GT(off, drawn);
+        n.x = 0;
+        n.y = -3000;
+        EXPECT_TRUE(n.isOffCamera(camera));
+        // Turned, the note is left to the sprite's own test.
+        n.angle = 10;
+        EXPECT_FALSE(n.isOffCamera(camera));
+        n.angle = 0;
+        n.frame = original;
+    }
 }
