@@ -27,18 +27,15 @@ int idOf(const std::string& text) {
 
 HookName::HookName(const std::string& name) : text(name), id(idOf(name)) {}
 
-void NameCache::push(lua_State* L, const HookName& name) {
-    const auto i = static_cast<std::size_t>(name.id);
-    if (name.id >= 0 && i < refs_.size() && refs_[i] != LUA_NOREF) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, refs_[i]);
-        if (lua_type(L, -1) == LUA_TSTRING) return;
-        lua_pop(L, 1);
-    }
+void NameCache::pushRef(lua_State* L, int ref) { lua_rawgeti(L, LUA_REGISTRYINDEX, ref); }
+
+void NameCache::intern(lua_State* L, const HookName& name) {
     lua_pushlstring(L, name.text.data(), name.text.size());
     if (name.id < 0) return;
+    const auto i = static_cast<std::size_t>(name.id);
     if (refs_.size() <= i) refs_.resize(i + 1, LUA_NOREF);
-    if (refs_[i] != LUA_NOREF) luaL_unref(L, LUA_REGISTRYINDEX, refs_[i]);
     lua_pushvalue(L, -1);
+    // LUA_REFNIL (a nil could not be kept) is negative too: the name is pushed as text again.
     refs_[i] = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
@@ -63,8 +60,18 @@ void pushArgument(lua_State* L, const rt::Value& value) {
 
 bool pushArguments(lua_State* L, const rt::Array& args) {
     if (args.size() > kMaxArguments || !lua_checkstack(L, static_cast<int>(args.size()) + 2)) return false;
-    for (const rt::Value& arg : args) pushArgument(L, arg);
+    pushCheckedArguments(L, args);
     return true;
+}
+
+void pushCheckedArguments(lua_State* L, const rt::Array& args) {
+    for (const rt::Value& arg : args) {
+        // The frame time of onUpdate and the like: the common case first.
+        if (arg.isFloat())
+            lua_pushnumber(L, arg.asFloat());
+        else
+            pushArgument(L, arg);
+    }
 }
 
 }  // namespace llua

@@ -33,9 +33,21 @@ struct HookName {
 class NameCache {
 public:
     // Pushes [name]'s string onto [L]'s stack (the caller makes room for two slots).
-    void push(lua_State* L, const HookName& name);
+    void push(lua_State* L, const HookName& name) {
+        const auto i = static_cast<std::size_t>(name.id);  // -1 is past every cache
+        if (i < refs_.size() && refs_[i] >= 0) {
+            pushRef(L, refs_[i]);
+            return;
+        }
+        intern(L, name);
+    }
 
 private:
+    // Pushes the registry entry [ref]: only this cache makes and drops its references, and
+    // scripts cannot reach the registry, so the entry is the name's string.
+    static void pushRef(lua_State* L, int ref);
+    // Pushes [name] as text and keeps a reference to it when it has a number.
+    void intern(lua_State* L, const HookName& name);
     std::vector<int> refs_;
 };
 
@@ -50,5 +62,8 @@ void pushArgument(lua_State* L, const rt::Value& value);
 // False, pushing nothing, when there are more than kMaxArguments or the stack cannot grow by
 // that many.
 bool pushArguments(lua_State* L, const rt::Array& args);
+// The same for a caller that has made room for every value and two slots more, with at most
+// kMaxArguments values.
+void pushCheckedArguments(lua_State* L, const rt::Array& args);
 
 }  // namespace llua

@@ -18,20 +18,9 @@ using Clock = std::chrono::steady_clock;
 // call never meet a refused allocation outside a protected call (bytes).
 constexpr std::size_t kStopHeadroom = std::size_t{1} << 20;
 
-// The calls from the game into scripts that are running now, outermost first. The clock of the
-// outermost call starts at the first check inside it (a hook fire or a nested entry), so an
-// entry itself costs no clock read.
-struct Nest {
-    std::vector<detail::StateRecord*> active;
-    std::uint64_t serial = 0;       // counts outermost entries
-    std::uint64_t clockSerial = 0;  // the outermost entry [start] belongs to
-    Clock::time_point start;
-};
+using detail::Nest;
 
-Nest& nest() {
-    static Nest n;
-    return n;
-}
+Nest& nest() { return detail::theNest; }
 
 // True when the outermost running call has run past the time limit.
 bool overTime() {
@@ -162,14 +151,15 @@ const char kCatchers[] =
 
 }  // namespace
 
+// Constant-initialised: the entry of every hook call reaches it without a guard.
+constinit Nest detail::theNest;
+
 Limits& limits() {
     static Limits l;
     return l;
 }
 
-CallScope::CallScope(lua_State* L) {
-    detail::StateRecord* rec = detail::record(L);
-    if (rec == nullptr || !rec->watched) return;
+void CallScope::enterChecked(detail::StateRecord* rec) {
     Nest& n = nest();
     if (rec->stopped) {
         refused_ = true;
@@ -190,17 +180,7 @@ CallScope::CallScope(lua_State* L) {
         refused_ = true;
         return;
     }
-    if (n.active.empty()) ++n.serial;
-    n.active.push_back(rec);
-    if (rec->calls++ == 0) rec->resumeDepth = rec->gsubDepth = 0;
-    entered_ = true;
-}
-
-CallScope::~CallScope() {
-    if (!entered_) return;
-    Nest& n = nest();
-    --n.active.back()->calls;
-    n.active.pop_back();
+    enter(rec);
 }
 
 bool isStopped(lua_State* L) {

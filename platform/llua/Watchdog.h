@@ -7,8 +7,13 @@
 // compiled loops never call count hooks. Game-loop thread only.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/llua/State.h"
 
 struct lua_State;
 
@@ -40,14 +45,41 @@ struct Limits {
 };
 Limits& limits();
 
+namespace detail {
+// The calls from the game into scripts that are running now, outermost first. The clock of the
+// outermost call starts at the first check inside it (a hook fire or a nested entry), so an
+// entry itself costs no clock read.
+struct Nest {
+    std::vector<StateRecord*> active;
+    std::uint64_t serial = 0;       // counts outermost entries
+    std::uint64_t clockSerial = 0;  // the outermost entry [start] belongs to
+    std::chrono::steady_clock::time_point start;
+};
+extern Nest theNest;
+}  // namespace detail
+
 // Marks one entry from the game into a script of [L] for as long as it lives: nested entries
 // share the clock of the outermost one. An entry is refused (refused() true, and [L] is
 // stopped) when it would nest deeper than kMaxCallDepth, or when the outermost call has
 // already run past the time limit; a refused entry must not run Lua code.
 class CallScope {
 public:
-    explicit CallScope(lua_State* L);
-    ~CallScope();
+    // Written here so that a hook call of the game, an outermost entry into a running state,
+    // costs a few instructions; the other entries take the checks of enterChecked.
+    explicit CallScope(lua_State* L) {
+        detail::StateRecord* rec = detail::record(L);
+        if (rec == nullptr || !rec->watched) return;
+        if (rec->stopped || !detail::theNest.active.empty()) {
+            enterChecked(rec);
+            return;
+        }
+        enter(rec);
+    }
+    ~CallScope() {
+        if (!entered_) return;
+        --detail::theNest.active.back()->calls;
+        detail::theNest.active.pop_back();
+    }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
     bool refused() const { return refused_; }
@@ -55,6 +87,15 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
+    // An entry into a stopped state or nested inside a running call: the depth and the clock.
+    void enterChecked(detail::StateRecord* rec);
+    void enter(detail::StateRecord* rec) {
+        detail::Nest& n = detail::theNest;
+        if (n.active.empty()) ++n.serial;
+        n.active.push_back(rec);
+        if (rec->calls++ == 0) rec->resumeDepth = rec->gsubDepth = 0;
+        entered_ = true;
+    }
     bool entered_ = false;
     bool refused_ = false;
     std::string reason_;
@@ -72,7 +113,6 @@ int raiseStop(lua_State* L);
 std::size_t memoryUsed(lua_State* L);
 
 namespace detail {
-struct StateRecord;
 // The allocator of script states; its user data is the state's record.
 void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize);
 // Sets up the limits of a state that openState has just made: the count hook, the JIT

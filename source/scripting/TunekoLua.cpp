@@ -97,13 +97,17 @@ rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) { retu
 rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args) {
     if (closed) return Function_Continue;
     const std::string& func = name.text;
-    lastCalledFunction = func;
+    // Most calls repeat the last name: comparing is cheaper than copying it again.
+    if (lastCalledFunction != func) lastCalledFunction = func;
     if (!lua) return Function_Continue;
     lua_State* L = lua;
     const int top = lua_gettop(L);
     try {
+        // One stack check for the function, its arguments and the answer when they fit.
+        const bool roomy =
+            args.size() <= llua::kMaxArguments && lua_checkstack(L, static_cast<int>(args.size()) + 3);
+        if (!roomy && !lua_checkstack(L, 3)) return Function_Continue;
         // Read raw, as luahost::getGlobal does: no metatable of the script's runs from here.
-        if (!lua_checkstack(L, 3)) return Function_Continue;
         names_.push(L, name);
         lua_rawget(L, LUA_GLOBALSINDEX);
         const int type = lua_type(L, -1);
@@ -113,7 +117,9 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
                 luaTrace("ERROR (" + func + "): attempt to call a " + typeToString(type) + " value", false, false, kRed);
             return Function_Continue;
         }
-        if (!llua::pushArguments(L, args)) {
+        if (roomy) {
+            llua::pushCheckedArguments(L, args);
+        } else if (!llua::pushArguments(L, args)) {
             lua_settop(L, top);
             luaTrace("ERROR (" + func + "): too many arguments", false, false, kRed);
             return Function_Continue;
@@ -131,27 +137,30 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
             status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
             --callDepth_;
         }
-        if (status != 0 && llua::isStopped(L)) {
-            lua_settop(L, top);
-            stopOverLimit(func, llua::stopReason(L));
-            finishPendingStop();
-            return Function_Continue;
-        }
         if (status != 0) {
-            const std::string message = getErrorMessage(status);
-            lua_settop(L, top);
-            luaTrace("ERROR (" + func + "): " + message, false, false, kRed);
+            if (llua::isStopped(L)) {
+                lua_settop(L, top);
+                stopOverLimit(func, llua::stopReason(L));
+            } else {
+                const std::string message = getErrorMessage(status);
+                lua_settop(L, top);
+                luaTrace("ERROR (" + func + "): " + message, false, false, kRed);
+            }
             finishPendingStop();
             return Function_Continue;
         }
         // Most hooks answer nothing or Continue: those need no conversion.
         const int answer = lua_type(L, -1);
-        rt::Value result = answer == LUA_TNIL || (answer == LUA_TNUMBER && lua_tonumber(L, -1) == 0)
-                               ? Function_Continue
-                               : llua::toValue(L, -1);
+        if (answer == LUA_TNIL || (answer == LUA_TNUMBER && lua_tonumber(L, -1) == 0)) {
+            lua_settop(L, top);
+            finishPendingStop();
+            return Function_Continue;
+        }
+        rt::Value result = llua::toValue(L, -1);
         lua_settop(L, top);
         finishPendingStop();
-        return result.isNull() ? Function_Continue : result;
+        if (result.isNull()) return Function_Continue;
+        return result;
     } catch (const std::exception& e) {
         RT_LOG("LUA: [{}] {} failed: {}", scriptName, func, e.what());
         if (lua == L) lua_settop(L, top);
