@@ -31,10 +31,11 @@ int dispatch(lua_State* L, const char* name) {
     if (count > kMaxArgs) throw LuaError("> 5 arguments is not supported");
     // A copy: the callback may replace its own registration while it runs.
     Callback fn = it->second;
+    // The one copy a text argument costs: from the Lua string into its value.
     rt::Array args;
     args.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) args.push_back(toValue(L, i));
-    const rt::Value result = fn(L, args);
+    const rt::Value result = fn(L, std::span<rt::Value>(args));
     pushResult(L, result);
     // One result, the top of the stack; a call that left the stack empty reports nil rather than
     // a slot outside its frame.

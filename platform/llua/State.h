@@ -18,9 +18,11 @@ namespace llua {
 
 // A host function: gets the calling state (the thread that made the call) and the arguments
 // the script passed, converted to game values (a parameter past the end of [args] was left
-// out and counts as null); returns its result (null for none). It raises a Lua error by
+// out and counts as null); returns its result (null for none). The values are made for this
+// one call, so the function may move them out (a long text then is never copied again); one
+// that only reads them may take a std::span<const rt::Value>. It raises a Lua error by
 // throwing llua::LuaError, never by calling into Lua's error functions.
-using Callback = std::function<rt::Value(lua_State* L, std::span<const rt::Value> args)>;
+using Callback = std::function<rt::Value(lua_State* L, std::span<rt::Value> args)>;
 
 // A new state with the safe standard libraries, the limits in force (Watchdog.h) and an empty
 // callback table; null when the interpreter cannot make one (out of memory).

@@ -96,7 +96,9 @@ double numberOf(const rt::Value& v) {
     return 0;
 }
 
-rt::Value convert(const Parameter& p, const rt::Value& v) {
+// [v] as parameter [p]'s type. [v] is this call's own value: a text, list or value that passes
+// unchanged is moved on, not copied.
+rt::Value convert(const Parameter& p, rt::Value&& v) {
     if (v.isNull()) {
         if (!p.fallback.isNull()) return p.fallback;
         switch (p.type) {
@@ -107,21 +109,26 @@ rt::Value convert(const Parameter& p, const rt::Value& v) {
         }
     }
     switch (p.type) {
-        case Param::String: return v.isString() ? v : rt::Value(rt::toText(v));
+        case Param::String: return v.isString() ? std::move(v) : rt::Value(rt::toText(v));
         case Param::Int: return rt::Value(toInt32(numberOf(v)));
         case Param::Float: return rt::Value(numberOf(v));
         case Param::Bool:
             if (v.isBool()) return v;
             if (v.isNumber()) return rt::Value(toInt32(v.toFloat()) != 0);
             return rt::Value(v.isString() && v.asString() == "true");
-        case Param::Array: return v.isArray() ? v : rt::Value();
+        case Param::Array: return v.isArray() ? std::move(v) : rt::Value();
         case Param::IntArray:
         case Param::StringArray: {
             if (!v.isArray()) return rt::Value();
+            // A list made for this call alone gives up its texts; one held elsewhere too is copied.
+            const bool own = v.asArray().use_count() == 1;
+            rt::Array& source = *v.asArray();
             rt::Array items;
-            for (const rt::Value& item : *v.asArray()) {
+            items.reserve(source.size());
+            for (rt::Value& item : source) {
                 if (p.type == Param::IntArray) items.push_back(rt::Value(toInt32(numberOf(item))));
-                else items.push_back(item.isNull() || item.isString() ? item : rt::Value(rt::toText(item)));
+                else if (item.isNull() || item.isString()) items.push_back(own ? std::move(item) : item);
+                else items.push_back(rt::Value(rt::toText(item)));
             }
             return rt::Value::array(std::move(items));
         }
@@ -203,11 +210,17 @@ const rt::Value& Call::value(std::size_t i) const {
     static const rt::Value none;
     return i < args.size() ? args[i] : none;
 }
-std::string Call::str(std::size_t i) const { return value(i).isString() ? value(i).asString() : std::string(); }
+const std::string& Call::str(std::size_t i) const {
+    static const std::string none;
+    return value(i).isString() ? value(i).asString() : none;
+}
 std::int32_t Call::integer(std::size_t i) const { return value(i).isInt() ? value(i).asInt() : rt::toInt(value(i)); }
 double Call::number(std::size_t i) const { return rt::toNumber(value(i)); }
 bool Call::flag(std::size_t i) const { return value(i).isBool() && value(i).asBool(); }
-rt::Array Call::list(std::size_t i) const { return value(i).isArray() ? *value(i).asArray() : rt::Array{}; }
+const rt::Array& Call::list(std::size_t i) const {
+    static const rt::Array none;
+    return value(i).isArray() ? *value(i).asArray() : none;
+}
 rt::Value Call::orNil(rt::Value v) {
     if (v.isNull()) lua_pushnil(L);
     return v;
@@ -244,11 +257,11 @@ void TunekoLua::registerHostFunctions() {
     for (const Entry& entry : registry()) {
         const Entry* e = &entry;
         // The callback lives in this script's state, which closes before the object goes.
-        llua::Lua_helper::add_callback(lua, e->name, [this, e](lua_State* L, std::span<const rt::Value> args) {
+        llua::Lua_helper::add_callback(lua, e->name, [this, e](lua_State* L, std::span<rt::Value> args) {
             Call call{*this, L, {}};
             call.args.reserve(e->params.size());
             for (std::size_t i = 0; i < e->params.size(); ++i)
-                call.args.push_back(convert(e->params[i], i < args.size() ? args[i] : rt::Value()));
+                call.args.push_back(convert(e->params[i], i < args.size() ? std::move(args[i]) : rt::Value()));
             const int top = lua_gettop(L);
             rt::Value result = e->body(call);
             // A function without a result hands the script nil, not its own last argument.

@@ -26,13 +26,13 @@ struct Call {
 
     const rt::Value& value(std::size_t i) const;
     bool isNull(std::size_t i) const { return value(i).isNull(); }
-    // A String parameter ("" for the null text).
-    std::string str(std::size_t i) const;
+    // A String parameter ("" for the null text), read in place: copy it to keep it.
+    const std::string& str(std::size_t i) const;
     std::int32_t integer(std::size_t i) const;
     double number(std::size_t i) const;
     bool flag(std::size_t i) const;
-    // An Array parameter; an empty list for null.
-    rt::Array list(std::size_t i) const;
+    // An Array parameter, read in place; an empty list for null.
+    const rt::Array& list(std::size_t i) const;
     // [v] as the call's result; a null result reaches the script as nil (pushed here, since
     // the dispatcher would otherwise hand back the call's last argument).
     rt::Value orNil(rt::Value v);

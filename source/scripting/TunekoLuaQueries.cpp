@@ -68,9 +68,23 @@ void addQueryBodies(Bodies& b) {
     };
 
     b.def(157, "debugPrint", "d,d,d,d,d") = [](Call& c) -> rt::Value {
+        std::size_t given = 0, last = 0;
+        for (std::size_t i = 0; i < 5; ++i) {
+            if (c.isNull(i)) continue;
+            ++given;
+            last = i;
+        }
+        // One text alone is shown as it is, without a copy of it (luaTrace cuts a long one).
+        if (given == 1 && c.value(last).isString()) {
+            c.script.luaTrace(c.value(last).asString(), true, false);
+            return rt::Value();
+        }
         std::string line;
-        for (std::size_t i = 0; i < 5; ++i)
-            if (!c.isNull(i)) line += rt::toText(c.value(i));
+        for (std::size_t i = 0; i < 5; ++i) {
+            if (c.isNull(i)) continue;
+            if (c.value(i).isString()) line += c.value(i).asString();
+            else line += rt::toText(c.value(i));
+        }
         c.script.luaTrace(line, true, false);
         return rt::Value();
     };

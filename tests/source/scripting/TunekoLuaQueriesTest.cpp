@@ -4,6 +4,7 @@
 
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/system/frontEnds/SoundFrontEnd.h"
+#include "platform/flixel/text/FlxText.h"
 #include "source/scripting/ModchartSprite.h"
 #include "source/gameplay/PlayState.h"
 #include "tests/source/support/ScriptFixture.h"
@@ -78,6 +79,31 @@ TEST_F(TunekoLuaQueriesTest, ColoursRandomNumbersAndPositions) {
     // Shown while debug mode is off.
     script->call("printMixed");
     EXPECT_EQ(debugLines(screen), std::vector<std::string>{"1true"});
+}
+
+TEST_F(TunekoLuaQueriesTest, DebugPrintShowsATextAloneAsItIsAndJoinsTheRest) {
+    start();
+    const std::string longText(100000, 'q');  // past the text limit: shown cut
+    struct Case {
+        rt::Array args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{rt::Value("alone")}, "alone"},
+        {{rt::Value(), rt::Value(), rt::Value("third")}, "third"},
+        {{rt::Value("a"), rt::Value(), rt::Value("b")}, "ab"},
+        {{rt::Value("x"), rt::Value(2), rt::Value(false)}, "x2false"},
+        {{rt::Value(2.5)}, "2.5"},
+        {{rt::Value(longText)}, longText.substr(0, flixel::FlxText::kMaxTextBytes)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 16));
+        screen->luaDebugGroup->members.clear();
+        rt::Array args{rt::Value("debugPrint")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        script->call("call", args);
+        EXPECT_EQ(debugLines(screen), std::vector<std::string>{c.line});
+    }
 }
 
 TEST_F(TunekoLuaQueriesTest, OlderNamesGiveTheirNotesUnderBothFlags) {
