@@ -1,8 +1,7 @@
-// The dialogue that opens each story week: for the first song of every story week after the
-// tutorial (which teaches the arrows and starts at once), a dialogue file
-// (data/<song>/dialogue.json: the week's opponent and the player talking in turn) and a song
-// script (data/<song>/intro-dialogue.lua) that opens it through the startDialogue host function
-// before the countdown, once, in story mode.
+// The dialogue that opens each story week: for the first song of every week shown in story
+// mode, the tutorial included, a dialogue file (data/<song>/dialogue.json: the week's opponent
+// and the player talking in turn) and a song script (data/<song>/intro-dialogue.lua) that opens
+// it through the startDialogue host function before the countdown, once, in story mode.
 #include "content/common/Files.h"
 #include "content/common/Json.h"
 #include "content/sound/Catalogue.h"
@@ -29,6 +28,11 @@ struct Intro {
 
 const std::map<std::string, Intro>& intros() {
     static const std::map<std::string, Intro> kIntros = {
+        {"tutorial",
+         {"gf",
+          {{false, "happy", "Warm-up time! Watch the arrows climb to the top."},
+           {true, "talk", "And press each one as it lands?"},
+           {false, "talk", "Right on the beat. Follow my lead!"}}}},
         {"week1",
          {"dad",
           {{false, "smug", "So you want to sing on my rooftop?"},

@@ -304,7 +304,8 @@ TEST_F(PlayStateTest, StoryIntrosPlayOncePerSongInStoryModeOnly) {
         {"Winter Horrorland", true, false, true},
         {"Monster", true, true, false},   // the retry after a game over
         {"Monster", false, false, false}, // free play
-        {"Tutorial", true, false, false},
+        {"Copper Kite", true, false, false},  // a story song with no intro of its own
+        {"Tutorial", false, false, false},    // its opening dialogue is for story mode
     };
     for (const Case& c : cases) {
         Conductor::songPosition = 0;

@@ -5,6 +5,7 @@
 #include "source/shell/Achievements.h"
 #include "source/shell/Highscore.h"
 #include "source/gameplay/PlayState.h"
+#include "source/overlays/DialogueBoxVexor.h"
 #include "tests/source/support/MenuFixture.h"
 
 namespace {
@@ -28,16 +29,25 @@ protected:
         ASSERT_TRUE(stepUntilScreen(next, 200)) << screenName();
         step(45);
     }
-    // Plays the song on screen to its end at once: once it has started, its notes go and the
-    // clock jumps to a second before its end.
-    // The week's first song opens with a dialogue in story mode; it is closed as if read.
-    void skipOpeningDialogue() {
+    // The week's first song opens with a dialogue in story mode: it opens before the countdown
+    // and is read to its end with the accept key, as a player does (a press completes a line
+    // still being typed, the next one goes on), which starts the countdown.
+    void readOpeningDialogue() {
         auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
         ASSERT_TRUE(song);
-        step(2);
-        ASSERT_FALSE(song->vexorDialogue.isNull());
-        rt::callMethod(song->vexorDialogue, "finishThing", {});
+        framesUntil([&] { return !song->vexorDialogue.isNull(); }, 10);
+        ASSERT_FALSE(song->vexorDialogue.isNull()) << "the dialogue opens";
+        EXPECT_TRUE(song->inCutscene);
+        EXPECT_FALSE(song->startedCountdown);
+        for (int presses = 0; !song->vexorDialogue.isNull() && presses < 20; ++presses) {
+            press({ENTER});
+            step(20);
+        }
+        EXPECT_TRUE(song->vexorDialogue.isNull()) << "the dialogue closes after its last line";
+        EXPECT_TRUE(song->startedCountdown);
     }
+    // Plays the song on screen to its end at once: once it has started, its notes go and the
+    // clock jumps to a second before its end.
     void playToTheEnd() {
         auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
         ASSERT_TRUE(song);
@@ -72,12 +82,29 @@ TEST_F(MenuRoadTest, FreePlayToASongAndBack) {
     EXPECT_EQ(MainMenuState::curSelected, 1);
 }
 
+// The first week of story mode, the tutorial, opens with its opponent's dialogue.
+TEST_F(MenuRoadTest, StoryModesTutorialOpensWithItsDialogue) {
+    toMainMenu();
+    accept("StoryMenuState");
+    accept("PlayState");  // the tutorial's week is the first
+    EXPECT_EQ(PlayState::SONG->get("song").toString(), "Tutorial");
+    auto song = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
+    ASSERT_TRUE(song && !song->vexorDialogue.isNull());
+    auto box = song->vexorDialogue.asObjectOf<DialogueBoxVexor>();
+    ASSERT_TRUE(box);
+    const rt::Value lines = box->dialogueList->get("dialogue");
+    ASSERT_TRUE(lines.isArray());
+    ASSERT_FALSE(lines.asArray()->empty());
+    EXPECT_EQ(lines.asArray()->front().asMap()->get("portrait").toString(), "gf");
+    readOpeningDialogue();
+}
+
 TEST_F(MenuRoadTest, StoryModeToAWeekAndBack) {
     toMainMenu();
     accept("StoryMenuState");
     press({RIGHT});  // week 1
     accept("PlayState");
-    skipOpeningDialogue();
+    readOpeningDialogue();
     EXPECT_TRUE(PlayState::isStoryMode);
     EXPECT_EQ(PlayState::storyPlaylist.size(), 3u);
     EXPECT_EQ(PlayState::SONG->get("song").toString(), "Lamplight");

@@ -85,6 +85,7 @@ end
 
 TEST_F(HookDispatchTest, AScriptTakingItselfOutLeavesTheRestOfThePass) {
     auto screen = play(makeChart({{}}));
+    const std::size_t songScripts = screen->luaArray->size();  // the built-in song's own
     const std::string quitter = noting("q", "function onProbe() note(tag) removeLuaScript(scriptName) end\n");
     load(screen, "first.lua", noting("a", "function onProbe() note(tag) end\n"));
     load(screen, "quit.lua", quitter);
@@ -94,7 +95,7 @@ TEST_F(HookDispatchTest, AScriptTakingItselfOutLeavesTheRestOfThePass) {
     screen->callOnLuas("onProbe", {});
     screen->callOnLuas("onProbe", {});
     EXPECT_EQ(ScriptProbe::log, "a;q;c;d;a;c;d;");
-    EXPECT_EQ(screen->luaArray->size(), 3u);
+    EXPECT_EQ(screen->luaArray->size(), songScripts + 3);
 
     // The list emptied and refilled by hand between dispatches: the new list is the one called.
     auto kept = screen->luaArray->back();

@@ -31,10 +31,12 @@ protected:
         screen->luaDebugGroup->members.clear();
         return screen;
     }
+    // The scripts running but the built-in song's own (under assets/).
     std::vector<std::string> running() {
         std::vector<std::string> out;
         const rt::Value names = manager->call("running");
-        for (const rt::Value& v : *names.asArray()) out.push_back(rt::toText(v));
+        for (const rt::Value& v : *names.asArray())
+            if (rt::toText(v).rfind("assets/", 0) != 0) out.push_back(rt::toText(v));
         return out;
     }
     TunekoLuaRef manager, other;

@@ -74,7 +74,8 @@ TEST_F(TunekoLuaTest, GlobalsAreNilAtTopLevelAndSetInOnCreate) {
     auto screen = play(makeChart({{}}));
     auto script = screen->loadLuaScript(fixture("globals/globals.lua"));
     ASSERT_NE(script->lua, nullptr);
-    EXPECT_EQ(log.count("initializing haxe interp for: " + fixture("globals/globals.lua")), 1);
+    // The screen's first script made the snippet runner; a later one shares it.
+    EXPECT_EQ(log.count("initializing haxe interp for: "), 1);
     EXPECT_NE(TunekoLua::hscript, nullptr);
     EXPECT_EQ(TunekoLua::hostFunctionNames().size(), 201u);
     EXPECT_EQ(TunekoLua::hostFunctionNames().front(), "openCustomSubstate");
@@ -193,14 +194,16 @@ TEST_F(TunekoLuaTest, ScriptsLoadInTheirOrderAndAFileNameOnce) {
     auto screen = play(makeChart({{}}));
     EXPECT_EQ(ScriptProbe::log, "luascripts/same.lua;luascripts/first.lua;stages/stage.lua;characters/gf.lua;"
                                 "characters/dad.lua;characters/bf.lua;tutorial/song.lua;");
-    EXPECT_EQ(screen->luaArray->size(), 7u);
+    // The seven, and the built-in song's own script from its data folder.
+    ASSERT_NE(scriptNamed(screen, "assets/data/tutorial/intro-dialogue.lua"), nullptr);
+    EXPECT_EQ(screen->luaArray->size(), 8u);
     EXPECT_NE(scriptNamed(screen, "mods/" + globalMod() + "/luascripts/same.lua"), nullptr);
     // A character brought in again loads its script once per path.
     ScriptProbe::log.clear();
     screen->startCharacterLua("bf");
     screen->addCharacterToList("dad", 1);
     EXPECT_EQ(ScriptProbe::log, "");
-    EXPECT_EQ(screen->luaArray->size(), 7u);
+    EXPECT_EQ(screen->luaArray->size(), 8u);
 }
 
 TEST_F(TunekoLuaTest, ASongScriptHoldsTheCountdownUntilItStartsIt) {
