@@ -31,6 +31,9 @@ namespace {
 // put each stepper's "-" over the next one's number and the last one past the edge.
 constexpr double kStepperFieldWidth = 28;
 
+// Width of the box of the Character and Animations tabs, pixels, where the screen leaves room.
+constexpr double kCharacterBoxWidth = 350;
+
 // Narrows [stepper]'s number field to kStepperFieldWidth and moves its buttons up against it.
 void narrowStepper(flixel::FlxUINumericStepper& stepper) {
     stepper.text_field->fieldWidth = kStepperFieldWidth;
@@ -129,9 +132,14 @@ void CharacterEditorState::create() {
     UI_box->x = FlxG::width - 232;
     UI_box->y = 343;
 
-    UI_characterbox = widgets::tabMenu(tabList({"Character", "Animations"}), 350, 250);
+    // 100 pixels left of the Settings box, a 350-pixel box would run 18 pixels past the right
+    // edge of a 1280-pixel screen and cut off its second tab: it keeps its place and ends at
+    // the edge instead (its widgets end within 332 pixels).
+    const double characterBoxX = UI_box->x - 100;
+    UI_characterbox = widgets::tabMenu(tabList({"Character", "Animations"}),
+                                       std::min(kCharacterBoxWidth, FlxG::width - characterBoxX), 250);
     UI_characterbox->setCameras(onMenu);
-    UI_characterbox->x = UI_box->x - 100;
+    UI_characterbox->x = characterBoxX;
     UI_characterbox->y = UI_box->y + UI_box->height;
 
     add(UI_characterbox);

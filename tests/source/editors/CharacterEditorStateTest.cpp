@@ -280,6 +280,31 @@ TEST_F(CharacterEditorStateTest, AChosenCharacterWhoseFileDoesNotParseLeavesTheE
     EXPECT_TRUE(editor_->files->note->visible);
 }
 
+// The two tab boxes stand where the screen layout puts them, and the larger one, its tabs and
+// the widgets of both its pages end within the 1280-pixel screen.
+TEST_F(CharacterEditorStateTest, TheTabBoxesKeepTheirPlacesWithinTheScreen) {
+    const double right = flixel::FlxG::width;
+    const auto& settings = editor_->UI_box;
+    const auto& box = editor_->UI_characterbox;
+    EXPECT_DOUBLE_EQ(settings->x, right - 232);
+    EXPECT_DOUBLE_EQ(settings->y, 343);
+    EXPECT_DOUBLE_EQ(box->x, settings->x - 100);
+    EXPECT_DOUBLE_EQ(box->y, settings->y + settings->height);
+    EXPECT_LE(box->back->x + box->back->width, right);
+    ASSERT_EQ(box->tabButtons.size(), 2u);
+    for (const auto& tab : box->tabButtons) EXPECT_LE(tab->x + tab->width, right) << tab->label->text.get();
+    for (const char* page : {"Character", "Animations"}) {
+        box->setSelectedTabId(page);
+        step();
+        for (const auto& m : box->getGroup(page)->members) {
+            auto sprite = std::dynamic_pointer_cast<flixel::FlxSprite>(m);
+            if (sprite && sprite->visible) {
+                EXPECT_LE(sprite->x + sprite->width, right) << page;
+            }
+        }
+    }
+}
+
 TEST_F(CharacterEditorStateTest, TheHubOpensItByNameOnThePlayerSideForBf) {
     const rt::Value args[] = {rt::Value("bf"), rt::Value(false)};
     auto made = rt::createInstance("editors.CharacterEditorState", args);
