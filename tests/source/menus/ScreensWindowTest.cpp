@@ -108,6 +108,18 @@ TEST_F(ScreensWindowTest, AwardPopUpShowsItsIcon) {
     EXPECT_GE(lightPixels(s, 120, 70, 150, 60), 20);
 }
 
+// An award given while a song is being made (from a script's onCreate) pops up over the song.
+TEST_F(ScreensWindowTest, AwardPopUpShowsOverASong) {
+    testsupport::ScratchRunDir::write("mods/data/tutorial/award.lua",
+                         "function onCreate() runHaxeCode('game.startAchievement(\\'ur_bad\\');') end\n");
+    auto screen = play(makeChart({{}, {}}));
+    EXPECT_FALSE(screen->achievementObj.isNull());
+    step(45);
+    auto s = shoot("award-popup-song");
+    ASSERT_EQ(s.width, 1280);
+    EXPECT_GE(lightPixels(s, 120, 70, 150, 60), 20);
+}
+
 TEST_F(ScreensWindowTest, AwardsScreenShowsTheIcons) {
     for (const rt::Value& row : *Achievements::achievementsStuff)
         Achievements::achievementsMap->set((*row.asArray())[2].toString(), rt::Value(true));
