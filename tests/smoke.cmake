@@ -23,3 +23,12 @@ endforeach()
 set_tests_properties(smoke.pauseWithEnter1650 PROPERTIES TIMEOUT 60
                      PASS_REGULAR_EXPRESSION "overlay open: PauseSubState" FAIL_REGULAR_EXPRESSION "overlay close: PauseSubState")
 set_tests_properties(smoke.pauseWithEnter1760 PROPERTIES TIMEOUT 60 PASS_REGULAR_EXPRESSION "overlay close: PauseSubState")
+# The editor key of a replay, SEVEN, opens the editor hub from the main menu (fresh save: the
+# warning screen and the title come first).
+set(save "${CMAKE_CURRENT_BINARY_DIR}/smoke-editor-key-save")
+add_test(NAME smoke.editorKeyOpensTheHub
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --frames 900 --log-screens --input \"$2\" --save-dir \"$1\""
+                 $<TARGET_FILE:veldor-engine> "${save}" "${CMAKE_CURRENT_SOURCE_DIR}/fixtures/engine/editor-key.txt"
+         WORKING_DIRECTORY "${VELDOR_RUN_DIR}")
+set_tests_properties(smoke.editorKeyOpensTheHub PROPERTIES TIMEOUT 60
+                     PASS_REGULAR_EXPRESSION "screen: editors\\.MasterEditorMenu")
