@@ -5,17 +5,21 @@
 // the player's notes left to pass (practice mode, so the misses cost no game over), and with bot
 // play hitting them (judgement, score, pop-ups and splashes); and the cost of a key press from
 // the lane lookup to its judgement (mean, 99th percentile and worst), pressed on every hittable
-// note of the dense chart. Last, the whole song in bot play (until the built-in music ends): how
-// many times faster than real time it plays, the 99th-percentile frame against the 16.7 ms budget of a 60 fps frame, and the mean
+// note of the dense chart. Last, the whole song in bot play (until the built-in music ends), over
+// several rounds (medians, with the lowest and highest): how many times faster than real time it
+// plays, the 99th-percentile frame against the 16.7 ms budget of a 60 fps frame, and the mean
 // frame of the first tenth of the song against the last tenth (a song must not get dearer as it
-// goes).
-// Run by hand from build/run: ../bench/bench_gameplay [seconds of play, default 60] [--song-only].
+// goes; the countdown is not part of the first, and the frame that ends the song, which saves the
+// score, is shown on its own).
+// Run by hand from build/run:
+//   ../bench/bench_gameplay [seconds of play, default 60] [--song-only [rounds, default 5]].
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +64,7 @@ rt::MapRef denseChart() {
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     const bool songOnly = argc > 2 && std::string_view(argv[2]) == "--song-only";
+    const int songRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     platform::registerClasses();
     registerGameClasses();
     flixel::GameHost host;
@@ -141,8 +146,13 @@ int main(int argc, char** argv) {
     }
 
     // The whole dense song in bot play, from its first frame until the music ends and the screen
-    // leaves (the chart runs longer than the built-in music).
-    {
+    // leaves (the chart runs longer than the built-in music), [rounds] times.
+    struct Song {
+        std::size_t frames = 0;
+        double songMs = 0, timesRealTime = 0, meanMs = 0, p99Ms = 0, firstTenthMs = 0, lastTenthMs = 0, endMs = 0;
+        std::size_t members = 0, mostMembers = 0;
+    };
+    const auto playSong = [&]() {
         ClientPrefs::gameplaySettings = std::make_shared<rt::ValueMap>();
         ClientPrefs::gameplaySettings->set("botplay", true);
         ClientPrefs::controllerMode = false;
@@ -151,10 +161,15 @@ int main(int argc, char** argv) {
         flixel::FlxG::switchState(std::make_shared<PlayState>());
         host.step();
         auto screen = PlayState::instance;
+        Song out;
         std::vector<double> ms, songAt;
-        std::size_t members = 0, mostMembers = 0;
+        // Frames of the song, by song position: the countdown before it, and the frame that ends
+        // it (the score saved, the next screen chosen) with any after it, are kept out of the
+        // tenths.
+        std::vector<double> playMs, playAt;
         double wallMs = 0;
         while (screen && PlayState::instance == screen && ms.size() < 60 * 600) {
+            const bool ending = screen->endingSong;
             auto t0 = std::chrono::steady_clock::now();
             host.step();
             const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -162,25 +177,53 @@ int main(int argc, char** argv) {
             wallMs += frameMs;
             ms.push_back(frameMs);
             songAt.push_back(Conductor::songPosition);
-            members = screen->members.size();
-            mostMembers = std::max(mostMembers, members);
+            if (ending || screen->endingSong) {
+                out.endMs += frameMs;
+            } else if (Conductor::songPosition >= 0) {
+                playMs.push_back(frameMs);
+                playAt.push_back(Conductor::songPosition);
+            }
+            out.members = screen->members.size();
+            out.mostMembers = std::max(out.mostMembers, out.members);
         }
-        const double songMs = std::max(1.0, songAt.empty() ? 0.0 : *std::max_element(songAt.begin(), songAt.end()));
+        out.frames = ms.size();
+        out.songMs = std::max(1.0, songAt.empty() ? 0.0 : *std::max_element(songAt.begin(), songAt.end()));
         // The mean frame of each tenth of the song, by song position.
         std::vector<double> tenthSum(10, 0), tenthCount(10, 0);
-        for (std::size_t i = 0; i < ms.size(); ++i) {
-            const auto tenth = static_cast<std::size_t>(std::clamp(static_cast<int>(songAt[i] / songMs * 10), 0, 9));
-            tenthSum[tenth] += ms[i];
+        for (std::size_t i = 0; i < playMs.size(); ++i) {
+            const auto tenth = static_cast<std::size_t>(std::clamp(static_cast<int>(playAt[i] / out.songMs * 10), 0, 9));
+            tenthSum[tenth] += playMs[i];
             tenthCount[tenth] += 1;
         }
         const auto tenthMean = [&](std::size_t t) { return tenthCount[t] > 0 ? tenthSum[t] / tenthCount[t] : 0.0; };
         const Figures frame = figures(ms);
-        fmt::print("whole song, bot play: {} frames ({:.0f} s of song), {:.0f}x real time, mean {:.3f} ms, p99 {:.3f} "
-                   "ms ({:.2f}% of the 16.7 ms budget), first tenth {:.3f} ms, last tenth {:.3f} ms (last/first "
-                   "{:.2f}), screen members at the end {} (most {})\n",
-                   ms.size(), songMs / 1000, wallMs > 0 ? songMs / wallMs : 0.0, frame.mean, frame.p99,
-                   frame.p99 / (1000.0 / 60) * 100, tenthMean(0), tenthMean(9),
-                   tenthMean(0) > 0 ? tenthMean(9) / tenthMean(0) : 0.0, members, mostMembers);
+        out.timesRealTime = wallMs > 0 ? out.songMs / wallMs : 0.0;
+        out.meanMs = frame.mean;
+        out.p99Ms = frame.p99;
+        out.firstTenthMs = tenthMean(0);
+        out.lastTenthMs = tenthMean(9);
+        return out;
+    };
+    std::vector<Song> songs;
+    for (int r = 0; r < songRounds; ++r) songs.push_back(playSong());
+    // The median of one figure over the rounds, with the lowest and highest.
+    const auto spread = [&](double Song::*field) {
+        std::vector<double> v;
+        for (const Song& s : songs) v.push_back(s.*field);
+        return fmt::format("{:.3f} ({:.3f}-{:.3f})", bench::median(v), *std::min_element(v.begin(), v.end()),
+                           *std::max_element(v.begin(), v.end()));
+    };
+    std::vector<double> ratio, budget;
+    for (const Song& s : songs) {
+        ratio.push_back(s.firstTenthMs > 0 ? s.lastTenthMs / s.firstTenthMs : 0.0);
+        budget.push_back(s.p99Ms / (1000.0 / 60) * 100);
     }
+    const Song& last = songs.back();
+    fmt::print("whole song, bot play, median of {} rounds (lowest-highest): {} frames ({:.0f} s of song), {} x real time, "
+               "mean {} ms, p99 {} ms ({:.2f}% of the 16.7 ms budget), first tenth {} ms, last tenth {} ms "
+               "(last/first {:.2f}), the song's end {} ms, screen members at the end {} (most {})\n",
+               songRounds, last.frames, last.songMs / 1000, spread(&Song::timesRealTime), spread(&Song::meanMs),
+               spread(&Song::p99Ms), bench::median(budget), spread(&Song::firstTenthMs), spread(&Song::lastTenthMs),
+               bench::median(ratio), spread(&Song::endMs), last.members, last.mostMembers);
     return 0;
 }

@@ -472,6 +472,9 @@ private:
     void updateSongClock();
     void spawnNotes();
     void notePass();
+    // The note pass's copy of the live notes, kept between frames for its room (a pass started
+    // while one runs makes its own).
+    std::vector<std::shared_ptr<Note>> notePassList_;
     // Drops the statics that point into this screen (its instance, the last pop-up sprites).
     void releaseStatics();
     // The tutorial's zoom tween to [zoom] unless one runs or the zoom is there.

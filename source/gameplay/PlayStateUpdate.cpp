@@ -32,6 +32,13 @@ constexpr std::int32_t kFunctionStop = 1;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
+// Gives [note] the clip rectangle ([x], [y], [w], [h]): a new one, or the one it has rewritten in
+// place when nothing else holds that one (a piece is clipped anew every frame it is held).
+void clipTo(Note& note, double x, double y, double w, double h) {
+    if (note.clipRect && note.clipRect.use_count() == 1) note.clipRect->set(x, y, w, h);
+    else note.clipRect = flixel::FlxRect::get(x, y, w, h);
+}
+
 }  // namespace
 
 void PlayState::update(double elapsed) {
@@ -191,7 +198,21 @@ void PlayState::notePass() {
     const rt::Value chartBpm = SONG ? SONG->get("bpm") : rt::Value();
     const double beatLength = chartBpm.toFloat() != 0 ? 60000 / chartBpm.toFloat() : 0;
     const double position = Conductor::songPosition;
-    const std::vector<std::shared_ptr<Note>> live = notes->members;
+    // The pass walks a copy (hooks may change the group); the copy's room is kept for the next
+    // frame, and handed back empty so a pass run from a hook cannot disturb this one.
+    std::vector<std::shared_ptr<Note>> live = std::move(notePassList_);
+    live.assign(notes->members.begin(), notes->members.end());
+    struct GiveBack {
+        std::vector<std::shared_ptr<Note>>& list;
+        std::vector<std::shared_ptr<Note>>& into;
+        ~GiveBack() {
+            list.clear();
+            into = std::move(list);
+        }
+    } giveBack{live, notePassList_};
+    // Every note of a lane shares its receptor's direction: its cosine and sine are worked out
+    // again only when the direction read differs from the last.
+    double lastDirection = 0, dirCos = 1, dirSin = 0;
     for (const auto& n : live) {
         if (!n || !n->exists || !n->alive) continue;
         const auto& strums = n->mustPress ? playerStrums : opponentStrums;
@@ -206,12 +227,17 @@ void PlayState::notePass() {
         const bool down = s->downScroll;
 
         n->distance = (down ? 0.45 : -0.45) * (position - n->strumTime) * songSpeed * n->multSpeed.get();
-        const double a = sd * std::numbers::pi / 180;
+        if (sd != lastDirection) {
+            const double a = sd * std::numbers::pi / 180;
+            lastDirection = sd;
+            dirCos = std::cos(a);
+            dirSin = std::sin(a);
+        }
         if (n->copyAngle) n->angle = sd - 90 + sa;
         if (n->copyAlpha) n->alpha = salpha;
-        if (n->copyX) n->x = sx + std::cos(a) * n->distance;
+        if (n->copyX) n->x = sx + dirCos * n->distance;
         if (n->copyY) {
-            n->y = sy + std::sin(a) * n->distance;
+            n->y = sy + dirSin * n->distance;
             if (down && n->isSustainNote) {
                 auto anim = n->animation->curAnim();
                 if (anim && rt::str::endsWith(anim->name, "end")) {
@@ -230,18 +256,18 @@ void PlayState::notePass() {
             goodNoteHit(n);
 
         const double centre = sy + Note::swagWidth / 2;
-        const bool playerHeld = n->mustPress && (n->wasGoodHit || (n->prevNote() && n->prevNote()->wasGoodHit && !n->canBeHit));
+        const bool playerHeld = n->mustPress && (n->wasGoodHit || (n->prevNoteWasGoodHit() && !n->canBeHit));
         if (s->sustainReduce && n->isSustainNote && (playerHeld || (!n->mustPress && !n->ignoreNote))) {
             const double sy2 = n->scale->y != 0 ? n->scale->y : 1;
             const double sx2 = n->scale->x != 0 ? n->scale->x : 1;
             if (down) {
                 if (n->y - n->offset->y * n->scale->y + n->height >= centre) {
                     const double h = (centre - n->y) / sy2;
-                    n->clipRect = flixel::FlxRect::get(0, n->frameHeight - h, n->frameWidth, h);
+                    clipTo(*n, 0, n->frameHeight - h, n->frameWidth, h);
                 }
             } else if (n->y + n->offset->y * n->scale->y <= centre) {
                 const double y = (centre - n->y) / sy2;
-                n->clipRect = flixel::FlxRect::get(0, y, n->width / sx2, n->height / sy2 - y);
+                clipTo(*n, 0, y, n->width / sx2, n->height / sy2 - y);
             }
         }
 

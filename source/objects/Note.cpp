@@ -127,6 +127,10 @@ std::shared_ptr<Note> Note::refOf(Note* n) {
 
 std::shared_ptr<Note> Note::prevNote() const { return refOf(prev_.get()); }
 void Note::setPrevNote(const std::shared_ptr<Note>& note) { prev_.set(note.get()); }
+bool Note::prevNoteWasGoodHit() const {
+    const Note* p = prev_.get();
+    return p && !p->weak_from_this().expired() && p->wasGoodHit;
+}
 std::shared_ptr<Note> Note::nextNote() const { return refOf(next_.get()); }
 void Note::setNextNote(const std::shared_ptr<Note>& note) { next_.set(note.get()); }
 std::shared_ptr<Note> Note::parent() const { return refOf(parent_.get()); }

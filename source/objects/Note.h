@@ -63,6 +63,9 @@ class Note : public flixel::FlxSprite {
     bool noteWasHit = false;
     // The preceding note of the same lane (the note itself when none was given); null once gone.
     std::shared_ptr<Note> prevNote() const;
+    // prevNote() && prevNote()->wasGoodHit, without taking a reference (the note pass asks it of
+    // every note every frame).
+    bool prevNoteWasGoodHit() const;
     void setPrevNote(const std::shared_ptr<Note>& note);
     // The note constructed after this one with it as its prevNote; null when none or gone.
     std::shared_ptr<Note> nextNote() const;

@@ -50,9 +50,13 @@ void FlxGroupBase::walk(F&& fn) const {
 }
 
 bool FlxGroupBase::refusesCycle(const FlxBasic& holder, const FlxBasicRef& member) {
+    // A member that holds no others (a sprite, a note) can only be the group itself.
+    const FlxBasic* first = member.get();
+    if (first != &holder && !dynamic_cast<const FlxGroupBase*>(first) && !dynamic_cast<const FlxSpriteGroupBase*>(first))
+        return false;
     // Walks [member]'s descendants with an explicit stack (a deep tree cannot overflow it) and
     // a visited set (a cycle made by writing `members` directly still ends the search).
-    std::vector<const FlxBasic*> stack{member.get()};
+    std::vector<const FlxBasic*> stack{first};
     std::unordered_set<const FlxBasic*> seen;
     while (!stack.empty()) {
         const FlxBasic* node = stack.back();

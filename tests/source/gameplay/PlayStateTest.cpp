@@ -248,6 +248,41 @@ TEST_F(PlayStateTest, NotesScrollToTheirReceptorAndLeaveWhenLate) {
     EXPECT_GT(Conductor::songPosition, 2000 + screen->noteKillOffset);
 }
 
+TEST_F(PlayStateTest, HeldPiecesAreClippedAtTheReceptorCentreWithoutChangingARectangleHeldElsewhere) {
+    // The opponent holds a 600 ms sustain: its pieces are cut where they pass the receptor's centre.
+    auto screen = play(makeChart({{{{2000.0, 1, 600.0}}, false}}));
+    framesUntil([&] { return Conductor::songPosition >= 2200; });
+    const auto clipped = [&]() -> std::shared_ptr<Note> {
+        for (const auto& n : screen->notes->members)
+            if (n && n->isSustainNote && n->clipRect) return n;
+        return nullptr;
+    };
+    auto piece = clipped();
+    ASSERT_TRUE(piece);
+    const auto expectCut = [&] {
+        const double centre = screen->opponentStrums->members[1]->y + Note::swagWidth / 2;
+        const double y = (centre - piece->y) / piece->scale->y;
+        EXPECT_DOUBLE_EQ(piece->clipRect->x, 0);
+        EXPECT_DOUBLE_EQ(piece->clipRect->y, y);
+        EXPECT_DOUBLE_EQ(piece->clipRect->width, piece->width / piece->scale->x);
+        EXPECT_DOUBLE_EQ(piece->clipRect->height, piece->height / piece->scale->y - y);
+    };
+    expectCut();
+    // A rectangle someone else holds is left as it was: the piece gets a new one.
+    const flixel::FlxRectRef held = piece->clipRect;
+    const double heldY = held->y;
+    step();
+    ASSERT_TRUE(piece->clipRect);
+    EXPECT_NE(piece->clipRect, held);
+    EXPECT_DOUBLE_EQ(held->y, heldY);
+    expectCut();
+    // The piece's own rectangle is cut anew in place from frame to frame.
+    const flixel::FlxRect* own = piece->clipRect.get();
+    step();
+    EXPECT_EQ(piece->clipRect.get(), own);
+    expectCut();
+}
+
 TEST_F(PlayStateTest, SongClockResynchronisesAndRunsToTheEnd) {
     auto screen = play(makeChart({{}}));
     framesUntil([&] { return !screen->startingSong; });
