@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <array>
 #include <unordered_map>
 
 #include "platform/llua/Convert.h"
@@ -14,12 +15,36 @@ std::unordered_map<std::string, int>& nameIds() {
     return ids;
 }
 
+// Names looked up lately, by a slot of their length and end letters: a dispatch finds its
+// number there with one comparison, without hashing the whole name into the map.
+struct Recent {
+    std::string text;
+    int id = -1;
+};
+constexpr std::size_t kRecentSlots = 64;
+constinit std::array<Recent, kRecentSlots> recent;
+
+std::size_t slotOf(const std::string& text) {
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    return (text.size() * 7 + first * 3 + last) % kRecentSlots;
+}
+
 int idOf(const std::string& text) {
+    Recent* slot = text.empty() ? nullptr : &recent[slotOf(text)];
+    if (slot != nullptr && slot->id >= 0 && slot->text == text) return slot->id;
     auto& ids = nameIds();
-    if (const auto it = ids.find(text); it != ids.end()) return it->second;
-    if (ids.size() >= kMaxNamedNames) return -1;
-    const int id = static_cast<int>(ids.size());
-    ids.emplace(text, id);
+    int id = -1;
+    if (const auto it = ids.find(text); it != ids.end()) {
+        id = it->second;
+    } else if (ids.size() < kMaxNamedNames) {
+        id = static_cast<int>(ids.size());
+        ids.emplace(text, id);
+    }
+    if (slot != nullptr && id >= 0) {
+        slot->text = text;
+        slot->id = id;
+    }
     return id;
 }
 

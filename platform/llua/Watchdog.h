@@ -58,16 +58,21 @@ struct Nest {
 extern Nest theNest;
 }  // namespace detail
 
+// A state's watchdog record, for a host that enters the same state often: looked up once, it
+// stays valid until the state closes.
+using Watch = detail::StateRecord*;
+inline Watch watchOf(lua_State* L) { return detail::record(L); }
+
 // Marks one entry from the game into a script of [L] for as long as it lives: nested entries
 // share the clock of the outermost one. An entry is refused (refused() true, and [L] is
 // stopped) when it would nest deeper than kMaxCallDepth, or when the outermost call has
 // already run past the time limit; a refused entry must not run Lua code.
 class CallScope {
 public:
+    explicit CallScope(lua_State* L) : CallScope(watchOf(L)) {}
     // Written here so that a hook call of the game, an outermost entry into a running state,
     // costs a few instructions; the other entries take the checks of enterChecked.
-    explicit CallScope(lua_State* L) {
-        detail::StateRecord* rec = detail::record(L);
+    explicit CallScope(Watch rec) {
         if (rec == nullptr || !rec->watched) return;
         if (rec->stopped || !detail::theNest.active.empty()) {
             enterChecked(rec);

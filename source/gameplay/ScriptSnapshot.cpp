@@ -14,16 +14,15 @@ std::shared_ptr<const ScriptSnapshot::Entries> ScriptSnapshot::of(const rt::Arra
     for (std::size_t i = 0; i < size; ++i) {
         const rt::Value& v = (*list)[i];
         objects_.push_back(v.asObject());
-        if (auto script = v.asObjectOf<TunekoLua>()) entries->push_back({std::move(script), i});
+        if (auto script = v.asObjectOf<TunekoLua>()) entries->push_back({std::move(script), i, v.asObject().get()});
     }
     entries_ = std::move(entries);
     return entries_;
 }
 
-bool ScriptSnapshot::holds(const rt::ArrayRef& list, const Entry& entry) {
+bool ScriptSnapshot::holdsElsewhere(const rt::ArrayRef& list, const Entry& entry) {
     if (!list) return false;
     const TunekoLua* script = entry.script.get();
-    if (entry.index < list->size() && (*list)[entry.index].asObject().get() == script) return true;
     return std::any_of(list->begin(), list->end(),
                        [&](const rt::Value& v) { return v.isObject() && v.asObject().get() == script; });
 }

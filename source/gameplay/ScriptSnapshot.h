@@ -19,6 +19,8 @@ public:
         std::shared_ptr<TunekoLua> script;
         // Its place in the list when the snapshot was made.
         std::size_t index = 0;
+        // The script as the list holds it, compared with the list's entries.
+        const rt::Object* object = nullptr;
     };
     using Entries = std::vector<Entry>;
 
@@ -27,9 +29,13 @@ public:
 
     // True when [entry]'s script is in [list] now: at its old place, or, when the list has
     // moved, anywhere in it.
-    static bool holds(const rt::ArrayRef& list, const Entry& entry);
+    static bool holds(const rt::ArrayRef& list, const Entry& entry) {
+        if (list && entry.index < list->size() && (*list)[entry.index].asObject().get() == entry.object) return true;
+        return holdsElsewhere(list, entry);
+    }
 
 private:
+    static bool holdsElsewhere(const rt::ArrayRef& list, const Entry& entry);
     // Every entry's object of the list when the snapshot was made (null for a non-object),
     // held so that no address is reused while it is compared.
     std::vector<rt::ObjectRef> objects_;

@@ -58,6 +58,7 @@ TunekoLua::TunekoLua(const std::string& script) {
         RT_LOG("Error on lua script! no interpreter state for {}", script);
         return;
     }
+    watch_ = llua::watchOf(lua);
     // The file runs before any global or host function exists: at top level a script sees only
     // the standard libraries.
     // An error value without a text form (a table, nil) is a failure too: the script did not
@@ -68,12 +69,14 @@ TunekoLua::TunekoLua(const std::string& script) {
             showError("LUA: [" + script + "] (top level) stopped: " + llua::stopReason(lua) + "; the script is closed");
             llua::closeState(lua);
             lua = nullptr;
+            watch_ = nullptr;
             return;
         }
         RT_LOG("Error on lua script! {}", message);
         alert(message, "Error on lua script!");
         llua::closeState(lua);
         lua = nullptr;
+        watch_ = nullptr;
         return;
     }
     lua_settop(lua, 0);
@@ -126,7 +129,7 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
         }
         int status = LUA_ERRRUN;
         {
-            llua::CallScope scope(L);
+            llua::CallScope scope(watch_);
             if (scope.refused()) {
                 lua_settop(L, top);
                 // Not run: this script was stopped, or the call that runs this one has overrun.
@@ -189,6 +192,7 @@ void TunekoLua::stop() {
     }
     llua::closeState(lua);
     lua = nullptr;
+    watch_ = nullptr;
 }
 
 void TunekoLua::stopOverLimit(const std::string& func, const std::string& reason) {

@@ -23,6 +23,7 @@
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/text/FlxText.h"
 #include "platform/llua/HookCall.h"
+#include "platform/llua/Watchdog.h"
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -137,6 +138,8 @@ private:
     int callDepth_ = 0;
     bool stopPending_ = false;
     llua::NameCache names_;
+    // The watchdog's record of [lua] while it is open.
+    llua::Watch watch_ = nullptr;
 };
 
 using TunekoLuaRef = std::shared_ptr<TunekoLua>;
