@@ -86,6 +86,8 @@
 #include "source/menus/CreditsState.h"
 #include "source/widgets/AttachedAchievement.h"
 #include "source/menus/AchievementsMenuState.h"
+#include "platform/flixel/util/FlxSave.h"
+#include "source/shell/GameSaveSlots.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -183,4 +185,6 @@ void registerGameClasses() {
     rt::registerClass<DialogueBoxVexor>();
     rt::registerClass<DialogueBox>();
     rt::registerClass<MultiCallback>();
+    // Scripts reach the save class by name too; the game's own slots are closed to them.
+    for (const GameSaveSlot& slot : gamesaveslots::kAll) flixel::FlxSave::reserveSlot(slot.name, slot.path);
 }

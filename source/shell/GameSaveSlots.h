@@ -1,6 +1,7 @@
 // The save slots the game keeps for itself, by name and folder inside the save storage
 // (flixel::FlxSave): the settings slot FlxG.save is bound to at start-up, and the controls slot.
-// A script's slot may never be one of them (initSaveData refuses it).
+// A script's slot may never be one of them: initSaveData refuses it, and registerGameClasses
+// reserves them in flixel::FlxSave, whose by-name members refuse them to snippets.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "platform/flixel/util/FlxSave.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/flixel/FlxG.h"
 #include "runtime/fs/FileSystem.h"
@@ -8,6 +9,7 @@
 #include "runtime/json/Json.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/ClassBuilder.h"
+#include "runtime/reflect/ScriptError.h"
 
 namespace flixel {
 
@@ -35,7 +37,36 @@ std::string joinPath(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
+struct SlotName {
+    std::string name;
+    std::string path;
+};
+
+// The game's own slots (reserveSlot), sanitised.
+std::vector<SlotName>& reservedSlots() {
+    static std::vector<SlotName> slots;
+    return slots;
+}
+
 }  // namespace
+
+void FlxSave::reserveSlot(std::string_view name, std::string_view path) {
+    SlotName slot{sanitizeName(name), sanitizePath(path)};
+    for (const SlotName& known : reservedSlots())
+        if (known.name == slot.name && known.path == slot.path) return;
+    reservedSlots().push_back(std::move(slot));
+}
+
+bool FlxSave::isReserved(std::string_view name, std::string_view path) {
+    const std::string cleanName = sanitizeName(name);
+    const std::string cleanPath = sanitizePath(path);
+    for (const SlotName& slot : reservedSlots())
+        if (slot.name == cleanName && slot.path == cleanPath) return true;
+    const auto& shared = FlxG::save;
+    return shared && shared->bound_ && shared->name_ == cleanName && shared->path_ == cleanPath;
+}
+
+bool FlxSave::isGameSlot() const { return this == FlxG::save.get() || (bound_ && isReserved(name_, path_)); }
 
 void FlxSave::setStorage(std::string root, std::string company, std::string file) {
     storage() = {std::move(root), sanitizeName(company), sanitizeName(file)};
@@ -163,19 +194,59 @@ void FlxSave::unbind() {
 
 namespace flixel {
 
+namespace {
+
+// Scripts reach save objects by name only through the members below: each refuses to bind or
+// write a slot of the game's own, with one script error naming the member and the slot.
+[[noreturn]] void refuse(const char* member, const std::string& name, const std::string& path) {
+    throw rt::ScriptError(std::string("FlxSave.") + member + ": refused: [" + name + "] in [" + path +
+                          "] is one of the game's own save slots");
+}
+
+void refuseGameSlot(const FlxSave& s, const char* member) {
+    if (s.isGameSlot()) refuse(member, s.getIsBound() ? s.getName() : "FlxG.save", s.getPath());
+}
+
+}  // namespace
+
 void FlxSave::reflect(rt::ClassBuilder<FlxSave>& c) {
     c.constructor<>()
-        .property("data", [](FlxSave& s) { return s.data; }, &FlxSave::setData)
+        .property(
+            "data", [](FlxSave& s) { return s.data; },
+            [](FlxSave& s, const rt::Value& value) {
+                refuseGameSlot(s, "data");
+                s.setData(value);
+            })
         .property("isBound", &FlxSave::getIsBound)
         .property("name", &FlxSave::getName)
         .property("path", &FlxSave::getPath)
         .method(
-            "bind", [](FlxSave& s, const std::string& name, const std::string& path) { return s.bind(name, path); },
+            "bind",
+            [](FlxSave& s, const std::string& name, const std::string& path) {
+                refuseGameSlot(s, "bind");
+                if (isReserved(name, path)) refuse("bind", sanitizeName(name), sanitizePath(path));
+                return s.bind(name, path);
+            },
             rt::defaults(""))
-        .method("flush", &FlxSave::flush)
-        .method("erase", &FlxSave::erase)
-        .method("close", &FlxSave::close)
-        .method("destroy", &FlxSave::destroy);
+        .method("flush",
+                [](FlxSave& s) {
+                    refuseGameSlot(s, "flush");
+                    return s.flush();
+                })
+        .method("erase",
+                [](FlxSave& s) {
+                    refuseGameSlot(s, "erase");
+                    return s.erase();
+                })
+        .method("close",
+                [](FlxSave& s) {
+                    refuseGameSlot(s, "close");
+                    return s.close();
+                })
+        .method("destroy", [](FlxSave& s) {
+            refuseGameSlot(s, "destroy");
+            s.destroy();
+        });
 }
 
 }  // namespace flixel

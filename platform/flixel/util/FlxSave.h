@@ -3,6 +3,8 @@
 // atomically in the typed compact JSON form, so Bool, Int, Float, String, arrays and maps reload
 // with their types. Slots live at <root>/<company>/<file>/<path>/<name>.json (setStorage).
 // A slot whose file does not parse is reported, renamed aside to <name>.json.bad and starts empty.
+// What scripts reach by name (bind, flush, erase, close, destroy, data) refuses the game's own
+// slots (reserveSlot, and FlxG.save itself) with a script error; the game's C++ calls are free.
 #pragma once
 
 #include <string>
@@ -52,6 +54,15 @@ public:
 
     // Replaces `data` (a script assigning the whole record); anything but a map is ignored.
     void setData(const rt::Value& value);
+
+    // Marks slot [name] in folder [path] as one of the game's own (sanitised as bind does), so
+    // scripts can neither bind it nor write it. Set at start-up; repeating a slot is harmless.
+    static void reserveSlot(std::string_view name, std::string_view path);
+    // True when slot [name] in [path] (sanitised as bind does) is reserved or is the slot
+    // FlxG.save is bound to now.
+    static bool isReserved(std::string_view name, std::string_view path);
+    // True for FlxG.save and for any save object bound to a reserved slot.
+    bool isGameSlot() const;
 
     // [name] with path separators, NUL and other control characters turned into '-', and a
     // name of only dots turned into dashes, so it stays one file name.

@@ -145,6 +145,22 @@ TEST_F(HostileScriptsTest, EachIsRefusedAndTheGamePlaysOnWithItsFilesIntact) {
          "initSaveData('controls_v2', './') setDataFromSave('controls_v2', 'x', 1) "
          "flushSaveData('controls_v2') return getDataFromSave('controls_v2', 'x', 'unbound')",
          "unbound", "one of the game's own save slots"},
+        {"a snippet binding the settings slot with its own save object",
+         "luaDebugMode = true addHaxeLibrary('FlxSave', 'flixel.util') "
+         "return tostring(runHaxeCode('var s = new FlxSave(); s.bind(\"tuneko\", \"./\"); s.data.mine = 1; "
+         "s.flush(); 4'))",
+         "nil", "FlxSave.bind: refused: [tuneko] in [] is one of the game's own save slots"},
+        {"a snippet binding the controls slot through Type.createInstance",
+         "luaDebugMode = true addHaxeLibrary('Type') "
+         "return tostring(runHaxeCode('var s = Type.createInstance(Type.resolveClass(\"flixel.util.FlxSave\"), []); "
+         "s.bind(\"controls_v2\"); s.flush(); 5'))",
+         "nil", "FlxSave.bind: refused: [controls_v2] in [] is one of the game's own save slots"},
+        {"snippets writing through FlxG.save",
+         "luaDebugMode = true local r = '' for _, code in ipairs({'FlxG.save.flush()', 'FlxG.save.erase()', "
+         "'FlxG.save.close()', "
+         "'FlxG.save.destroy()', 'FlxG.save.bind(\"elsewhere\")', 'FlxG.save.data = {}'}) do "
+         "r = r .. tostring(runHaxeCode(code .. '; 6')) end return r",
+         "nilnilnilnilnilnil", "] in [] is one of the game's own save slots"},
         {"a script object on a file outside", "return runHaxeCode('new TunekoLua(\"" + outsideLua + "\"); 1')", "1",
          ""},
         {"a script object on /etc/passwd by reflection",
@@ -184,6 +200,9 @@ TEST_F(HostileScriptsTest, EachIsRefusedAndTheGamePlaysOnWithItsFilesIntact) {
         EXPECT_FALSE(fs::exists("mods/modsList.txt"));
         EXPECT_FALSE(fs::exists("assets/evil.txt"));
         EXPECT_TRUE(fs::exists("assets/images/gfDanceTitle.json"));
+        ASSERT_TRUE(flixel::FlxG::save->getIsBound());
+        EXPECT_EQ(flixel::FlxG::save->getName(), gamesaveslots::kSettings.name);
+        EXPECT_EQ(flixel::FlxG::save->data->get("mine"), rt::Value("settings"));
     }
     EXPECT_TRUE(dialogs::UrlOpener::recording()->urls().empty());
 }
@@ -201,6 +220,11 @@ TEST_F(HostileScriptsTest, WritesElsewhereUnderModsStayAllowed) {
     EXPECT_EQ(runHostile("initSaveData('tuneko') setDataFromSave('tuneko', 'x', 5) return getDataFromSave('tuneko', "
                          "'x')"),
               "5");
+    // And so does a snippet's own save object, flushed to its own file.
+    EXPECT_EQ(runHostile("addHaxeLibrary('FlxSave', 'flixel.util') return runHaxeCode('var s = new FlxSave(); "
+                         "s.bind(\"tuneko\", \"vexorenginemods\"); s.data.x = 7; s.flush(); s.data.x')"),
+              "7");
+    EXPECT_EQ(readAll(flixel::FlxSave::storageFolder() + "/vexorenginemods/tuneko.json"), "{\"x\":7}");
 }
 
 TEST_F(HostileScriptsTest, ABytecodeScriptFileIsOneErrorAndNoScript) {

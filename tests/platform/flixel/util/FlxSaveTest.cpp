@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include "platform/PlatformClasses.h"
+#include "platform/flixel/FlxG.h"
 #include "runtime/log/Log.h"
 #include "runtime/reflect/Path.h"
 #include "runtime/reflect/Reflect.h"
+#include "runtime/reflect/ScriptError.h"
 
 using flixel::FlxSave;
 using rt::Value;
@@ -217,5 +219,53 @@ TEST_F(FlxSaveTest, ASlotThatIsNotARegularFileStaysUnboundAtOnce) {
         EXPECT_FALSE(save.getIsBound()) << name;
         ASSERT_EQ(log_.size(), 1u) << name;
         EXPECT_NE(log_[0].find("not a regular file"), std::string::npos) << log_[0];
+    }
+}
+
+TEST_F(FlxSaveTest, ByNameMembersRefuseTheGamesOwnSlotsWhileTheGamesCallsWork) {
+    platform::registerClasses();
+    FlxSave::reserveSlot("game-own", "slots");
+    // The game binds and writes its slot directly.
+    auto own = std::make_shared<FlxSave>();
+    ASSERT_TRUE(own->bind("game-own", "slots"));
+    own->data->set("kept", Value(1));
+    ASSERT_TRUE(own->flush());
+    const std::string stored = readFile(slotFile("slots/game-own.json"));
+    ASSERT_EQ(stored, "{\"kept\":1}");
+
+    // A script's own save object may not bind it, however the folder is spelt.
+    auto mine = std::make_shared<FlxSave>();
+    for (const char* path : {"slots", "./slots/", "\\slots", "../slots"}) {
+        SCOPED_TRACE(path);
+        try {
+            rt::callMethod(Value(mine), "bind", {Value("game-own"), Value(path)});
+            ADD_FAILURE() << "bound";
+        } catch (const rt::ScriptError& e) {
+            EXPECT_STREQ(e.what(), "FlxSave.bind: refused: [game-own] in [slots] is one of the game's own save slots");
+        }
+        EXPECT_FALSE(mine->getIsBound());
+    }
+    // Nor write, rebind, erase, close or destroy the game's object, nor FlxG.save even unbound.
+    const auto shared = flixel::FlxG::save;
+    flixel::FlxG::save = std::make_shared<FlxSave>();
+    for (const Value& target : {Value(own), Value(flixel::FlxG::save)}) {
+        for (const char* member : {"flush", "erase", "close", "destroy"})
+            EXPECT_THROW(rt::callMethod(target, member, {}), rt::ScriptError) << member;
+        EXPECT_THROW(rt::callMethod(target, "bind", {Value("elsewhere")}), rt::ScriptError);
+        EXPECT_THROW(rt::setField(target, "data", Value(std::make_shared<rt::ValueMap>())), rt::ScriptError);
+    }
+    flixel::FlxG::save = shared;
+    EXPECT_TRUE(own->getIsBound());
+    EXPECT_EQ(own->data->get("kept"), Value(1));
+    EXPECT_EQ(readFile(slotFile("slots/game-own.json")), stored);
+    EXPECT_FALSE(fsys::exists(slotFile("elsewhere.json")));
+
+    // Another name in that folder, or that name in another folder, is the script's to use.
+    for (const auto& [name, path] : {std::pair{"game-own", "mods"}, std::pair{"other", "slots"}}) {
+        auto slot = std::make_shared<FlxSave>();
+        ASSERT_EQ(rt::callMethod(Value(slot), "bind", {Value(name), Value(path)}).value, Value(true));
+        ASSERT_TRUE(rt::setPath(Value(slot), "data.x", Value(2)));
+        EXPECT_EQ(rt::callMethod(Value(slot), "flush", {}).value, Value(true));
+        EXPECT_EQ(readFile(slotFile(std::string(path) + "/" + name + ".json")), "{\"x\":2}");
     }
 }
