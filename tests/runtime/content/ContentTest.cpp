@@ -1,13 +1,15 @@
 // Checks the generated art, character data, fonts and manifests in the run folder: every image
 // key the main road and the story week look up exists, every atlas holds the frame prefixes the
 // code asks for with enough frames, the character and menu-character records name frames that
-// exist, and the nine manifests list every generated file exactly once.
+// exist, every story week opens with a dialogue its portraits can play, and the nine manifests
+// list every generated file exactly once.
 #include "runtime/json/Json.h"
 #include "runtime/value/Value.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -331,6 +333,40 @@ TEST(Content, PortraitsNameFramesThatExist) {
             EXPECT_TRUE(anims.count("talk"));
         }
     }
+}
+
+// Every week shown in story mode, the tutorial included, opens its first song with a dialogue
+// and the song script that opens it; each line's portrait exists with that line's expression.
+TEST(Content, EveryStoryWeekOpensWithADialogueOfKnownExpressions) {
+    std::stringstream list(readText(kAssets / "weeks/weekList.txt"));
+    int weeks = 0;
+    for (std::string week; std::getline(list, week);) {
+        if (week.empty()) continue;
+        SCOPED_TRACE(week);
+        const rt::Value rec = loadJson(kAssets / "weeks" / (week + ".json"));
+        if (member(rec, "hideStoryMode").isBool() && member(rec, "hideStoryMode").asBool()) continue;
+        ++weeks;
+        const rt::Value songs = member(rec, "songs");
+        ASSERT_TRUE(songs.isArray() && !songs.asArray()->empty() && songs.asArray()->front().isArray());
+        std::string folder = (*songs.asArray()->front().asArray())[0].asString();
+        std::transform(folder.begin(), folder.end(), folder.begin(),
+                       [](unsigned char c) { return c == ' ' ? '-' : static_cast<char>(std::tolower(c)); });
+        EXPECT_TRUE(fs::is_regular_file(kAssets / "data" / folder / "intro-dialogue.lua")) << folder;
+        const rt::Value dialogue = loadJson(kAssets / "data" / folder / "dialogue.json");
+        const rt::Value lines = member(dialogue, "dialogue");
+        ASSERT_TRUE(lines.isArray() && !lines.asArray()->empty()) << folder;
+        for (const rt::Value& line : *lines.asArray()) {
+            const std::string portrait = member(line, "portrait").asString();
+            const rt::Value file = loadJson(kAssets / "images/dialogue" / (portrait + ".json"));
+            const rt::Value animations = member(file, "animations");
+            ASSERT_TRUE(animations.isArray()) << portrait;
+            std::set<std::string> expressions;
+            for (const rt::Value& a : *animations.asArray()) expressions.insert(member(a, "anim").asString());
+            EXPECT_TRUE(expressions.count(member(line, "expression").asString()))
+                << portrait << " has no expression " << member(line, "expression").asString();
+        }
+    }
+    EXPECT_EQ(weeks, 8);
 }
 
 TEST(Content, PackerSheetAndTextureAtlasFolderFollowTheirFormats) {
