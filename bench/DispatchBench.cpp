@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     auto screen = PlayState::instance;
     if (!screen) return 1;
 
+    // Only the benchmark's own scripts are called: the song's built-in scripts are taken out.
+    for (const rt::Value& v : rt::Array(*screen->luaArray))
+        if (auto script = v.asObjectOf<TunekoLua>()) screen->takeOutLuaScript(script);
     const std::string folder = "mods/bench-dispatch-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     std::vector<lua_State*> states;

@@ -2,7 +2,9 @@
 // - one frame's onUpdate through PlayState.callOnLuas over 20 scripts whose onUpdate is empty,
 //   against a bare lua_getglobal + lua_pcall loop over the same 20 states;
 // - the same frame with the script watchdog (llua/Watchdog.h) against 20 scripts opened with it
-//   off, in alternating rounds: the median of each and their ratio;
+//   off (which keeps their JIT compiler on) and 20 opened with it off and the JIT turned off by
+//   hand, in alternating rounds: the median of each and the ratios, the first of which is the
+//   cost of the watchdog's own checks;
 // - getProperty and setProperty called from Lua on dotted paths and a `variables` entry,
 //   against an empty host function called the same way.
 // - debugPrint, makeLuaText and runHaxeCode given a 64 MB string (cut or refused before any
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     auto screen = PlayState::instance;
     if (!screen) return 1;
 
+    // Only the benchmark's own scripts are called: the song's built-in scripts are taken out.
+    for (const rt::Value& v : rt::Array(*screen->luaArray))
+        if (auto script = v.asObjectOf<TunekoLua>()) screen->takeOutLuaScript(script);
     const std::string folder = "mods/bench-scripts-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     std::vector<TunekoLuaRef> scripts;
@@ -80,12 +85,21 @@ int main(int argc, char** argv) {
         std::ofstream(path) << kScript;
         scripts.push_back(screen->loadLuaScript(path));
     }
-    // The same 20 scripts opened with the watchdog off, kept in a list of their own.
+    // The same 20 scripts opened with the watchdog off, kept in a list of their own; and 20 more
+    // with the watchdog off and the JIT compiler turned off by hand, as the watchdog has it, so
+    // that the two differ in the watchdog's checks alone.
     const rt::ArrayRef watched = screen->luaArray;
     const rt::ArrayRef unwatched = std::make_shared<rt::Array>();
-    screen->luaArray = unwatched;
+    const rt::ArrayRef interpreted = std::make_shared<rt::Array>();
     llua::limits().watchdog = false;
-    for (int i = 0; i < 20; ++i) screen->loadLuaScript(folder + "/s" + std::to_string(i) + ".lua");
+    for (const rt::ArrayRef& list : {unwatched, interpreted}) {
+        screen->luaArray = list;
+        for (int i = 0; i < 20; ++i) {
+            auto script = screen->loadLuaScript(folder + "/s" + std::to_string(i) + ".lua");
+            if (list == interpreted && script && script->lua)
+                luaJIT_setmode(script->lua, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+        }
+    }
     llua::limits().watchdog = true;
     screen->luaArray = watched;
     std::filesystem::remove_all(folder);
@@ -108,23 +122,26 @@ int main(int argc, char** argv) {
     fmt::print("onUpdate over 20 scripts: callOnLuas {:.0f} ns per frame, bare loop {:.0f} ns, ratio {:.2f}\n",
                dispatch, bare, dispatch / bare);
 
-    // The watchdog's cost: alternating rounds over the two lists of 20 scripts.
+    // The watchdog's cost: alternating rounds over the three lists of 20 scripts.
     const int rounds = 21;
     const int perRound = std::max(1, iterations / 10);
-    std::vector<double> on, off;
-    for (int r = 0; r < rounds * 2; ++r) {
-        const bool watching = r % 2 == 0;
-        screen->luaArray = watching ? watched : unwatched;
+    const rt::ArrayRef lists[] = {watched, unwatched, interpreted};
+    std::vector<double> frameTimes[3];
+    for (int r = 0; r < rounds * 3; ++r) {
+        screen->luaArray = lists[r % 3];
         const auto begin = Clock::now();
         for (int i = 0; i < perRound; ++i) screen->callOnLuas("onUpdate", args);
-        (watching ? on : off).push_back(nsSince(begin, perRound));
+        frameTimes[r % 3].push_back(nsSince(begin, perRound));
     }
     screen->luaArray = watched;
-    const double medianOn = bench::median(on), medianOff = bench::median(off);
+    const double medianOn = bench::median(frameTimes[0]), medianOff = bench::median(frameTimes[1]);
+    const double medianOffInterpreted = bench::median(frameTimes[2]);
     fmt::print(
-        "watchdog: onUpdate over 20 scripts {:.0f} ns per frame with it, {:.0f} ns without "
-        "(medians of {} rounds of {} frames), ratio {:.3f}\n",
-        medianOn, medianOff, rounds, perRound, medianOn / medianOff);
+        "watchdog: onUpdate over 20 scripts {:.0f} ns per frame with it, {:.0f} ns without (JIT on), {:.0f} ns "
+        "without (JIT off as well; medians of {} rounds of {} frames), ratio {:.3f} against the JIT-off states "
+        "({:.3f} against the JIT-on ones)\n",
+        medianOn, medianOff, medianOffInterpreted, rounds, perRound, medianOn / medianOffInterpreted,
+        medianOn / medianOff);
 
     // Property access from Lua.
     lua_State* L = scripts[0]->lua;

@@ -36,23 +36,24 @@ namespace detail {
 
 // What the layer keeps beside each open state.
 struct StateRecord {
-    lua_State* main = nullptr;
-    // Points at [main] while the state is open and at null once it is closed (LuaRef checks it).
-    std::shared_ptr<lua_State*> handle;
-    std::unordered_map<std::string, Callback> callbacks;
-    // The state's Lua heap and its limit (bytes).
-    std::size_t memoryUsed = 0;
-    std::size_t memoryLimit = 0;
-    // Set once a limit stopped the state, with the error every later step of it raises.
-    bool stopped = false;
-    std::string stopReason;
+    // (What every call into the state and every allocation reads comes first, in one cache line.)
     // Calls from the game into this state that are running now, and the coroutine resumes
     // nested inside them.
     int calls = 0;
     int resumeDepth = 0;
     int gsubDepth = 0;
+    // Set once a limit stopped the state, with the error every later step of it raises.
+    bool stopped = false;
     // False for a state opened with the watchdog off (Limits::watchdog).
     bool watched = true;
+    // The state's Lua heap and its limit (bytes).
+    std::size_t memoryUsed = 0;
+    std::size_t memoryLimit = 0;
+    lua_State* main = nullptr;
+    std::string stopReason;
+    // Points at [main] while the state is open and at null once it is closed (LuaRef checks it).
+    std::shared_ptr<lua_State*> handle;
+    std::unordered_map<std::string, Callback> callbacks;
 };
 
 // The record of the state that [L] (its main thread or one of its coroutines) belongs to;

@@ -47,15 +47,25 @@ class TunekoLua : public rt::Object {
     ~TunekoLua() override;
 
     // [SECTION] fields
+    // (What every hook call reads comes first, so that it shares as few cache lines as can be.)
     // The script's interpreter state; null after a failed load and after stop.
     lua_State* lua = nullptr;
-    flixel::FlxCameraRef camTarget;
-    // The path that was loaded; empty when the load failed.
-    std::string scriptName;
     // Set by the script's own close: hooks are no longer run, the state stays open.
     bool closed = false;
     // The hook most recently asked for through call.
     std::string lastCalledFunction;
+
+private:
+    int callDepth_ = 0;
+    bool stopPending_ = false;
+    // The watchdog's record of [lua] while it is open.
+    llua::Watch watch_ = nullptr;
+    llua::NameCache names_;
+
+public:
+    flixel::FlxCameraRef camTarget;
+    // The path that was loaded; empty when the load failed.
+    std::string scriptName;
 
     // [SECTION] statics
     // Hook results: go on, skip the game's default action, end the pass over the scripts.
@@ -135,11 +145,6 @@ private:
     void finishPendingStop();
     // Reports that a limit stopped the script during [func] and closes it.
     void stopOverLimit(const std::string& func, const std::string& reason);
-    int callDepth_ = 0;
-    bool stopPending_ = false;
-    llua::NameCache names_;
-    // The watchdog's record of [lua] while it is open.
-    llua::Watch watch_ = nullptr;
 };
 
 using TunekoLuaRef = std::shared_ptr<TunekoLua>;
