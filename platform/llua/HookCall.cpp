@@ -22,7 +22,12 @@ struct Recent {
     int id = -1;
 };
 constexpr std::size_t kRecentSlots = 64;
-constinit std::array<Recent, kRecentSlots> recent;
+// A function's own static, so a name made during static initialisation finds it built (a
+// constinit array of strings is not a constant initializer for every compiler and library).
+std::array<Recent, kRecentSlots>& recent() {
+    static std::array<Recent, kRecentSlots> slots;
+    return slots;
+}
 
 std::size_t slotOf(const std::string& text) {
     const auto first = static_cast<unsigned char>(text.front());
@@ -31,7 +36,7 @@ std::size_t slotOf(const std::string& text) {
 }
 
 int idOf(const std::string& text) {
-    Recent* slot = text.empty() ? nullptr : &recent[slotOf(text)];
+    Recent* slot = text.empty() ? nullptr : &recent()[slotOf(text)];
     if (slot != nullptr && slot->id >= 0 && slot->text == text) return slot->id;
     auto& ids = nameIds();
     int id = -1;
