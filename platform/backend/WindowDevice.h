@@ -1,6 +1,7 @@
 // WindowDevice: the window and its event source, and the desktop services that come with a
 // window (clipboard, message boxes). The headless device has no window: it reports a fixed size,
-// delivers the events of an input replay on their frames and offers no desktop.
+// delivers the events of an input replay on their frames and offers no desktop. Both deliver the
+// events queued in-process with their next poll.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ public:
     virtual ~WindowDevice() = default;
     // Appends the events due for [frame] (1-based frame number) to [out].
     virtual void pollEvents(int frame, std::vector<InputEvent>& out) = 0;
+    // Queues [event] for the next poll, after the device's own and the replay's: how an
+    // in-process host (tests, tools) presses keys and moves the mouse, with or without a window.
+    virtual void queue(InputEvent event) = 0;
     // Finishes the frame just rendered (screenshots due, the surface into the window) and hands it
     // to the GPU; it reaches the screen at the next showFrame().
     virtual void present() = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 
 #include "platform/backend/WindowDevice.h"
 #include "platform/backend/headless/InputReplay.h"
@@ -26,8 +27,7 @@ public:
     void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
     bool isCursorVisible() const override { return cursorVisible_; }
 
-    // Queues [event] for the next poll (tests).
-    void queue(InputEvent event) { pending_.push_back(std::move(event)); }
+    void queue(InputEvent event) override { pending_.push_back(std::move(event)); }
     const std::string& title() const { return title_; }
     int presentedFrames() const { return presented_; }
 

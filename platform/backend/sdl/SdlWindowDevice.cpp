@@ -182,6 +182,8 @@ void SdlWindowDevice::pollEvents(int frame, std::vector<InputEvent>& out) {
     }
     while (nextReplay_ < replay_.events.size() && replay_.events[nextReplay_].frame <= frame)
         out.push_back(replay_.events[nextReplay_++].event);
+    for (InputEvent& queued : queued_) out.push_back(std::move(queued));
+    queued_.clear();
 }
 
 // [SECTION] Window

@@ -1,13 +1,14 @@
 // SdlWindowDevice: the desktop window. An SDL2 window with an OpenGL 2.1 compatibility context
 // (libepoxy), drawn by a GlRenderer; SDL's events become engine input events (plus those of an
-// input replay, on their frames); game controllers are opened as they connect. It also serves
-// the desktop's clipboard and native message box. Screenshots requested for a frame are
-// written when that frame is presented.
+// input replay, on their frames, and those queued in-process); game controllers are opened as
+// they connect. It also serves the desktop's clipboard and native message box. Screenshots
+// requested for a frame are written when that frame is presented.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/WindowDevice.h"
@@ -31,6 +32,7 @@ public:
     ~SdlWindowDevice() override;
 
     void pollEvents(int frame, std::vector<InputEvent>& out) override;
+    void queue(InputEvent event) override { queued_.push_back(std::move(event)); }
     void present() override;
     void showFrame() override;
     int width() const override;
@@ -66,6 +68,8 @@ private:
     std::vector<ScreenshotRequest> screenshots_;
     InputReplay replay_;
     std::size_t nextReplay_ = 0;
+    // Events queued in-process, delivered with the next poll.
+    std::vector<InputEvent> queued_;
     int frame_ = 0;
     // Open controllers by SDL instance id.
     std::map<int, _SDL_GameController*> controllers_;

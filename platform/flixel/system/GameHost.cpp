@@ -1,5 +1,7 @@
 #include "platform/flixel/system/GameHost.h"
 
+#include <utility>
+
 #include "platform/backend/headless/HeadlessWindow.h"
 #include "platform/openfl/Lib.h"
 #include "platform/openfl/display/Application.h"
@@ -32,19 +34,23 @@ backend::HeadlessWindow* GameHost::window() const {
 
 const backend::RenderStats& GameHost::stats() const { return app_->window()->device().renderer().stats(); }
 
+void GameHost::queue(backend::InputEvent event) {
+    if (app_->window()) app_->window()->device().queue(std::move(event));
+}
+
 void GameHost::keyDown(int code, bool repeat) {
     backend::InputEvent e;
     e.kind = backend::InputEventKind::KeyDown;
     e.code = code;
     e.repeat = repeat;
-    if (auto* w = window()) w->queue(e);
+    queue(std::move(e));
 }
 
 void GameHost::keyUp(int code) {
     backend::InputEvent e;
     e.kind = backend::InputEventKind::KeyUp;
     e.code = code;
-    if (auto* w = window()) w->queue(e);
+    queue(std::move(e));
 }
 
 }  // namespace flixel

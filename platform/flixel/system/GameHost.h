@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/backend/InputEvent.h"
 #include "platform/backend/Renderer.h"
 #include "platform/flixel/FlxGame.h"
 #include "platform/flixel/FlxState.h"
@@ -41,6 +42,8 @@ public:
     // platform layer's class list unless start-up sets another (null: none).
     static void (*registerClasses)();
 
+    // Queues [event] for the next frame, with a window or without.
+    void queue(backend::InputEvent event);
     // Queue key events for the next frame (FlxKey codes).
     void keyDown(int code, bool repeat = false);
     void keyUp(int code);

@@ -1,7 +1,7 @@
 // A small engine scene drawn in a real window on the stepped clock: solid sprites, a rotated and
 // scaled sprite, an additive sprite, a second camera with zoom and its own background, and a
 // half-transparent camera. Colours are checked at chosen points of the game surface; the same
-// scene run headless builds the same draw commands.
+// scene run headless builds the same draw commands. Events a host queues arrive as headless.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -11,6 +11,8 @@
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/FlxSprite.h"
 #include "platform/flixel/graphics/frames/FlxAtlasFrames.h"
+#include "platform/flixel/input/keyboard/FlxKey.h"
+#include "platform/flixel/input/keyboard/FlxKeyboard.h"
 #include "platform/flixel/system/GameHost.h"
 #include "runtime/fs/FileSystem.h"
 #include "tests/platform/window/WindowFixture.h"
@@ -121,6 +123,23 @@ TEST(WindowScene, DrawsTheSceneAndCountsAsHeadless) {
     EXPECT_EQ(headless.stats().cameras, windowStats.cameras);
     EXPECT_EQ(headless.stats().quads, windowStats.quads);
     EXPECT_EQ(headless.stats().drawCalls, windowStats.drawCalls);
+}
+
+// Keys and mouse events that an in-process host queues reach the game with a window as they
+// do without one: on the next frame.
+TEST(WindowScene, EventsQueuedByTheHostArriveOnTheNextFrame) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    GameHost host(windowOptions(), scene());
+    host.step();
+    const int enter = FlxKey::fromString("ENTER");
+    host.keyDown(enter);
+    host.step();
+    ASSERT_TRUE(FlxG::keys);
+    EXPECT_TRUE(FlxG::keys->anyJustPressed({enter}));
+    host.keyUp(enter);
+    host.step();
+    EXPECT_TRUE(FlxG::keys->anyJustReleased({enter}));
+    EXPECT_FALSE(FlxG::keys->anyPressed({enter}));
 }
 
 TEST(WindowScene, ScreenshotOptionWritesTheRequestedFrame) {

@@ -186,7 +186,7 @@ TEST_F(ScreensWindowTest, MenuCharacterEditorHelpLine) {
 }
 
 // Story mode: the first week's first song opens with a dialogue box before the countdown, and
-// the countdown starts when the box finishes.
+// the countdown starts when the player has read it.
 TEST_F(ScreensWindowTest, StoryModeStartOpensTheWeeksDialogue) {
     PlayState::isStoryMode = true;
     PlayState::seenCutscene = false;
@@ -199,9 +199,11 @@ TEST_F(ScreensWindowTest, StoryModeStartOpensTheWeeksDialogue) {
     EXPECT_FALSE(screen->vexorDialogue.isNull()) << "a dialogue box is open";
     EXPECT_TRUE(screen->inCutscene);
     EXPECT_FALSE(screen->startedCountdown);
-    // Read to its end: the box's finish starts the countdown.
-    rt::callMethod(screen->vexorDialogue, "finishThing", {});
-    step(2);
+    // Read to its end with the accept key: the box's finish starts the countdown.
+    for (int presses = 0; presses < 20 && !screen->vexorDialogue.isNull(); ++presses) {
+        press({ENTER});
+        step(20);
+    }
     EXPECT_TRUE(screen->vexorDialogue.isNull());
     EXPECT_TRUE(screen->startedCountdown);
 }

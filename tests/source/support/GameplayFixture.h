@@ -106,7 +106,7 @@ protected:
         backend::InputEvent e;
         e.kind = backend::InputEventKind::MouseWheel;
         e.value = steps;
-        host_->window()->queue(e);
+        host_->queue(e);
     }
 
     // Starts a gameplay screen on [chart] at once and runs its first frame; the screen.

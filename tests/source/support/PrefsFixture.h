@@ -73,7 +73,7 @@ protected:
         e.kind = kind;
         e.device = device;
         e.code = code;
-        host_->window()->queue(e);
+        host_->queue(e);
     }
 
     std::filesystem::path root_;
