@@ -163,24 +163,30 @@ void CallScope::enterChecked(detail::StateRecord* rec) {
     Nest& n = nest();
     if (rec->stopped) {
         refused_ = true;
-        reason_ = rec->stopReason;
+        refusedState_ = rec;
         return;
     }
     if (static_cast<int>(n.active.size()) >= kMaxCallDepth) {
-        reason_ = fmt::format("script calls nested deeper than {}", kMaxCallDepth);
-        stopActive(reason_);
-        stop(rec, reason_);
+        const std::string reason = fmt::format("script calls nested deeper than {}", kMaxCallDepth);
+        stopActive(reason);
+        stop(rec, reason);
         refused_ = true;
+        refusedState_ = rec;
         return;
     }
     if (overTime()) {
         // The call that runs this one has overrun: it unwinds, and this one does not start.
-        reason_ = timeReason();
-        stopActive(reason_);
+        stopActive(timeReason());
         refused_ = true;
+        overTime_ = true;
         return;
     }
     enter(rec);
+}
+
+std::string CallScope::reason() const {
+    if (overTime_) return timeReason();
+    return refusedState_ != nullptr ? refusedState_->stopReason : std::string();
 }
 
 bool isStopped(lua_State* L) {

@@ -88,8 +88,8 @@ public:
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
     bool refused() const { return refused_; }
-    // Why the entry was refused ("" when it was not).
-    const std::string& reason() const { return reason_; }
+    // Why the entry was refused ("" when it was not); read it before the state closes.
+    std::string reason() const;
 
 private:
     // An entry into a stopped state or nested inside a running call: the depth and the clock.
@@ -103,7 +103,10 @@ private:
     }
     bool entered_ = false;
     bool refused_ = false;
-    std::string reason_;
+    // A refusal over time; any other one leaves its reason as the state's stop reason. (No text
+    // is kept here, so an entry that runs has nothing to free.)
+    bool overTime_ = false;
+    Watch refusedState_ = nullptr;
 };
 
 // True when [L]'s state was stopped by a limit (or by stopScript).

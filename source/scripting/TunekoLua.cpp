@@ -202,11 +202,9 @@ void TunekoLua::stopOverLimit(const std::string& func, const std::string& reason
     stop();
 }
 
-void TunekoLua::finishPendingStop() {
-    if (stopPending_ && callDepth_ == 0) {
-        stopPending_ = false;
-        stop();
-    }
+void TunekoLua::closePendingStop() {
+    stopPending_ = false;
+    stop();
 }
 
 void TunekoLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, std::int32_t color) {

@@ -142,7 +142,10 @@ private:
     void publishGlobals();
     void registerHostFunctions();
     // Closes the state once the outermost running hook has returned, when stop came during it.
-    void finishPendingStop();
+    void finishPendingStop() {
+        if (stopPending_ && callDepth_ == 0) closePendingStop();
+    }
+    void closePendingStop();
     // Reports that a limit stopped the script during [func] and closes it.
     void stopOverLimit(const std::string& func, const std::string& reason);
 };
