@@ -9,6 +9,8 @@ add_library(dep_fmt INTERFACE)
 target_link_libraries(dep_fmt INTERFACE PkgConfig::FMT)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# libpng: the decode threads' PNG decoder (into buffers of our own; stb_image reads the rest).
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 # LuaJIT: the Lua 5.1 virtual machine of mod scripts (platform/llua is the only direct user).
 # Linked statically, so its lua_* symbols stay out of the process's global symbol table: the

@@ -17,6 +17,9 @@ struct TexturePixels {
     // width × height pixels, row-major from the top left, straight 0xAARRGGBB; null for a
     // picture of one colour, or when the pixels were not asked for and are not in memory.
     const std::uint32_t* argb = nullptr;
+    // Instead of [argb]: width × height pixels as premultiplied RGBA bytes, ready to upload as
+    // they are (a picture decoded for upload that nothing has read yet).
+    const std::uint8_t* premultiplied = nullptr;
     // Every pixel is [solidColor] (straight 0xAARRGGBB); no pixels are given.
     bool solid = false;
     std::uint32_t solidColor = 0;

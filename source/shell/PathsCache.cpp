@@ -54,6 +54,8 @@ flixel::FlxGraphicRef Paths::returnGraphic(std::string_view key, const Library& 
         auto graphic = trackedGraphic(modKey);
         if (!graphic) {
             // A mod image that does not decode counts as missing: the asset layer is tried next.
+            // So it is decoded here and now, not on the decode threads: a picture whose data is
+            // bad must be known before its graphic is handed out.
             if (auto bitmap = openfl::BitmapData::fromFile(modKey)) {
                 graphic = flixel::FlxGraphic::fromBitmapData(bitmap, false, modKey);
                 if (graphic) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/backend/Premultiply.h"
 
 namespace backend {
 
@@ -18,14 +19,9 @@ void GlTextureCache::premultiply(const std::uint32_t* argb, std::size_t count, s
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t p = argb[i];
         std::uint32_t a = p >> 24;
-        // Rounded (c · a / 255) without a division.
-        auto mul = [a](std::uint32_t c) {
-            std::uint32_t t = c * a + 128;
-            return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
-        };
-        rgba[i * 4 + 0] = mul((p >> 16) & 0xFF);
-        rgba[i * 4 + 1] = mul((p >> 8) & 0xFF);
-        rgba[i * 4 + 2] = mul(p & 0xFF);
+        rgba[i * 4 + 0] = premultiplyChannel((p >> 16) & 0xFF, a);
+        rgba[i * 4 + 1] = premultiplyChannel((p >> 8) & 0xFF, a);
+        rgba[i * 4 + 2] = premultiplyChannel(p & 0xFF, a);
         rgba[i * 4 + 3] = static_cast<std::uint8_t>(a);
     }
 }
@@ -51,6 +47,8 @@ void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
         std::uint8_t rgba[4];
         premultiply(&pixels.solidColor, 1, rgba);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else if (pixels.premultiplied) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.premultiplied);
     } else {
         // Premultiplied a band of rows at a time, so a big picture needs no second full copy.
         const std::size_t rowPixels = static_cast<std::size_t>(w);
@@ -84,7 +82,8 @@ GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64
     bool stale = it == entries_.end() || !it->second.id || it->second.version != pixels.version ||
                  it->second.width != pixels.width || it->second.height != pixels.height;
     // The pixels themselves only when an upload needs them.
-    if (stale && !pixels.solid && !pixels.argb && !source->texturePixels(handle, pixels, true)) return drop();
+    if (stale && !pixels.solid && !pixels.argb && !pixels.premultiplied && !source->texturePixels(handle, pixels, true))
+        return drop();
     Entry& e = entries_[handle];
     e.checkedFrame = frame;
     if (stale) {

@@ -48,7 +48,9 @@ FlxGraphicRef FlxGraphic::fromAssetKey(const std::string& assetId, bool unique, 
         RT_LOG("IMAGE: [{}] no such image asset", assetId);
         return nullptr;
     }
-    auto bmp = openfl::BitmapData::fromBytes(*bytes, assetId);
+    // Decoded on the decode threads while the caller goes on: a screen's images decode side by
+    // side, and the pixels are waited for when they are first read or uploaded.
+    auto bmp = openfl::BitmapData::decodeInBackground(std::move(*bytes), assetId);
     if (!bmp) return nullptr;
     return fromBitmapData(bmp, unique, k, cache);
 }

@@ -6,9 +6,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <condition_variable>
+#include <mutex>
 
+#include "platform/backend/Premultiply.h"
+#include "platform/openfl/display/DecodeWorkers.h"
 #include "platform/openfl/display/DisplayObject.h"
+#include "platform/openfl/display/PixelBuffer.h"
+#include "platform/openfl/display/PngDecode.h"
 #include "platform/openfl/display/DisplayRaster.h"
 #include "platform/backend/Renderer.h"
 #include "platform/openfl/display/DisplayRenderSource.h"
@@ -166,9 +175,99 @@ void argbFromRgba(const unsigned char* rgba, std::vector<std::uint32_t>& out) {
     }
 }
 
+std::atomic<bool> backgroundDecoding{true};
+
 }  // namespace
 
+// What a decode thread makes of one picture, and how the main thread waits for it.
+struct BitmapData::Decoding {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    // Made ready for upload: [premultiplied] instead of [pixels].
+    bool forUpload = false;
+    std::vector<std::uint32_t> pixels;  // width × height straight ARGB
+    PixelBuffer premultiplied;          // width × height premultiplied RGBA
+    std::string failure;                // why the decode failed; empty on success
+    std::string name;                   // labels the log line
+
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex);
+        done.wait(lock, [this] { return finished; });
+    }
+};
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "Bgra bytes are read as 0xAARRGGBB words");
+
+// Decodes [bytes] (a [w] × [h] picture) into [out] (w × h × 4 bytes) in [layout]: PNG files with
+// libpng, straight into [out]; anything libpng does not take (other formats, files it finds too
+// damaged) with stb_image, copied. False, with [failure] set, when neither reads it.
+bool decodeInto(const std::string& bytes, int w, int h, PngLayout layout, unsigned char* out, std::string& failure) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::string pngFailure;
+    if (bytes.size() >= 8 && std::memcmp(data, kSignature, 8) == 0 &&
+        decodePngInto(data, bytes.size(), w, h, layout, out, pngFailure))
+        return true;
+    int dw = 0, dh = 0, dn = 0;
+    unsigned char* rgba = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &dw, &dh, &dn, 4);
+    if (!rgba) {
+        const char* why = stbi_failure_reason();
+        failure = !pngFailure.empty() ? pngFailure : why ? why : "unknown";
+        return false;
+    }
+    const bool fits = dw == w && dh == h;
+    if (!fits) {
+        failure = "the size differs from the header's";
+    } else if (layout == PngLayout::Rgba) {
+        std::memcpy(out, rgba, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    } else {
+        for (std::size_t i = 0, n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h); i < n; ++i) {
+            out[i * 4] = rgba[i * 4 + 2], out[i * 4 + 1] = rgba[i * 4 + 1], out[i * 4 + 2] = rgba[i * 4];
+            out[i * 4 + 3] = rgba[i * 4 + 3];
+        }
+    }
+    stbi_image_free(rgba);
+    return fits;
+}
+
+}  // namespace
+
+void BitmapData::takeDecoding() const {
+    const std::shared_ptr<Decoding> job = std::move(decoding_);
+    decoding_.reset();
+    job->wait();
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (!job->failure.empty()) {
+        RT_LOG("IMAGE: [{}] cannot decode: {}", job->name, job->failure);
+        encoded_.reset();
+        pixels_.assign(count, 0);
+        released_ = false;
+        return;
+    }
+    if (job->forUpload) {
+        // Premultiplied bytes do not give the straight colours back exactly: decode again.
+        released_ = true;
+        return;
+    }
+    pixels_ = std::move(job->pixels);
+    released_ = false;
+}
+
+const std::uint8_t* BitmapData::uploadReadyPixels() const {
+    if (!decoding_ || !decoding_->forUpload) return nullptr;
+    decoding_->wait();
+    if (!decoding_->failure.empty()) {
+        takeDecoding();
+        return nullptr;
+    }
+    return decoding_->premultiplied.data();
+}
+
 void BitmapData::storePixels() const {
+    if (decoding_) takeDecoding();
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     if (solid_) {
         pixels_.assign(count, solidColor_);
@@ -202,6 +301,15 @@ bool BitmapData::solidColor(std::uint32_t& argb) const {
 }
 
 void BitmapData::releasePixels(std::uint64_t version) {
+    if (decoding_) {
+        // A decode made for upload, now uploaded: the decoder's bytes go, and reads decode again.
+        if (version != version_ || !decoding_->forUpload || isDestroyed()) return;
+        decoding_->wait();
+        if (!decoding_->failure.empty()) return;
+        decoding_.reset();
+        released_ = true;
+        return;
+    }
     if (version != version_ || solid_ || released_ || (!encoded_ && !redraw_) || isDestroyed()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
@@ -246,6 +354,65 @@ BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view nam
     // once uploaded and decoded again when read.
     backend::Renderer* renderer = backend::Renderer::current();
     if (renderer && renderer->keepsTextureCopies()) bmp->encoded_ = std::make_shared<const std::string>(bytes);
+    return bmp;
+}
+
+void BitmapData::setBackgroundDecoding(bool on) { backgroundDecoding = on; }
+
+BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name) {
+    if (!backgroundDecoding) return fromBytes(bytes, name);
+    int w = 0, h = 0, n = 0;
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        RT_LOG("IMAGE: [{}] cannot decode: no data", name);
+        return nullptr;
+    }
+    if (!stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), &w,
+                               &h, &n)) {
+        RT_LOG("IMAGE: [{}] cannot decode: {}", name, stbi_failure_reason());
+        return nullptr;
+    }
+    if (w > kMaxSide || h > kMaxSide || w <= 0 || h <= 0) {
+        RT_LOG("IMAGE: [{}] cannot decode: {} x {} is larger than {}", name, w, h, kMaxSide);
+        return nullptr;
+    }
+    auto bmp = std::make_shared<BitmapData>(w, h, true, 0);
+    bmp->solid_ = false;
+    auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    auto job = std::make_shared<Decoding>();
+    job->name = std::move(name);
+    // Where the renderer keeps its own copy, the picture is wanted for upload and then given up,
+    // so the decode thread premultiplies the decoder's bytes in place and nothing else is made.
+    backend::Renderer* renderer = backend::Renderer::current();
+    if (renderer && renderer->keepsTextureCopies()) {
+        bmp->encoded_ = encoded;
+        job->forUpload = true;
+    }
+    bmp->decoding_ = job;
+    DecodeWorkers::instance().submit([job, encoded, w, h] {
+        const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        std::string failure;
+        std::vector<std::uint32_t> pixels;
+        PixelBuffer premultiplied;
+        if (job->forUpload) {
+            premultiplied = PixelBuffer(count * 4);
+            if (!premultiplied.data()) failure = "out of memory";
+            else if (decodeInto(*encoded, w, h, PngLayout::Rgba, premultiplied.data(), failure))
+                backend::premultiplyRgbaInPlace(premultiplied.data(), count);
+            else premultiplied.release();
+        } else {
+            pixels.resize(count);
+            if (!decodeInto(*encoded, w, h, PngLayout::Bgra, reinterpret_cast<unsigned char*>(pixels.data()), failure))
+                pixels = {};
+        }
+        {
+            std::lock_guard<std::mutex> lock(job->mutex);
+            job->pixels = std::move(pixels);
+            job->premultiplied = std::move(premultiplied);
+            job->failure = std::move(failure);
+            job->finished = true;
+        }
+        job->done.notify_all();
+    });
     return bmp;
 }
 
@@ -306,6 +473,7 @@ void BitmapData::dispose() {
     solid_ = released_ = false;
     encoded_.reset();
     redraw_.reset();
+    decoding_.reset();
     width_ = height_ = 0;
     touch();
     markDestroyed();
@@ -370,6 +538,7 @@ void BitmapData::fillRect(const RectangleRef& r, std::uint32_t argb) {
         released_ = false;
         encoded_.reset();
         redraw_.reset();
+        decoding_.reset();
         solidColor_ = c;
         touch();
         return;

@@ -5,7 +5,9 @@
 // The pixels are stored only when needed: a bitmap of one colour (new, or filled whole) keeps
 // just that colour, and a decoded picture (or one its owner can draw again, see setRedraw) the
 // renderer has uploaded may give its pixels up, to decode or draw them again when something reads
-// them.
+// them. Images may decode on a few decode threads (decodeInBackground); where the renderer keeps
+// its own copy of each picture, those decodes are made ready for upload there (premultiplied), so
+// the picture is never held as straight pixels unless something reads them.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,13 @@ class BitmapData : public rt::Object {
     static std::shared_ptr<BitmapData> fromFile(const std::string& path);
     // Decodes an encoded image held in [bytes]; [name] labels the log line on failure.
     static std::shared_ptr<BitmapData> fromBytes(std::string_view bytes, std::string_view name = "bytes");
+    // Decodes [bytes] as fromBytes does, on the decode threads: the size comes from the image's
+    // header at once and the pixels are waited for when first read or uploaded, so the images a
+    // screen loads decode side by side while it is built. Null (logged) when the header does not
+    // read or is too large; a picture whose data then fails to decode reads clear (logged once).
+    static std::shared_ptr<BitmapData> decodeInBackground(std::string bytes, std::string name);
+    // False: decodeInBackground decodes at once on the calling thread (benchmarks compare both).
+    static void setBackgroundDecoding(bool on);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -90,8 +99,11 @@ class BitmapData : public rt::Object {
     }
     // True, with the colour in [argb], while every pixel is that colour and none is stored.
     bool solidColor(std::uint32_t& argb) const;
-    // True while the pixels are in memory (stored, not one colour nor given up).
-    bool hasPixels() const { return !solid_ && !released_; }
+    // True while the pixels are in memory (stored, not one colour, given up nor still decoding).
+    bool hasPixels() const { return !solid_ && !released_ && !decoding_; }
+    // For renderers: the picture as width × height premultiplied RGBA bytes while it is a decode
+    // made ready for upload that nothing has read or changed (waits for the decode); else null.
+    const std::uint8_t* uploadReadyPixels() const;
     // Bytes held for pixels: 0 while the bitmap is one colour or its pixels are given up.
     std::size_t pixelBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }
     // The renderer now holds [version] of the picture: the pixels are freed if that is still the
@@ -117,8 +129,14 @@ class BitmapData : public rt::Object {
 private:
     std::uint32_t fix(std::uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
     void touch() { ++version_; }
-    // Makes [pixels_] hold the picture: fills in a solid colour, or decodes given-up pixels.
+    // Makes [pixels_] hold the picture: takes a background decode's pixels, fills in a solid
+    // colour, or decodes given-up pixels.
     void storePixels() const;
+    // A decode running on the decode threads (see decodeInBackground).
+    struct Decoding;
+    // Waits for [decoding_] and lets it go: its straight pixels become [pixels_]; a decode made
+    // for upload leaves the picture given up (decoded again from [encoded_]); a failed one clear.
+    void takeDecoding() const;
     // storePixels() before a write: the image bytes no longer describe the picture.
     void changePixels() {
         storePixels();
@@ -136,7 +154,9 @@ private:
     std::uint32_t solidColor_ = 0;
     mutable bool released_ = false;
     // The image bytes the pixels were decoded from, while they are unchanged since.
-    std::shared_ptr<const std::string> encoded_;
+    mutable std::shared_ptr<const std::string> encoded_;
+    // The background decode of the picture, until its pixels are taken or uploaded.
+    mutable std::shared_ptr<Decoding> decoding_;
     // What draws the picture again, while it is unchanged since.
     std::shared_ptr<const Redraw> redraw_;
     std::uint64_t version_ = 1;

@@ -14,7 +14,13 @@ public:
         auto bitmap = BitmapData::fromTextureHandle(texture);
         if (!bitmap || bitmap->isDisposed() || bitmap->width() <= 0 || bitmap->height() <= 0) return false;
         out.solid = bitmap->solidColor(out.solidColor);
-        if (!out.solid && (withPixels || bitmap->hasPixels())) out.argb = bitmap->pixelData().data();
+        if (!out.solid && withPixels) {
+            // A decode made ready for upload goes up as it is; anything else as straight pixels.
+            out.premultiplied = bitmap->uploadReadyPixels();
+            if (!out.premultiplied) out.argb = bitmap->pixelData().data();
+        } else if (!out.solid && bitmap->hasPixels()) {
+            out.argb = bitmap->pixelData().data();
+        }
         out.width = bitmap->width();
         out.height = bitmap->height();
         out.version = bitmap->version();

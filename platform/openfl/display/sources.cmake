@@ -2,6 +2,10 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DisplayList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp)
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BitmapData.cpp)
+# the threads that decode images in the background
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/DecodeWorkers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PngDecode.cpp)
 # shaders
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Shader.cpp

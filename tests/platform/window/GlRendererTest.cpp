@@ -200,6 +200,36 @@ TEST(GlRenderer, DrawsOneColourAndGivenUpPicturesAndFollowsTheirChanges) {
     EXPECT_GT(decoded->pixelBytes(), 0u) << "changed pictures keep their pixels";
 }
 
+TEST(GlRenderer, DrawsBackgroundDecodesAsTheSamePictureDecodedAtOnce) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    // Translucent colours over grey: premultiplied on the decode thread or at upload, the same.
+    auto source = std::make_shared<openfl::BitmapData>(4, 4, true, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            source->setPixel32(x, y, (static_cast<std::uint32_t>(40 + x * 60) << 24) | (0x30u * y << 16) | 0x00C040u);
+    const std::string png = source->encodePng();
+    auto now = openfl::BitmapData::fromBytes(png);
+    auto later = openfl::BitmapData::decodeInBackground(png, "translucent.png");
+    ASSERT_TRUE(now && later);
+    FrameCommands f;
+    f.surfaceWidth = 32;
+    f.surfaceHeight = 16;
+    CameraCommands c = camera(0, 0, 32, 16, 0xFF808080u);
+    c.quads.push_back(textured(now->textureHandle(), {4, 0, 0, 4, 0, 0}, 4, 4));
+    c.quads.push_back(textured(later->textureHandle(), {4, 0, 0, 4, 16, 0}, 4, 4));
+    f.cameras = {c};
+    r.render(f);
+    auto s = windowtest::readBack(r);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(s.at(x * 4 + 1, y * 4 + 1), s.at(16 + x * 4 + 1, y * 4 + 1)) << x << "," << y;
+    EXPECT_FALSE(later->hasPixels()) << "uploaded: nothing of the picture is held";
+    EXPECT_EQ(later->getPixel32(3, 2), source->getPixel32(3, 2)) << "and read again on demand";
+}
+
 TEST(GlRenderer, ALongFrameHandedOverInPartsDrawsEveryQuad) {
     WINDOW_TEST_NEEDS_DISPLAY();
     auto device = windowtest::openHiddenWindow(128, 128);

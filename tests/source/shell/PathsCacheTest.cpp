@@ -101,17 +101,22 @@ TEST_F(PathsCacheTest, AModImageTakesTheKeyOfItsPath) {
 
 TEST_F(PathsCacheTest, MissingAndUndecodableImagesAreNotCached) {
     testsupport::LogCapture log;
-    // A broken mod image counts as missing, so the asset beneath it is used.
-    ScratchRunDir::write("mods/images/broken.png", "not a png");
-    auto broken = Paths::image("broken");
-    ASSERT_NE(broken, nullptr);
-    EXPECT_EQ(broken->key, "assets/images/broken.png");
+    // A broken mod image counts as missing, so the asset beneath it is used: one that is no image
+    // at all, and one whose header reads but whose picture is cut off.
+    for (const std::string& bytes : {std::string("not a png"), png(0xFFFF00FFu).substr(0, 40)}) {
+        ScratchRunDir::write("mods/images/broken.png", bytes);
+        Paths::forgetFoundFiles();
+        auto broken = Paths::image("broken");
+        ASSERT_NE(broken, nullptr);
+        EXPECT_EQ(broken->key, "assets/images/broken.png") << bytes.size();
+        EXPECT_EQ(broken->bitmap->getPixel32(1, 1), 0xFF0000FFu) << bytes.size();
+    }
 
     EXPECT_EQ(Paths::image("garbage"), nullptr);
     EXPECT_EQ(Paths::image("nowhere"), nullptr);
     EXPECT_EQ(log.count("oh no its returning null NOOOO"), 2);
     EXPECT_EQ(tracked(Paths::currentTrackedAssets), std::vector<std::string>{"assets/images/broken.png"});
-    EXPECT_EQ(local(), std::vector<std::string>{"assets/images/broken.png"});
+    EXPECT_EQ(local(), (std::vector<std::string>{"assets/images/broken.png", "assets/images/broken.png"}));
 }
 
 TEST_F(PathsCacheTest, MenusRebuildEveryGraphicAfterBothClears) {

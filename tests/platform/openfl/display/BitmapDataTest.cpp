@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/Premultiply.h"
+#include "platform/backend/RenderSource.h"
 #include "platform/backend/Renderer.h"
 #include "runtime/log/Log.h"
 
@@ -309,6 +311,123 @@ TEST(BitmapData, DecodedPicturesGiveUpUploadedPixelsAndDecodeThemWhenRead) {
     EXPECT_TRUE(b->hasPixels());
     EXPECT_EQ(b->getPixel32(0, 0), 0xFF000000u);
     EXPECT_EQ(b->getPixel32(2, 1), 0x7F00FF00u);
+}
+
+namespace {
+
+// A 5 × 3 picture with translucent pixels of every colour, as PNG bytes.
+std::string translucentPng(BitmapData& source) {
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            source.setPixel32(x, y,
+                              (static_cast<std::uint32_t>(x * 60) << 24) |
+                                  static_cast<std::uint32_t>(x * 40 + y * 7) << 8 | 0x00A00011u);
+    return source.encodePng();
+}
+
+// What the render source hands a renderer for [b], with its pixels.
+backend::TexturePixels forUpload(const BitmapData& b) {
+    backend::TexturePixels out;
+    const backend::TextureHandle handle = b.textureHandle();  // installs the render source
+    EXPECT_TRUE(backend::renderSource()->texturePixels(handle, out, true));
+    return out;
+}
+
+}  // namespace
+
+TEST(BitmapData, BackgroundDecodesKnowTheirSizeAtOnceAndReadAsADecodeNow) {
+    BitmapData source(5, 3, true, 0);
+    const std::string png = translucentPng(source);
+    auto now = BitmapData::fromBytes(png);
+    // Many at once, so several decode threads run side by side; with and without a renderer
+    // that keeps copies (then the decodes are made ready for upload, and a read decodes again).
+    for (bool copying : {false, true}) {
+        std::unique_ptr<CopyingRenderer> renderer = copying ? std::make_unique<CopyingRenderer>() : nullptr;
+        std::vector<std::shared_ptr<BitmapData>> decoding;
+        for (int i = 0; i < 32; ++i) decoding.push_back(BitmapData::decodeInBackground(png, "picture.png"));
+        for (const auto& b : decoding) {
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->width(), 5);
+            EXPECT_EQ(b->height(), 3);
+            EXPECT_FALSE(b->hasPixels());
+            EXPECT_EQ(b->pixelData(), now->pixelData()) << copying;
+            EXPECT_TRUE(b->hasPixels());
+            EXPECT_EQ(b->uploadReadyPixels(), nullptr) << "read: no longer ready for upload";
+        }
+    }
+    // Filled whole or disposed before the decode is taken: the decode's pixels never come back.
+    auto filled = BitmapData::decodeInBackground(png, "picture.png");
+    filled->fillRect(rect(0, 0, 5, 3), 0xFF00FF00u);
+    EXPECT_EQ(filled->getPixel32(1, 1), 0xFF00FF00u);
+    auto disposed = BitmapData::decodeInBackground(png, "picture.png");
+    disposed->dispose();
+    EXPECT_EQ(disposed->getPixel32(1, 1), 0u);
+}
+
+TEST(BitmapData, BackgroundDecodesForUploadArePremultipliedAndGivenUpOnceUploaded) {
+    BitmapData source(5, 3, true, 0);
+    const std::string png = translucentPng(source);
+    CopyingRenderer renderer;
+    auto b = BitmapData::decodeInBackground(png, "picture.png");
+    ASSERT_TRUE(b);
+    const backend::TexturePixels up = forUpload(*b);
+    ASSERT_NE(up.premultiplied, nullptr);
+    EXPECT_EQ(up.argb, nullptr);
+    for (int i = 0; i < 15; ++i) {
+        const std::uint32_t c = source.pixelData()[static_cast<std::size_t>(i)], a = c >> 24;
+        const std::uint8_t* p = up.premultiplied + i * 4;
+        EXPECT_EQ(p[0], backend::premultiplyChannel((c >> 16) & 0xFF, a)) << i;
+        EXPECT_EQ(p[1], backend::premultiplyChannel((c >> 8) & 0xFF, a)) << i;
+        EXPECT_EQ(p[2], backend::premultiplyChannel(c & 0xFF, a)) << i;
+        EXPECT_EQ(p[3], a) << i;
+    }
+    // Uploaded: nothing of the picture is held, and a read decodes it again, straight.
+    backend::renderSource()->textureUploaded(b->textureHandle(), up.version);
+    EXPECT_EQ(b->uploadReadyPixels(), nullptr);
+    EXPECT_FALSE(b->hasPixels());
+    EXPECT_EQ(b->pixelBytes(), 0u);
+    EXPECT_EQ(b->pixelData(), source.pixelData());
+    // Changed before it was uploaded: the change goes up as straight pixels.
+    auto changed = BitmapData::decodeInBackground(png, "picture.png");
+    const std::uint64_t before = changed->version();
+    changed->setPixel32(0, 0, 0xFF0000FFu);
+    changed->releasePixels(before);
+    const backend::TexturePixels later = forUpload(*changed);
+    EXPECT_EQ(later.premultiplied, nullptr);
+    ASSERT_NE(later.argb, nullptr);
+    EXPECT_EQ(later.argb[0], 0xFF0000FFu);
+    EXPECT_EQ(later.argb[14], source.pixelData()[14]);
+}
+
+TEST(BitmapData, BackgroundDecodesRefuseBadHeadersAtOnceAndReadClearWhenTheDataIsBad) {
+    const std::string png = BitmapData(4, 4, true, 0xFF123456u).encodePng();
+    for (bool copying : {false, true}) {
+        std::unique_ptr<CopyingRenderer> renderer = copying ? std::make_unique<CopyingRenderer>() : nullptr;
+        std::vector<std::string> lines;
+        rt::log::setSink(
+            [](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+            &lines);
+        for (const std::string& bad : {std::string(), std::string("not an image"), png.substr(0, 20)})
+            EXPECT_FALSE(BitmapData::decodeInBackground(bad, "bad.png")) << bad.size();
+        // The header reads, the image data is cut off: the size stands and the picture reads clear,
+        // whether it is first read or first uploaded.
+        auto read = BitmapData::decodeInBackground(png.substr(0, 40), "cut.png");
+        auto uploaded = BitmapData::decodeInBackground(png.substr(0, 40), "cut.png");
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(uploaded);
+        EXPECT_EQ(read->width(), 4);
+        EXPECT_EQ(read->getPixel32(1, 1), 0u);
+        const backend::TexturePixels up = forUpload(*uploaded);
+        EXPECT_EQ(up.premultiplied, nullptr);
+        ASSERT_NE(up.argb, nullptr);
+        EXPECT_EQ(up.argb[5], 0u);
+        backend::renderSource()->textureUploaded(uploaded->textureHandle(), up.version);
+        EXPECT_EQ(uploaded->getPixel32(1, 1), 0u);
+        rt::log::setSink(nullptr, nullptr);
+        ASSERT_EQ(lines.size(), 5u) << copying;
+        EXPECT_NE(lines[3].find("IMAGE: [cut.png] cannot decode"), std::string::npos) << lines[3];
+        EXPECT_NE(lines[4].find("IMAGE: [cut.png] cannot decode"), std::string::npos) << lines[4];
+    }
 }
 
 TEST(BitmapData, HandlesStayFoundWhileManyBitmapsComeAndGo) {

@@ -1,0 +1,48 @@
+#include "platform/openfl/display/DecodeWorkers.h"
+
+#include <algorithm>
+
+namespace openfl {
+
+DecodeWorkers& DecodeWorkers::instance() {
+    static DecodeWorkers workers;
+    return workers;
+}
+
+void DecodeWorkers::submit(std::function<void()> job) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (threads_.empty()) {
+            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+            const unsigned count = std::min(kMaxThreads, cores - 1);
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        }
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+DecodeWorkers::~DecodeWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+void DecodeWorkers::work() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace openfl

@@ -1,0 +1,40 @@
+// DecodeWorkers: a few threads that decode images while the main thread builds a screen. Jobs run
+// in the order they are handed in; the threads start with the first job, and at exit the queue is
+// run to its end before they are joined, so no one waiting on a job waits forever.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace openfl {
+
+class DecodeWorkers {
+public:
+    // Most threads the pool starts: a screen's few big pictures decode side by side and the
+    // main thread keeps a core of its own.
+    static constexpr unsigned kMaxThreads = 4;
+
+    // The process's pool.
+    static DecodeWorkers& instance();
+
+    // Runs [job] on one of the threads.
+    void submit(std::function<void()> job);
+
+    ~DecodeWorkers();
+
+private:
+    DecodeWorkers() = default;
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+}  // namespace openfl
