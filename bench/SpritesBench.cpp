@@ -2,13 +2,16 @@
 // each turning and moving, drawn in a window through the OpenGL renderer for F frames (default
 // 300) with vsync off. The clock is stepped, so frames are never paced: the figure is how many
 // whole frames (update, draw commands, GL rendering, present) run per second. Prints frames per
-// second, draw calls and quads per frame. With "shot FRAME FILE" after the counts it also writes
+// second, the CPU time a frame takes on the main thread and in the whole process (the software
+// rasteriser's threads included: on a busy machine the frame rate follows it), draw calls and
+// quads per frame. With "shot FRAME FILE" after the counts it also writes
 // frame FRAME of the window to FILE (PNG), to compare with the peer's picture (bench/peer/).
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/PlatformClasses.h"
@@ -21,6 +24,13 @@
 using namespace flixel;
 
 namespace {
+
+// CPU seconds used so far by [clock] (CLOCK_THREAD_CPUTIME_ID or CLOCK_PROCESS_CPUTIME_ID).
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // An atlas of 8 frames of 64×64 in a row, each a ring of a different hue on a clear ground.
 openfl::BitmapDataRef makeAtlas() {
@@ -64,10 +74,14 @@ int main(int argc, char** argv) {
     }
     host.step();  // first frame: texture upload and buffer set-up
     auto start = std::chrono::steady_clock::now();
+    const double mainStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     host.run(frames);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double mainMs = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) * 1000 / frames;
+    const double processMs = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart) * 1000 / frames;
     const auto& stats = host.stats();
-    fmt::print("sprites {}  frames {}  seconds {:.2f}  frames/s {:.1f}  draw calls/frame {}  quads/frame {}\n", count,
-               frames, seconds, frames / seconds, stats.drawCalls, stats.quads);
+    fmt::print("sprites {}  frames {}  seconds {:.2f}  frames/s {:.1f}  main cpu ms/frame {:.2f}  "
+               "cpu ms/frame {:.2f}  draw calls/frame {}  quads/frame {}\n",
+               count, frames, seconds, frames / seconds, mainMs, processMs, stats.drawCalls, stats.quads);
     return 0;
 }

@@ -3,7 +3,8 @@
 -- 1/60 s, culled against the window by their turned bounds. The same positions, motion,
 -- rotation and animation as bench/SpritesBench.cpp, so both draw the same picture.
 --
---   love bench/peer [sprites] [frames]            prints the same line as bench_sprites
+--   love bench/peer [sprites] [frames]            prints the same line as bench_sprites (the
+--       main thread's CPU time in steps of 1/100 s over the whole run)
 --   love bench/peer [sprites] [frames] shot FRAME OUT.png [OURS.png]
 --       also writes frame FRAME to OUT.png and, given OURS.png, prints how many pixels differ
 local count, frames = 10000, 300
@@ -97,6 +98,17 @@ local function compare(a, b)
     return differ, worst, w * h
 end
 
+-- CPU seconds used so far by this thread (the main one), from /proc in clock ticks of 1/100 s.
+local function threadCpu()
+    local f = io.open("/proc/thread-self/stat", "r")
+    if not f then return 0 end
+    local line = f:read("*l")
+    f:close()
+    local fields = {}
+    for v in line:gsub("^.*%) ", ""):gmatch("%S+") do fields[#fields + 1] = v end
+    return (tonumber(fields[12]) + tonumber(fields[13])) / 100
+end
+
 local function readFile(path)
     local f = io.open(path, "rb")
     if not f then return nil end
@@ -114,7 +126,7 @@ function love.run()
     end
     setup()
     local dt = 1 / 60
-    local frame, start = 0, nil
+    local frame, start, mainStart, cpuStart = 0, nil, nil, nil
     return function()
         love.event.pump()
         for name in love.event.poll() do
@@ -142,11 +154,12 @@ function love.run()
             end)
         end
         love.graphics.present()
-        if frame == 1 then start = love.timer.getTime() end
+        if frame == 1 then start, mainStart, cpuStart = love.timer.getTime(), threadCpu(), os.clock() end
         if frame == frames + 1 then
             local seconds = love.timer.getTime() - start
-            print(string.format("sprites %d  frames %d  seconds %.2f  frames/s %.1f", count, frames, seconds,
-                frames / seconds))
+            print(string.format("sprites %d  frames %d  seconds %.2f  frames/s %.1f  main cpu ms/frame %.2f  cpu ms/frame %.2f",
+                count, frames, seconds, frames / seconds, (threadCpu() - mainStart) * 1000 / frames,
+                (os.clock() - cpuStart) * 1000 / frames))
             return 0
         end
     end

@@ -12,6 +12,8 @@ target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InputCodes.cpp)
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/OggDecoder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundData.cpp)
+# which texels of an uploaded picture show, so quads are drawn only over those
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TexelCoverage.cpp)
 # the standard shader texts and their marker expansion, shared by the display layer and the renderers
 target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShaderTexts.cpp)
 # The standard shader texts live in shaders/*.glsl and are embedded as string constants in a

@@ -21,10 +21,7 @@ GlRenderer::GlRenderer() {
         error_ = "the standard shader does not build: " + error_;
         return;
     }
-    vs = buildShaderText(spriteShaderSource(ShaderStage::Vertex), ShaderStage::Vertex);
-    fs = buildShaderText(spriteShaderSource(ShaderStage::Fragment), ShaderStage::Fragment);
-    std::string untinted = replaceAll(fs, "texture2D(bitmap, texCoord) * tint", "texture2D(bitmap, texCoord)");
-    if (!sprite_.create(vs, fs, error_) || !untinted_.create(vs, untinted, error_)) {
+    if (!createSpritePrograms(true) && !createSpritePrograms(false)) {
         error_ = "the sprite shader does not build: " + error_;
         return;
     }
@@ -37,6 +34,19 @@ GlRenderer::GlRenderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     ready_ = true;
+}
+
+bool GlRenderer::createSpritePrograms(bool flat) {
+    std::string vs = buildShaderText(spriteShaderSource(ShaderStage::Vertex), ShaderStage::Vertex, flat ? 130 : 120);
+    std::string fs = buildShaderText(spriteShaderSource(ShaderStage::Fragment), ShaderStage::Fragment, flat ? 130 : 120);
+    if (flat) {
+        // Quads are flat (w is 1 at every corner), so interpolating without perspective gives the
+        // same values for less work per pixel on a software rasteriser.
+        vs = replaceAll(replaceAll(vs, "attribute ", "in "), "varying ", "noperspective out ");
+        fs = replaceAll(fs, "varying ", "noperspective in ");
+    }
+    std::string untinted = replaceAll(fs, "texture2D(bitmap, texCoord) * tint", "texture2D(bitmap, texCoord)");
+    return sprite_.create(vs, fs, error_) && untinted_.create(vs, untinted, error_);
 }
 
 GlRenderer::~GlRenderer() {
@@ -277,6 +287,7 @@ void GlRenderer::beginBatch(const Quad& q, GlTextureCache::Entry* texture) {
     batch_.blend = q.blend;
     batch_.smoothing = q.smoothing;
     batch_.replace = false;
+    batch_.coverage = nullptr;
     if (q.texture == 0) {
         batch_.glTexture = white_;
         batch_.textureWidth = batch_.textureHeight = 1;
@@ -285,16 +296,41 @@ void GlRenderer::beginBatch(const Quad& q, GlTextureCache::Entry* texture) {
         batch_.textureWidth = static_cast<float>(texture->width);
         batch_.textureHeight = static_cast<float>(texture->height);
         GlTextureCache::setSmooth(*texture, q.smoothing);
+        // The sprite and standard programs give 0 for a clear texel, colour offsets or not, which
+        // every blend but darken (a minimum) adds as nothing. A runtime shader may draw anything
+        // there: those runs, and darkened ones, are drawn whole.
+        if (q.shader == 0 && q.blend != BlendMode::Darken && texture->coverage.isKnown())
+            batch_.coverage = &texture->coverage;
     } else {
         batch_.glTexture = 0;  // no live bitmap behind the handle: the run draws nothing
     }
 }
 
+bool GlRenderer::visiblePart(const Quad& q, const Transform2D& t, double& x0, double& y0, double& x1,
+                             double& y1) const {
+    const int spread = batch_.smoothing ? 1 : 0;
+    RectF shown;
+    if (!batch_.coverage->visibleTexels(q.source, spread, shown)) return false;
+    // The cut runs a quarter texel (beyond the filter's reach) clear of the texels that show, so
+    // the rasteriser's rounding of the new corners moves the edge only over clear texels. That
+    // needs a texel to be at least 1/64 pixel across in every direction: the smallest stretch of
+    // [t] is at least |det| / (its Frobenius norm).
+    const double det = std::abs(t.a * t.d - t.b * t.c);
+    if (det * 64 < std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d)) return true;
+    const double margin = spread + 0.25;
+    x0 = std::max(0.0, shown.x - margin - q.source.x);
+    y0 = std::max(0.0, shown.y - margin - q.source.y);
+    x1 = std::min(q.source.width, shown.x + shown.width + margin - q.source.x);
+    y1 = std::min(q.source.height, shown.y + shown.height + margin - q.source.y);
+    return x1 > x0 && y1 > y0;
+}
+
 void GlRenderer::appendQuad(const Quad& q, const Transform2D& toTarget) {
     if (batch_.glTexture == 0) return;
     Transform2D t = q.transform.then(toTarget);
-    double w = q.source.width, h = q.source.height;
-    const double lx[4] = {0, w, w, 0}, ly[4] = {0, 0, h, h};
+    double x0 = 0, y0 = 0, x1 = q.source.width, y1 = q.source.height;
+    if (batch_.coverage && !visiblePart(q, t, x0, y0, x1, y1)) return;
+    const double lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
     bool solid = q.texture == 0;
     const ColorTransform& c = q.color;
     if (compact_) {

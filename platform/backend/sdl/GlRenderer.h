@@ -5,15 +5,16 @@
 // composited with its alpha; any other camera draws straight onto the surface, clipped to its
 // viewport, which gives the same pixels without the extra pass. When the window is the size of
 // the surface, the window itself is the surface; otherwise present() scales the surface into it.
-// Consecutive quads with the same texture, shader, blend and smoothing are one draw call. Quads
-// without a colour transform go through the sprite program (a compact vertex with one
-// premultiplied colour); quads with one go through the standard program (ShaderTexts.h), and
-// quads with a runtime shader through that shader's program, both with the alpha and colour
-// transform in per-vertex attributes and the shader's parameter values and extra sampler inputs
-// uploaded when its run starts; a shader whose program did not build draws with the standard
-// program. A camera's filters then shade its whole buffer in order, each drawing the buffer so
-// far (as `bitmap`) into a second buffer that takes its place. Needs a current GL context for
-// its whole life.
+// Consecutive quads with the same texture, shader, blend and smoothing are one draw call; a quad
+// drawn by a program that adds nothing over a clear texel is drawn only around the texels that
+// show. Quads without a colour transform go through the sprite program (a compact vertex with
+// one premultiplied colour, interpolated without perspective where GLSL 1.30 is there); quads
+// with one go through the standard program (ShaderTexts.h), and quads with a runtime shader
+// through that shader's program, both with the alpha and colour transform in per-vertex
+// attributes and the shader's parameter values and extra sampler inputs uploaded when its run
+// starts; a shader whose program did not build draws with the standard program. A camera's
+// filters then shade its whole buffer in order, each drawing the buffer so far (as `bitmap`)
+// into a second buffer that takes its place. Needs a current GL context for its whole life.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -89,6 +90,8 @@ private:
         float textureWidth = 1, textureHeight = 1;
         // Writes the program's output as it is (a pass that covers its whole target).
         bool replace = false;
+        // Which texels of the texture show, when the run's quads may be drawn only over those.
+        const TexelCoverage* coverage = nullptr;
     };
     // The framebuffer being drawn into: its size, and whether it is the window's (rows bottom up).
     struct View {
@@ -96,6 +99,9 @@ private:
         bool window = false;
     };
 
+    // Builds the sprite programs: with [flat], GLSL 1.30 texts that interpolate without
+    // perspective; otherwise the GLSL 1.20 ones.
+    bool createSpritePrograms(bool flat);
     // The program of [shader] (its binding, refilled once per frame, in [binding]); the
     // standard program for 0 or a shader without a built program.
     GlProgram& programFor(ShaderHandle shader, const ShaderBinding** binding);
@@ -108,6 +114,9 @@ private:
     void applyFilters(std::size_t index, const CameraCommands& cam, int w, int h);
     void beginBatch(const Quad& q, GlTextureCache::Entry* texture);
     void appendQuad(const Quad& q, const Transform2D& toTarget);
+    // Narrows [q]'s source rectangle, drawn by [t], to the part that can change a pixel: [x0] ..
+    // [x1], [y0] .. [y1] in source-rectangle pixels; false when no pixel would change.
+    bool visiblePart(const Quad& q, const Transform2D& t, double& x0, double& y0, double& x1, double& y1) const;
     // Draws the vertices gathered so far with the bound program.
     void flush();
     // Enables exactly the vertex arrays in [mask] (one bit per attribute location).

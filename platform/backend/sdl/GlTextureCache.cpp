@@ -61,6 +61,9 @@ void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         }
     }
+    if (pixels.solid) e.coverage = TexelCoverage();
+    else if (pixels.premultiplied) e.coverage = TexelCoverage::fromRgba(pixels.premultiplied, w, h);
+    else e.coverage = TexelCoverage::fromArgb(pixels.argb, w, h);
     e.width = pixels.width;
     e.height = pixels.height;
     e.version = pixels.version;

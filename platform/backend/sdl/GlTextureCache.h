@@ -2,7 +2,8 @@
 // through the render source) is uploaded on first use and again when its version changes (at
 // most once per frame), as premultiplied RGBA, and its texture is freed once the picture is
 // disposed or gone. A picture of one colour is a 1 × 1 texture stretched over its size; after an
-// upload the source is told, so it may free its own copy of the pixels.
+// upload the source is told, so it may free its own copy of the pixels. Each upload also notes
+// which texels show (TexelCoverage), for the renderer to draw only those parts of a quad.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -13,6 +14,7 @@
 
 #include "platform/backend/DrawCommands.h"
 #include "platform/backend/RenderSource.h"
+#include "platform/backend/TexelCoverage.h"
 
 namespace backend {
 
@@ -29,6 +31,8 @@ public:
         std::uint64_t version = 0;
         std::uint64_t checkedFrame = 0;
         int smooth = -1;
+        // Which texels show, from the last upload (unknown for a picture of one colour).
+        TexelCoverage coverage;
     };
 
     GlTextureCache() = default;

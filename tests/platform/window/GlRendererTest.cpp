@@ -290,6 +290,50 @@ TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
     }
 }
 
+// Quads are drawn only around the texels that show: the same pixels, including the edge that
+// filtering blends, texels shown later, and the darken blend that clear texels still lower.
+TEST(GlRenderer, DrawsTheSamePixelsAroundClearTexels) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow(64, 64);
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    // 16 × 16, clear but for a red 4 × 4 block at texels 6..9, drawn ×4 over a grey fill.
+    auto bmp = std::make_shared<openfl::BitmapData>(16, 16, true, 0);
+    bmp->fillRect(std::make_shared<openfl::Rectangle>(6, 6, 4, 4), 0xFFFF0000u);
+    auto clear = std::make_shared<openfl::BitmapData>(16, 16, true, 0);
+    auto frame = [&](bool smoothing, BlendMode blend, TextureHandle tex) {
+        FrameCommands f;
+        f.surfaceWidth = f.surfaceHeight = 64;
+        CameraCommands c = camera(0, 0, 64, 64, 0xFF808080u);
+        Quad q = textured(tex, {4, 0, 0, 4, 0, 0}, 16, 16, smoothing);
+        q.blend = blend;
+        c.quads.push_back(q);
+        f.cameras = {c};
+        r.render(f);
+        return windowtest::readBack(r);
+    };
+    auto s = frame(false, BlendMode::Normal, bmp->textureHandle());
+    EXPECT_TRUE(colorNear(s.at(25, 25), 0xFFFF0000u)) << "the block";
+    EXPECT_TRUE(colorNear(s.at(24, 39), 0xFFFF0000u)) << "its corner texel";
+    EXPECT_TRUE(colorNear(s.at(23, 30), 0xFF808080u)) << "clear beside it";
+    // Filtered, the pixel 0.375 texel left of the block blends an eighth of it in.
+    s = frame(true, BlendMode::Normal, bmp->textureHandle());
+    EXPECT_TRUE(colorNear(s.at(22, 32), 0xFF907070u, 8)) << "the filtered edge";
+    EXPECT_TRUE(colorNear(s.at(2, 2), 0xFF808080u));
+    s = frame(false, BlendMode::Darken, bmp->textureHandle());
+    EXPECT_TRUE(colorNear(s.at(4, 4), 0xFF000000u)) << "darkened by a clear texel";
+    // A texel shown after the first upload is drawn in the next frame.
+    bmp->setPixel32(0, 0, 0xFF0000FFu);
+    s = frame(false, BlendMode::Normal, bmp->textureHandle());
+    EXPECT_TRUE(colorNear(s.at(1, 1), 0xFF0000FFu)) << "the new texel";
+    EXPECT_TRUE(colorNear(s.at(25, 25), 0xFFFF0000u));
+    // A wholly clear quad changes no pixel but still counts.
+    s = frame(false, BlendMode::Normal, clear->textureHandle());
+    EXPECT_TRUE(colorNear(s.at(32, 32), 0xFF808080u));
+    EXPECT_EQ(r.stats().quads, 1);
+    EXPECT_EQ(r.stats().drawCalls, 2);
+}
+
 // Cameras that need no buffer of their own draw straight onto the surface, and a surface of the
 // window's size is the window itself: neither shortcut may change a pixel. Each frame is drawn
 // both into a window of its size (both shortcuts open) and into a smaller one (the surface

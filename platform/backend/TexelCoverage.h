@@ -1,0 +1,53 @@
+// TexelCoverage: which texels of a picture are not fully transparent, one bit each. A textured
+// quad whose colour transform has no offsets leaves every pixel it covers with a transparent
+// texel as it was (the premultiplied texel is 0 in every channel), so a renderer need only draw
+// the part of its source rectangle around the texels that show (GlRenderer): the same pixels for
+// less rasterising, and nothing at all for a rectangle with no visible texel.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend/DrawCommands.h"
+
+namespace backend {
+
+class TexelCoverage {
+public:
+    // Knows no picture: visibleTexels() gives every region back whole.
+    TexelCoverage() = default;
+    // From [width] × [height] straight 0xAARRGGBB pixels, row-major from the top left.
+    static TexelCoverage fromArgb(const std::uint32_t* argb, int width, int height);
+    // From [width] × [height] RGBA bytes (premultiplied, so a texel shows unless all four are 0).
+    static TexelCoverage fromRgba(const std::uint8_t* rgba, int width, int height);
+
+    // True when built from a picture (regions can be trimmed).
+    bool isKnown() const { return width_ > 0 && height_ > 0; }
+    // Fills [out] with the bounds (whole texels) of the texels that show among those lying
+    // within [spread] texels of [region] (texels; [spread] 0 for nearest sampling, 1 for bilinear,
+    // which blends in the neighbours of the texels a sample falls in); false when none shows.
+    // Unknown pictures, and regions reaching outside the picture (where edge texels repeat), give
+    // [region] itself.
+    bool visibleTexels(const RectF& region, int spread, RectF& out) const;
+
+private:
+    bool scan(const RectF& region, int spread, RectF& out) const;
+
+    int width_ = 0, height_ = 0;
+    std::size_t words_ = 0;  // 64-bit words per row
+    std::vector<std::uint64_t> bits_;
+
+    // Answers of recent regions: a draw asks the same few regions (a sprite sheet's frames) for
+    // every quad, so each is scanned once.
+    struct Memo {
+        RectF region;
+        RectF bounds;
+        int spread = 0;
+        bool visible = false;
+        bool used = false;
+    };
+    static constexpr std::size_t kMemoSlots = 64;
+    mutable std::vector<Memo> memo_;
+};
+
+}  // namespace backend

@@ -1,0 +1,88 @@
+#include "platform/backend/TexelCoverage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace backend;
+
+namespace {
+
+// A 130 × 6 picture (rows span three 64-bit words), clear but for the texels listed.
+struct Picture {
+    int width = 130, height = 6;
+    std::vector<std::uint32_t> argb = std::vector<std::uint32_t>(130 * 6, 0x00FFFFFFu);  // clear, white
+    void show(int x, int y, std::uint32_t c = 0xFF102030u) { argb[static_cast<std::size_t>(y) * 130 + x] = c; }
+};
+
+}  // namespace
+
+TEST(TexelCoverage, BoundsTheTexelsThatShowInsideAndBesideARegion) {
+    Picture p;
+    p.show(3, 1);
+    p.show(5, 3, 0x01000000u);  // barely there still shows
+    p.show(63, 2);
+    p.show(64, 4);
+    p.show(129, 5);
+    TexelCoverage c = TexelCoverage::fromArgb(p.argb.data(), p.width, p.height);
+    ASSERT_TRUE(c.isKnown());
+    struct Case {
+        const char* what;
+        RectF region;
+        int spread;
+        bool visible;
+        RectF bounds;
+    };
+    const Case cases[] = {
+        {"whole picture", {0, 0, 130, 6}, 0, true, {3, 1, 127, 5}},
+        {"left part", {0, 0, 8, 6}, 0, true, {3, 1, 3, 3}},
+        {"across a word boundary", {60, 0, 10, 6}, 0, true, {63, 2, 2, 3}},
+        {"last texel of the last word", {100, 0, 30, 6}, 0, true, {129, 5, 1, 1}},
+        {"all clear", {6, 0, 50, 6}, 0, false, {}},
+        {"clear when sampled nearest", {6, 0, 57, 6}, 0, false, {}},
+        {"clear, but neighbours blend in when filtered", {6, 0, 57, 6}, 1, true, {5, 2, 59, 2}},
+        {"fractional region reads the texels it overlaps", {2.5, 0.5, 1, 1}, 0, true, {3, 1, 1, 1}},
+    };
+    for (const Case& k : cases) {
+        RectF out{-1, -1, -1, -1};
+        // Asked twice: the second answer comes from the memo and must match the first.
+        for (int round = 0; round < 2; ++round) {
+            bool visible = c.visibleTexels(k.region, k.spread, out);
+            EXPECT_EQ(visible, k.visible) << k.what << " round " << round;
+            if (!k.visible || !visible) continue;
+            EXPECT_DOUBLE_EQ(out.x, k.bounds.x) << k.what;
+            EXPECT_DOUBLE_EQ(out.y, k.bounds.y) << k.what;
+            EXPECT_DOUBLE_EQ(out.width, k.bounds.width) << k.what;
+            EXPECT_DOUBLE_EQ(out.height, k.bounds.height) << k.what;
+        }
+    }
+}
+
+TEST(TexelCoverage, KeepsRegionsWholeWhenItCannotTell) {
+    Picture p;  // all clear
+    TexelCoverage c = TexelCoverage::fromArgb(p.argb.data(), p.width, p.height);
+    const RectF outside[] = {{-1, 0, 4, 4}, {128, 0, 4, 4}, {0, 4, 4, 4}, {0, 0, 0, 4}};
+    for (const RectF& r : outside) {
+        RectF out;
+        EXPECT_TRUE(c.visibleTexels(r, 0, out)) << "edge texels repeat outside the picture";
+        EXPECT_DOUBLE_EQ(out.x, r.x);
+        EXPECT_DOUBLE_EQ(out.width, r.width);
+    }
+    RectF out;
+    EXPECT_TRUE(TexelCoverage().visibleTexels({0, 0, 4, 4}, 0, out)) << "no picture known";
+    EXPECT_FALSE(TexelCoverage::fromArgb(nullptr, 4, 4).isKnown());
+}
+
+TEST(TexelCoverage, ReadsPremultipliedBytesAsShownUnlessAllZero) {
+    std::vector<std::uint8_t> rgba(4 * 4 * 4, 0);
+    rgba[(1 * 4 + 2) * 4 + 0] = 7;  // colour without alpha (added light) still changes a pixel
+    rgba[(3 * 4 + 0) * 4 + 3] = 255;
+    TexelCoverage c = TexelCoverage::fromRgba(rgba.data(), 4, 4);
+    RectF out;
+    ASSERT_TRUE(c.visibleTexels({0, 0, 4, 4}, 0, out));
+    EXPECT_DOUBLE_EQ(out.x, 0);
+    EXPECT_DOUBLE_EQ(out.y, 1);
+    EXPECT_DOUBLE_EQ(out.width, 3);
+    EXPECT_DOUBLE_EQ(out.height, 3);
+    EXPECT_FALSE(c.visibleTexels({0, 0, 4, 1}, 0, out));
+}
