@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
     const double mainMs = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) * 1000 / frames;
     const double processMs = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart) * 1000 / frames;
     const auto& stats = host.stats();
-    fmt::print("sprites {}  frames {}  seconds {:.2f}  frames/s {:.1f}  main cpu ms/frame {:.2f}  "
-               "cpu ms/frame {:.2f}  draw calls/frame {}  quads/frame {}\n",
-               count, frames, seconds, frames / seconds, mainMs, processMs, stats.drawCalls, stats.quads);
+    fmt::print(
+        "sprites {}  frames {}  seconds {:.2f}  frames/s {:.1f}  main cpu ms/frame {:.2f}  "
+        "cpu ms/frame {:.2f}  draw calls/frame {}  quads/frame {}\n",
+        count, frames, seconds, frames / seconds, mainMs, processMs, stats.drawCalls, stats.quads);
     return 0;
 }

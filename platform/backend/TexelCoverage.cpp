@@ -9,15 +9,21 @@ namespace backend {
 
 namespace {
 
-template <typename Shows>
-void fill(std::vector<std::uint64_t>& bits, std::size_t words, int width, int height, Shows shows) {
+// [kind] gives 0 for a clear texel, 1 for an opaque one and 2 for anything between.
+template <typename Kind>
+bool fill(std::vector<std::uint64_t>& bits, std::size_t words, int width, int height, Kind kind) {
     bits.assign(words * static_cast<std::size_t>(height), 0);
+    int between = 0;
     for (int y = 0; y < height; ++y) {
         std::uint64_t* row = bits.data() + static_cast<std::size_t>(y) * words;
-        for (int x = 0; x < width; ++x)
-            if (shows(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)))
-                row[x / 64] |= std::uint64_t{1} << (x % 64);
+        for (int x = 0; x < width; ++x) {
+            const int k =
+                kind(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+            between |= k >> 1;
+            if (k) row[x / 64] |= std::uint64_t{1} << (x % 64);
+        }
     }
+    return between == 0;
 }
 
 std::uint64_t bitsOf(double v) {
@@ -38,7 +44,10 @@ TexelCoverage TexelCoverage::fromArgb(const std::uint32_t* argb, int width, int 
     c.width_ = width;
     c.height_ = height;
     c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
-    fill(c.bits_, c.words_, width, height, [argb](std::size_t i) { return (argb[i] >> 24) != 0; });
+    c.opaqueOrClear_ = fill(c.bits_, c.words_, width, height, [argb](std::size_t i) {
+        const std::uint32_t a = argb[i] >> 24;
+        return a == 0 ? 0 : a == 0xFF ? 1 : 2;
+    });
     return c;
 }
 
@@ -48,9 +57,9 @@ TexelCoverage TexelCoverage::fromRgba(const std::uint8_t* rgba, int width, int h
     c.width_ = width;
     c.height_ = height;
     c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
-    fill(c.bits_, c.words_, width, height, [rgba](std::size_t i) {
+    c.opaqueOrClear_ = fill(c.bits_, c.words_, width, height, [rgba](std::size_t i) {
         const std::uint8_t* p = rgba + i * 4;
-        return (p[0] | p[1] | p[2] | p[3]) != 0;
+        return (p[0] | p[1] | p[2] | p[3]) == 0 ? 0 : p[3] == 0xFF ? 1 : 2;
     });
     return c;
 }

@@ -23,6 +23,9 @@ public:
 
     // True when built from a picture (regions can be trimmed).
     bool isKnown() const { return width_ > 0 && height_ > 0; }
+    // True when every texel is opaque or wholly clear (no partial alpha, no colour without
+    // alpha): drawn nearest and opaque, such a picture covers or leaves each pixel as it was.
+    bool isOpaqueOrClear() const { return isKnown() && opaqueOrClear_; }
     // Fills [out] with the bounds (whole texels) of the texels that show among those lying
     // within [spread] texels of [region] (texels; [spread] 0 for nearest sampling, 1 for bilinear,
     // which blends in the neighbours of the texels a sample falls in); false when none shows.
@@ -34,6 +37,7 @@ private:
     bool scan(const RectF& region, int spread, RectF& out) const;
 
     int width_ = 0, height_ = 0;
+    bool opaqueOrClear_ = false;
     std::size_t words_ = 0;  // 64-bit words per row
     std::vector<std::uint64_t> bits_;
 

@@ -38,15 +38,21 @@ GlRenderer::GlRenderer() {
 
 bool GlRenderer::createSpritePrograms(bool flat) {
     std::string vs = buildShaderText(spriteShaderSource(ShaderStage::Vertex), ShaderStage::Vertex, flat ? 130 : 120);
-    std::string fs = buildShaderText(spriteShaderSource(ShaderStage::Fragment), ShaderStage::Fragment, flat ? 130 : 120);
+    std::string fs =
+        buildShaderText(spriteShaderSource(ShaderStage::Fragment), ShaderStage::Fragment, flat ? 130 : 120);
     if (flat) {
         // Quads are flat (w is 1 at every corner), so interpolating without perspective gives the
         // same values for less work per pixel on a software rasteriser.
         vs = replaceAll(replaceAll(vs, "attribute ", "in "), "varying ", "noperspective out ");
         fs = replaceAll(fs, "varying ", "noperspective in ");
     }
-    std::string untinted = replaceAll(fs, "texture2D(bitmap, texCoord) * tint", "texture2D(bitmap, texCoord)");
-    return sprite_.create(vs, fs, error_) && untinted_.create(vs, untinted, error_);
+    std::string untinted = replaceAll(fs, "gl_FragColor = color * tint;", "gl_FragColor = color;");
+    auto cut = [](const std::string& text) {
+        return replaceAll(text, "vec4 color = texture2D(bitmap, texCoord);",
+                          "vec4 color = texture2D(bitmap, texCoord);\n\tif (color.a < 0.5) discard;");
+    };
+    return sprite_.create(vs, fs, error_) && untinted_.create(vs, untinted, error_) &&
+           cutSprite_.create(vs, cut(fs), error_) && cutUntinted_.create(vs, cut(untinted), error_);
 }
 
 GlRenderer::~GlRenderer() {
@@ -157,7 +163,7 @@ void GlRenderer::useSpriteProgram() {
 
 void GlRenderer::useProgram(GlProgram& p, const View& view) {
     current_ = &p;
-    compact_ = &p == &sprite_ || &p == &untinted_;
+    compact_ = isSpriteProgram(&p);
     glUseProgram(p.id());
     // View pixels (top-left origin) to clip space. Offscreen targets keep row 0 at the top of
     // the picture, so only the window's framebuffer is flipped.
@@ -168,7 +174,7 @@ void GlRenderer::useProgram(GlProgram& p, const View& view) {
                          -1, -sy, 0, 1};
     if (p.uMatrix >= 0) glUniformMatrix4fv(p.uMatrix, 1, GL_FALSE, m);
     if (p.uBitmap >= 0) glUniform1i(p.uBitmap, 0);
-    if (&p == &sprite_ || &p == &untinted_) return;
+    if (isSpriteProgram(&p)) return;
     // A program without the sprite attribute `alpha` (a vertex text of its own) takes the draw's
     // alpha and colour transform through the openfl_* attributes instead (see flush()).
     const bool spriteAttributes = p.aAlpha >= 0;
@@ -338,6 +344,7 @@ void GlRenderer::appendQuad(const Quad& q, const Transform2D& toTarget) {
         const std::uint8_t color[4] = {unitByte(c.redMultiplier * a), unitByte(c.greenMultiplier * a),
                                        unitByte(c.blueMultiplier * a), unitByte(a)};
         tinted_ = tinted_ || (color[0] & color[1] & color[2] & color[3]) != 0xFF;
+        translucent_ = translucent_ || color[3] != 0xFF;
         for (int i = 0; i < 4; ++i) {
             SpriteVertex v;
             v.x = static_cast<float>(t.applyX(lx[i], ly[i]));
@@ -375,11 +382,16 @@ void GlRenderer::flush() {
         vertices_.clear();
         spriteVertices_.clear();
         tinted_ = false;
+        translucent_ = false;
         return;
     }
+    // Opaque quads of an opaque-or-clear picture, drawn nearest with the normal blend, give each
+    // pixel either the texel or what was there: no blending needed.
+    const bool cut = compact && batch_.coverage && batch_.coverage->isOpaqueOrClear() && !batch_.smoothing &&
+                     batch_.blend == BlendMode::Normal && !translucent_;
     if (compact) {
         // Quads all white and opaque skip the tint: the texture as it is.
-        GlProgram& want = tinted_ ? sprite_ : untinted_;
+        GlProgram& want = cut ? (tinted_ ? cutSprite_ : cutUntinted_) : (tinted_ ? sprite_ : untinted_);
         if (current_ != &want) useProgram(want, view_);
     }
     std::size_t quads = count / 4;
@@ -432,7 +444,7 @@ void GlRenderer::flush() {
     setArrays(mask);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch_.glTexture);
-    if (batch_.replace) glDisable(GL_BLEND);
+    if (batch_.replace || cut) glDisable(GL_BLEND);
     else applyBlend(batch_.blend);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     for (std::size_t first = 0; first < quads;) {
@@ -449,6 +461,7 @@ void GlRenderer::flush() {
     vertices_.clear();
     spriteVertices_.clear();
     tinted_ = false;
+    translucent_ = false;
 }
 
 void GlRenderer::drawTexturedRect(GLuint texture, float texW, float texH, double x, double y, double w, double h,

@@ -102,6 +102,9 @@ private:
     // Builds the sprite programs: with [flat], GLSL 1.30 texts that interpolate without
     // perspective; otherwise the GLSL 1.20 ones.
     bool createSpritePrograms(bool flat);
+    bool isSpriteProgram(const GlProgram* p) const {
+        return p == &sprite_ || p == &untinted_ || p == &cutSprite_ || p == &cutUntinted_;
+    }
     // The program of [shader] (its binding, refilled once per frame, in [binding]); the
     // standard program for 0 or a shader without a built program.
     GlProgram& programFor(ShaderHandle shader, const ShaderBinding** binding);
@@ -146,11 +149,18 @@ private:
     GlProgram sprite_;
     // The sprite program for quads that are all white and opaque: the texture as it is.
     GlProgram untinted_;
+    // Both again for opaque quads of a picture whose texels are opaque or clear, drawn nearest
+    // with the normal blend: clear texels are dropped and the rest written without blending,
+    // the same pixels for less work.
+    GlProgram cutSprite_;
+    GlProgram cutUntinted_;
     GlProgram* current_ = nullptr;
     View view_;
     // Vertices go to [spriteVertices_] for the sprite programs; [tinted_] once one is not white.
     bool compact_ = false;
     bool tinted_ = false;
+    // [translucent_] once one has an alpha below 1.
+    bool translucent_ = false;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::size_t indexQuads_ = 0;

@@ -86,3 +86,29 @@ TEST(TexelCoverage, ReadsPremultipliedBytesAsShownUnlessAllZero) {
     EXPECT_DOUBLE_EQ(out.height, 3);
     EXPECT_FALSE(c.visibleTexels({0, 0, 4, 1}, 0, out));
 }
+
+TEST(TexelCoverage, TellsPicturesOfOnlyOpaqueAndClearTexels) {
+    struct Case {
+        const char* what;
+        std::uint32_t texel;  // straight ARGB of texel (1, 1); the rest clear or opaque
+        bool opaqueOrClear;
+    };
+    const Case cases[] = {
+        {"opaque", 0xFF336699u, true},
+        {"clear with a colour (nothing once premultiplied)", 0x00FFFFFFu, true},
+        {"nearly opaque", 0xFE336699u, false},
+        {"barely there", 0x01336699u, false},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::uint32_t> argb(4 * 4, 0);
+        argb[0] = 0xFFFFFFFFu;
+        argb[5] = k.texel;
+        EXPECT_EQ(TexelCoverage::fromArgb(argb.data(), 4, 4).isOpaqueOrClear(), k.opaqueOrClear) << k.what;
+    }
+    std::vector<std::uint8_t> rgba(4 * 4 * 4, 0);
+    rgba[3] = 255;
+    EXPECT_TRUE(TexelCoverage::fromRgba(rgba.data(), 4, 4).isOpaqueOrClear());
+    rgba[8] = 7;  // colour without alpha: adds light, so it is not clear
+    EXPECT_FALSE(TexelCoverage::fromRgba(rgba.data(), 4, 4).isOpaqueOrClear());
+    EXPECT_FALSE(TexelCoverage().isOpaqueOrClear());
+}

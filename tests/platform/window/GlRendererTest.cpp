@@ -290,8 +290,9 @@ TEST(GlRenderer, SmoothingPicksLinearOrNearestFiltering) {
     }
 }
 
-// Quads are drawn only around the texels that show: the same pixels, including the edge that
-// filtering blends, texels shown later, and the darken blend that clear texels still lower.
+// Quads are drawn only around the texels that show, and those of pictures with only opaque and
+// clear texels without blending: the same pixels, including the edge that filtering blends,
+// texels shown later, and the darken blend that clear texels still lower.
 TEST(GlRenderer, DrawsTheSamePixelsAroundClearTexels) {
     WINDOW_TEST_NEEDS_DISPLAY();
     auto device = windowtest::openHiddenWindow(64, 64);
@@ -327,6 +328,32 @@ TEST(GlRenderer, DrawsTheSamePixelsAroundClearTexels) {
     s = frame(false, BlendMode::Normal, bmp->textureHandle());
     EXPECT_TRUE(colorNear(s.at(1, 1), 0xFF0000FFu)) << "the new texel";
     EXPECT_TRUE(colorNear(s.at(25, 25), 0xFFFF0000u));
+    // Opaque and clear texels only: opaque quads are written without blending, tinted or not,
+    // while a run with a translucent quad blends them all.
+    Quad plain = textured(bmp->textureHandle(), {1, 0, 0, 1, 0, 32}, 16, 16);
+    Quad tinted = textured(bmp->textureHandle(), {1, 0, 0, 1, 0, 0}, 16, 16);
+    tinted.color = {0.5, 1, 1, 1};
+    Quad half = textured(bmp->textureHandle(), {1, 0, 0, 1, 32, 0}, 16, 16);
+    half.color.alphaMultiplier = 0.5;
+    for (bool translucent : {false, true}) {
+        FrameCommands f;
+        f.surfaceWidth = f.surfaceHeight = 64;
+        CameraCommands c = camera(0, 0, 64, 64, 0xFF808080u);
+        c.quads = {plain, tinted};
+        if (translucent) c.quads.push_back(half);
+        f.cameras = {c};
+        r.render(f);
+        s = windowtest::readBack(r);
+        SCOPED_TRACE(translucent ? "with a translucent quad" : "opaque quads");
+        EXPECT_TRUE(colorNear(s.at(7, 39), 0xFFFF0000u)) << "untinted";
+        EXPECT_TRUE(colorNear(s.at(2, 36), 0xFF808080u)) << "clear texel, untinted";
+        EXPECT_TRUE(colorNear(s.at(0, 32), 0xFF0000FFu)) << "the opaque corner texel";
+        EXPECT_TRUE(colorNear(s.at(7, 7), 0xFF800000u)) << "tinted";
+        EXPECT_TRUE(colorNear(s.at(2, 2), 0xFF808080u)) << "clear texel, tinted";
+        EXPECT_TRUE(colorNear(s.at(39, 7), translucent ? 0xFFC04040u : 0xFF808080u)) << "half over grey";
+        EXPECT_TRUE(colorNear(s.at(34, 2), 0xFF808080u)) << "clear texel, half";
+        EXPECT_EQ(r.stats().drawCalls, 2) << "one run";
+    }
     // A wholly clear quad changes no pixel but still counts.
     s = frame(false, BlendMode::Normal, clear->textureHandle());
     EXPECT_TRUE(colorNear(s.at(32, 32), 0xFF808080u));
