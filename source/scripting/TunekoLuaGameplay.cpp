@@ -4,6 +4,7 @@
 // dialogue and video entries are reached by name, so a build without one of them reports it
 // in the log and the call does nothing.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
@@ -45,7 +46,11 @@ std::shared_ptr<flixel::FlxSpriteGroup> characterGroup(const std::string& type) 
 Body changeCount(std::int32_t PlayState::*field, bool add) {
     return [field, add](Call& c) -> rt::Value {
         if (auto screen = game()) {
-            screen.get()->*field = add ? screen.get()->*field + c.integer(0) : c.integer(0);
+            // Int counters wrap at 32 bits, as the scripts' own Int arithmetic does; a sum past
+            // the range is never left to the compiler.
+            const auto sum =
+                static_cast<std::uint32_t>(screen.get()->*field) + static_cast<std::uint32_t>(c.integer(0));
+            screen.get()->*field = add ? static_cast<std::int32_t>(sum) : c.integer(0);
             screen->RecalculateRating();
         }
         return rt::Value();

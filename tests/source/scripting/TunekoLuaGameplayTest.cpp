@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "source/gameplay/PlayState.h"
 #include "source/input/PlayerSettings.h"
 #include "tests/source/support/LogCapture.h"
@@ -40,6 +43,13 @@ TEST_F(TunekoLuaGameplayTest, CountsHealthAndCharactersByTypeName) {
         run(c.set, 10);
         run(c.add, 5);
         EXPECT_EQ(run(c.get), rt::Value(15)) << c.get;
+        // The counters wrap at 32 bits, as Int arithmetic does.
+        run(c.set, std::numeric_limits<std::int32_t>::min());
+        run(c.add, std::numeric_limits<std::int32_t>::min());
+        EXPECT_EQ(run(c.get), rt::Value(0)) << c.get;
+        run(c.set, std::numeric_limits<std::int32_t>::max());
+        run(c.add, 1);
+        EXPECT_EQ(run(c.get), rt::Value(std::numeric_limits<std::int32_t>::min())) << c.get;
     }
     run("setHealth", 1.5);
     run("addHealth", 0.25);
