@@ -64,27 +64,58 @@ TexelCoverage TexelCoverage::fromRgba(const std::uint8_t* rgba, int width, int h
     return c;
 }
 
+TexelCoverage::Memo* TexelCoverage::findMemo(std::uint64_t hash, const RectF& region, int spread) const {
+    // Open addressing, kept at most half full: a table twice as large when it would pass that,
+    // emptied once it holds kMemoLimit regions (a clip rectangle that moves every frame).
+    if (memo_.empty() || (memoCount_ + 1) * 2 > memo_.size()) {
+        std::vector<Memo> old;
+        old.swap(memo_);
+        const bool full = memoCount_ + 1 > kMemoLimit;
+        memo_.resize(old.empty() || full ? kMemoSlots : old.size() * 2);
+        memoCount_ = 0;
+        if (!full)
+            for (const Memo& e : old)
+                if (e.used) {
+                    std::size_t i = e.hash & (memo_.size() - 1);
+                    while (memo_[i].used) i = (i + 1) & (memo_.size() - 1);
+                    memo_[i] = e;
+                    ++memoCount_;
+                }
+    }
+    std::size_t i = hash & (memo_.size() - 1);
+    while (memo_[i].used && !(memo_[i].hash == hash && memo_[i].spread == spread && sameRect(memo_[i].region, region)))
+        i = (i + 1) & (memo_.size() - 1);
+    return &memo_[i];
+}
+
 bool TexelCoverage::visibleTexels(const RectF& region, int spread, RectF& out) const {
     if (!isKnown() || !(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
                         region.x + region.width <= width_ && region.y + region.height <= height_)) {
         out = region;
         return true;
     }
-    if (memo_.empty()) memo_.resize(kMemoSlots);
     std::uint64_t h = bitsOf(region.x) * 0x9E3779B97F4A7C15ull;
     h ^= bitsOf(region.y) * 0xC2B2AE3D27D4EB4Full;
     h ^= bitsOf(region.width) * 0x165667B19E3779F9ull;
     h ^= bitsOf(region.height) * 0x27D4EB2F165667C5ull;
     h ^= static_cast<std::uint64_t>(spread) * 0x5851F42D4C957F2Dull;
-    Memo& m = memo_[(h >> 32) % kMemoSlots];
-    if (!(m.used && m.spread == spread && sameRect(m.region, region))) {
-        m.used = true;
-        m.spread = spread;
-        m.region = region;
-        m.visible = scan(region, spread, m.bounds);
+    // Mixed down: whole-number coordinates differ only in their high bits, which the products
+    // above leave high, so a sheet's frames would otherwise crowd into a few slots.
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    Memo* m = findMemo(h, region, spread);
+    if (!m->used) {
+        m->used = true;
+        m->hash = h;
+        m->spread = spread;
+        m->region = region;
+        m->visible = scan(region, spread, m->bounds);
+        ++scans_;
+        ++memoCount_;
     }
-    out = m.bounds;
-    return m.visible;
+    out = m->bounds;
+    return m->visible;
 }
 
 bool TexelCoverage::scan(const RectF& region, int spread, RectF& out) const {

@@ -32,6 +32,8 @@ public:
     // Unknown pictures, and regions reaching outside the picture (where edge texels repeat), give
     // [region] itself.
     bool visibleTexels(const RectF& region, int spread, RectF& out) const;
+    // Regions scanned so far rather than answered from the memo (tests).
+    std::size_t scanCount() const { return scans_; }
 
 private:
     bool scan(const RectF& region, int spread, RectF& out) const;
@@ -49,9 +51,15 @@ private:
         int spread = 0;
         bool visible = false;
         bool used = false;
+        std::uint64_t hash = 0;
     };
-    static constexpr std::size_t kMemoSlots = 64;
+    // The slot of [region] and [spread]: the one holding them, or the empty one to fill.
+    Memo* findMemo(std::uint64_t hash, const RectF& region, int spread) const;
+    static constexpr std::size_t kMemoSlots = 64;    // first size (a power of two)
+    static constexpr std::size_t kMemoLimit = 4096;  // regions kept at most
     mutable std::vector<Memo> memo_;
+    mutable std::size_t scans_ = 0;
+    mutable std::size_t memoCount_ = 0;
 };
 
 }  // namespace backend

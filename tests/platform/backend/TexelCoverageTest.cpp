@@ -112,3 +112,21 @@ TEST(TexelCoverage, TellsPicturesOfOnlyOpaqueAndClearTexels) {
     EXPECT_FALSE(TexelCoverage::fromRgba(rgba.data(), 4, 4).isOpaqueOrClear());
     EXPECT_FALSE(TexelCoverage().isOpaqueOrClear());
 }
+
+TEST(TexelCoverage, ScansEachRegionOnceAndStaysRightPastItsMemo) {
+    // A sheet of 16 frames of 64 × 64 in a row, each asked in turn, three times over.
+    std::vector<std::uint32_t> argb(1024 * 64, 0);
+    argb[5 * 1024 + 70] = 0xFF000000u;  // one texel in frame 1
+    TexelCoverage c = TexelCoverage::fromArgb(argb.data(), 1024, 64);
+    RectF out;
+    for (int round = 0; round < 3; ++round)
+        for (int f = 0; f < 16; ++f)
+            for (int spread : {0, 1}) EXPECT_EQ(c.visibleTexels({f * 64.0, 0, 64, 64}, spread, out), f == 1);
+    EXPECT_EQ(c.scanCount(), 32u) << "every answer after the first round comes from the memo";
+    // Thousands of regions (a clip that moves every frame) overflow the memo, which starts over.
+    for (int i = 0; i < 6000; ++i) c.visibleTexels({i * 0.01, 0, 64, 64}, 0, out);
+    ASSERT_TRUE(c.visibleTexels({64, 0, 64, 64}, 0, out));
+    EXPECT_DOUBLE_EQ(out.x, 70);
+    EXPECT_DOUBLE_EQ(out.y, 5);
+    EXPECT_FALSE(c.visibleTexels({0, 0, 64, 64}, 0, out));
+}
