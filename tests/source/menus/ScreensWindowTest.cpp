@@ -47,8 +47,12 @@ protected:
         lock_ = ::open((dir / ".window-lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
         if (lock_ >= 0) ::flock(lock_, LOCK_EX);
         MenuFixture::SetUp();
+        // Windows of other tests on the display take the focus now and then; a game that paused
+        // on losing it would stop stepping in the middle of a test.
+        flixel::FlxG::autoPause = false;
     }
     void TearDown() override {
+        flixel::FlxG::autoPause = true;
         if (host_) MenuFixture::TearDown();
         if (lock_ >= 0) ::close(lock_);  // closing lets the next one run
     }
