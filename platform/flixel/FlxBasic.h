@@ -56,6 +56,9 @@ class FlxBasic : public rt::Object {
     virtual void revive();
     // Releases the object's resources and marks it destroyed; exists becomes false.
     virtual void destroy();
+    // True for objects that hold other objects (groups and sprite groups): only those can make a
+    // group hold itself.
+    virtual bool holdsMembers() const { return false; }
 
 protected:
     std::vector<FlxCameraRef> cameras_;

@@ -65,7 +65,11 @@ struct Declarations {
     // False when the scan's lists hold something `data` does not show once (a name declared
     // twice): the copy could not rebuild them exactly, so every shader scans.
     bool usable = false;
-    std::vector<rt::ObjectRef> entries;
+    struct Entry {
+        std::shared_ptr<openfl::ShaderInput> input;  // one of the two is set
+        std::shared_ptr<openfl::ShaderParameter> parameter;
+    };
+    std::vector<Entry> entries;
     std::string finalVertex, finalFragment;
 };
 
@@ -113,8 +117,9 @@ void ColorSwapShader::initGL() {
         const std::size_t listed = inputBitmapData->size() + paramBool->size() + paramFloat->size() + paramInt->size();
         for (const std::string& name : data().names()) {
             const rt::ObjectRef entry = data().get(name);
-            if (auto in = std::dynamic_pointer_cast<openfl::ShaderInput>(entry)) d.entries.push_back(copyOf(*in));
-            else if (auto p = std::dynamic_pointer_cast<openfl::ShaderParameter>(entry)) d.entries.push_back(copyOf(*p));
+            if (auto in = std::dynamic_pointer_cast<openfl::ShaderInput>(entry)) d.entries.push_back({copyOf(*in), nullptr});
+            else if (auto p = std::dynamic_pointer_cast<openfl::ShaderParameter>(entry))
+                d.entries.push_back({nullptr, copyOf(*p)});
         }
         d.usable = d.entries.size() == listed;
         d.finalVertex = finalText(glVertexSource, true);
@@ -124,9 +129,9 @@ void ColorSwapShader::initGL() {
     // Each declaration appears once in `data`, so adding fresh copies in its order rebuilds the
     // lists, the standard members and `data` as the scan would.
     resetGLData();
-    for (const rt::ObjectRef& entry : d.entries) {
-        if (auto* in = dynamic_cast<const openfl::ShaderInput*>(entry.get())) addInput(copyOf(*in));
-        else addParameter(copyOf(static_cast<const openfl::ShaderParameter&>(*entry)));
+    for (const Declarations::Entry& entry : d.entries) {
+        if (entry.input) addInput(copyOf(*entry.input));
+        else addParameter(copyOf(*entry.parameter));
     }
     if (!context || program) return;
     linkProgram(d.finalVertex, d.finalFragment);

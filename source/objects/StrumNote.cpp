@@ -116,7 +116,8 @@ void StrumNote::update(double elapsed) {
             resetAnim = 0;
         }
     }
-    if (animation->name() == "confirm" && !PlayStateStatics::isPixelStage) centerOrigin();
+    const auto& anim = animation->curAnim();
+    if (anim && anim->name == "confirm" && !PlayStateStatics::isPixelStage) centerOrigin();
     FlxSprite::update(elapsed);
 }
 

@@ -168,6 +168,12 @@ int FlxAnimationController::numFrames() const {
 
 void FlxAnimationController::update(double elapsed) {
     if (!curAnim_) return;
+    // Advancing only shows frames; with no callback to run nothing can replace curAnim meanwhile,
+    // so the animation need not be held (most sprites of a frame take this way).
+    if (!finishCallback) {
+        curAnim_->update(elapsed * globalSpeed);
+        return;
+    }
     auto anim = curAnim_;  // the callback may replace curAnim
     if (anim->update(elapsed * globalSpeed) && finishCallback) finishCallback(anim->name);
 }

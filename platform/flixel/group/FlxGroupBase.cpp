@@ -13,21 +13,30 @@ namespace flixel {
 // Marks a walk under way; when the outermost ends, spliced slots close and the members let go
 // of during the walks are released. A walk ends the same way when a call throws (a script error
 // caught further up): otherwise the group would stay "walking" for good.
-struct FlxGroupBase::Walking {
-    FlxGroupBase* group;
-    explicit Walking(const FlxGroupBase* g) : group(const_cast<FlxGroupBase*>(g)) { ++group->walking_; }
-    ~Walking() {
-        if (--group->walking_ != 0) return;
-        if (group->pendingCompact_) {
-            group->pendingCompact_ = false;
-            group->compact();
-        }
-        if (!group->retired_.empty()) {
-            std::vector<FlxBasicRef> gone = std::move(group->retired_);
-            group->retired_.clear();
-        }
+FlxGroupBase::Walking::Walking(const FlxGroupBase* g) : group(const_cast<FlxGroupBase*>(g)) { ++group->walking_; }
+
+FlxGroupBase::Walking::~Walking() {
+    if (--group->walking_ != 0) return;
+    if (group->pendingCompact_) {
+        group->pendingCompact_ = false;
+        group->compact();
     }
-};
+    if (!group->retired_.empty()) {
+        std::vector<FlxBasicRef> gone = std::move(group->retired_);
+        group->retired_.clear();
+    }
+}
+
+FlxGroupBase::OwnCameras::OwnCameras(const FlxGroupBase& group) {
+    if (!group.hasOwnCameras_) return;
+    front_ = FlxG::cameras.get();
+    saved_ = front_->defaults;
+    front_->defaults = group.cameras_;
+}
+
+FlxGroupBase::OwnCameras::~OwnCameras() {
+    if (front_) front_->defaults = std::move(saved_);
+}
 
 template <class F>
 void FlxGroupBase::walkRefs(F&& fn) const {
@@ -52,8 +61,7 @@ void FlxGroupBase::walk(F&& fn) const {
 bool FlxGroupBase::refusesCycle(const FlxBasic& holder, const FlxBasicRef& member) {
     // A member that holds no others (a sprite, a note) can only be the group itself.
     const FlxBasic* first = member.get();
-    if (first != &holder && !dynamic_cast<const FlxGroupBase*>(first) && !dynamic_cast<const FlxSpriteGroupBase*>(first))
-        return false;
+    if (first != &holder && first && !first->holdsMembers()) return false;
     // Walks [member]'s descendants with an explicit stack (a deep tree cannot overflow it) and
     // a visited set (a cycle made by writing `members` directly still ends the search).
     std::vector<const FlxBasic*> stack{first};
@@ -154,20 +162,7 @@ void FlxGroupBase::update(double elapsed) {
 }
 
 void FlxGroupBase::draw() {
-    // The group's cameras stand in for the defaults while its members draw, and the defaults
-    // come back even when a member's draw throws.
-    struct Defaults {
-        CameraFrontEnd* front = nullptr;
-        std::vector<FlxCameraRef> saved;
-        ~Defaults() {
-            if (front) front->defaults = std::move(saved);
-        }
-    } swap;
-    if (hasOwnCameras_) {
-        swap.front = FlxG::cameras.get();
-        swap.saved = swap.front->defaults;
-        swap.front->defaults = cameras_;
-    }
+    const OwnCameras cameras(*this);
     walk([](FlxBasic& m) {
         if (m.exists && m.visible) m.draw();
     });

@@ -11,6 +11,8 @@
 
 namespace flixel {
 
+class CameraFrontEnd;
+
 class FlxGroupBase : public FlxBasic {
     RT_CLASS(FlxGroupBase, "flixel.group.FlxTypedGroup")
     // [maxSize] 0 means no limit.
@@ -56,6 +58,8 @@ class FlxGroupBase : public FlxBasic {
     void forEachAlive(const std::function<void(const FlxBasicRef&)>& fn, bool recurse = false) const;
     void forEachDead(const std::function<void(const FlxBasicRef&)>& fn, bool recurse = false) const;
 
+    bool holdsMembers() const override { return true; }
+
     // Kills / revives the group and every member.
     void kill() override;
     void revive() override;
@@ -84,8 +88,25 @@ protected:
     mutable std::vector<FlxBasicRef> retired_;
     virtual void compact() = 0;
 
-private:
-    struct Walking;
+    // Marks a walk under way while it lives (see walk); typed groups walk their own slots with it.
+    struct Walking {
+        FlxGroupBase* group;
+        explicit Walking(const FlxGroupBase* g);
+        ~Walking();
+    };
+    // While it lives, the group's own cameras (when it has them) stand in for FlxG's default
+    // cameras; the defaults come back when it ends, also when a member's draw throws.
+    class OwnCameras {
+    public:
+        explicit OwnCameras(const FlxGroupBase& group);
+        ~OwnCameras();
+        OwnCameras(const OwnCameras&) = delete;
+        OwnCameras& operator=(const OwnCameras&) = delete;
+
+    private:
+        CameraFrontEnd* front_ = nullptr;
+        std::vector<FlxCameraRef> saved_;
+    };
 };
 
 using FlxGroupBaseRef = std::shared_ptr<FlxGroupBase>;

@@ -17,6 +17,7 @@ class FlxSpriteGroupBase : public FlxSprite {
 
     // The inner group holding the members.
     virtual FlxGroupBase& groupBase() const = 0;
+    bool holdsMembers() const override { return true; }
     int length() const { return groupBase().length(); }
 
     void set_x(double v) override;

@@ -159,6 +159,20 @@ public:
         forEach([&](const FlxBasicRef& m) { fn(std::static_pointer_cast<T>(m)); });
     }
 
+    // The base's update and draw (same walk, same order), over the slots without a virtual call
+    // per member to reach it.
+    void update(double elapsed) override {
+        const Walking guard(this);
+        for (std::size_t i = 0, n = members.size(); i < n && i < members.size(); ++i)
+            if (T* m = members[i].get(); m && m->exists && m->active) m->update(elapsed);
+    }
+    void draw() override {
+        const OwnCameras cameras(*this);
+        const Walking guard(this);
+        for (std::size_t i = 0, n = members.size(); i < n && i < members.size(); ++i)
+            if (T* m = members[i].get(); m && m->exists && m->visible) m->draw();
+    }
+
     // Removes every member without destroying it.
     void clear() {
         if (walking_ > 0) {
