@@ -138,7 +138,16 @@ PlayState::PlayState()
 PlayState::~PlayState() = default;
 
 std::string PlayState::songPathName() const {
-    return SONG ? Paths::formatToSongPath(SONG->get("song").isString() ? SONG->get("song").asString() : "") : "";
+    if (!SONG) return "";
+    const rt::Value song = SONG->get("song");
+    const std::string name = song.isString() ? song.asString() : "";
+    // The formatting is a pure function of the name: it runs again only when the name changed.
+    if (!songPathKnown_ || name != songPathKey_) {
+        songPathValue_ = Paths::formatToSongPath(name);
+        songPathKey_ = name;
+        songPathKnown_ = true;
+    }
+    return songPathValue_;
 }
 
 #include "runtime/reflect/ClassBuilder.h"

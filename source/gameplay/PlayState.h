@@ -454,6 +454,9 @@ private:
     std::vector<std::shared_ptr<TunekoLua>> removedLuaScripts;
     // The song path name of the chart's song.
     std::string songPathName() const;
+    // The last song name songPathName() formatted and what it gave (a hit asks it each time).
+    mutable std::string songPathKey_, songPathValue_;
+    mutable bool songPathKnown_ = false;
     void insertBefore(const flixel::FlxBasicRef& object, const flixel::FlxBasicRef& group);
     void countdownTick(std::int32_t tick);
     // The two story intros built into the creation.
