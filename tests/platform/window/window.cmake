@@ -13,4 +13,4 @@ veldor_test_build(window_tests platform)
 gtest_discover_tests(window_tests
     WORKING_DIRECTORY "${VELDOR_RUN_DIR}"
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS window ${VELDOR_TEST_PROPERTIES})
+    PROPERTIES TIMEOUT 300 LABELS window RESOURCE_LOCK display ${VELDOR_TEST_PROPERTIES})
