@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/graphics/FlxGraphic.h"
@@ -13,13 +15,16 @@ namespace flixel {
 
 namespace {
 
-// [t], cut to the longest text laid out.
-std::string shown(std::string t) {
-    if (t.size() <= FlxText::kMaxTextBytes) return t;
+// [t] cut to the longest text laid out (whole UTF-8 characters): only the part kept is copied,
+// so a huge text leaves no allocation of its size behind.
+std::string cut(std::string_view t) {
     RT_LOG("TEXT: a text of {} bytes is cut to its first {} bytes", t.size(), FlxText::kMaxTextBytes);
-    t.resize(rt::str::utf8Prefix(t, FlxText::kMaxTextBytes).size());
-    return t;
+    return std::string(rt::str::utf8Prefix(t, FlxText::kMaxTextBytes));
 }
+
+std::string shown(const std::string& t) { return t.size() <= FlxText::kMaxTextBytes ? t : cut(t); }
+
+std::string shown(std::string&& t) { return t.size() <= FlxText::kMaxTextBytes ? std::move(t) : cut(t); }
 
 }  // namespace
 

@@ -332,10 +332,14 @@ TEST(FlxText, ATextPastTheLimitIsCutAtAWholeCharacterBeforeLayout) {
     cut.text = accents;
     EXPECT_EQ(cut.text.get().size(), FlxText::kMaxTextBytes - 1);
     EXPECT_EQ(cut.text.get().back(), '\xA9');
-    // 64 MB, set on a text and made into one.
+    // 64 MB, set on a text and made into one: the text kept holds no allocation of the whole.
     const std::string huge(std::size_t{64} << 20, 'w');
     cut.text = huge;
     EXPECT_EQ(cut.text.get().size(), FlxText::kMaxTextBytes);
+    EXPECT_LT(cut.text.get().capacity(), 2 * FlxText::kMaxTextBytes);
+    cut.text = std::string(huge);
+    EXPECT_LT(cut.text.get().capacity(), 2 * FlxText::kMaxTextBytes);
     FlxText made(0, 0, 0, huge);
     EXPECT_EQ(made.text.get().size(), FlxText::kMaxTextBytes);
+    EXPECT_LT(made.text.get().capacity(), 2 * FlxText::kMaxTextBytes);
 }
