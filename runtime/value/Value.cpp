@@ -7,11 +7,6 @@ namespace rt {
 
 namespace {
 const std::string kEmptyString;
-const ArrayRef kNullArray;
-const MapRef kNullMap;
-const ObjectRef kNullObject;
-const FunctionRef kNullFunction;
-const EnumRef kNullEnum;
 
 void appendFloat(std::string& out, double d) {
     if (std::isnan(d)) {
@@ -195,14 +190,9 @@ Value Value::array(Array items) { return Value(std::make_shared<Array>(std::move
 Value Value::map() { return Value(std::make_shared<ValueMap>()); }
 
 const std::string& Value::asString() const { return isString() ? u_.string : kEmptyString; }
-const ArrayRef& Value::asArray() const { return isArray() ? u_.array : kNullArray; }
-const MapRef& Value::asMap() const { return isMap() ? u_.map : kNullMap; }
-const ObjectRef& Value::asObject() const { return isObject() ? u_.object : kNullObject; }
-const FunctionRef& Value::asFunction() const { return isFunction() ? u_.function : kNullFunction; }
 const ClassInfo* Value::asClass() const {
     return isClass() ? reinterpret_cast<const ClassInfo*>(static_cast<std::uintptr_t>(u_.bits)) : nullptr;
 }
-const EnumRef& Value::asEnum() const { return isEnum() ? u_.enumValue : kNullEnum; }
 
 std::string Value::toString() const {
     std::string out;

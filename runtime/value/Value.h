@@ -181,6 +181,24 @@ private:
     Type type_ = Type::Null;
 };
 
+// The references the accessors below give for a value of another type (constant-initialised:
+// a read before static initialisation ends finds them empty).
+namespace detail {
+inline constinit const ArrayRef kNullArray;
+inline constinit const MapRef kNullMap;
+inline constinit const ObjectRef kNullObject;
+inline constinit const FunctionRef kNullFunction;
+inline constinit const EnumRef kNullEnum;
+}  // namespace detail
+
+// Written here so that the hot paths that test many values (a script list on every hook
+// dispatch) pay no call for each one.
+inline const ArrayRef& Value::asArray() const { return isArray() ? u_.array : detail::kNullArray; }
+inline const MapRef& Value::asMap() const { return isMap() ? u_.map : detail::kNullMap; }
+inline const ObjectRef& Value::asObject() const { return isObject() ? u_.object : detail::kNullObject; }
+inline const FunctionRef& Value::asFunction() const { return isFunction() ? u_.function : detail::kNullFunction; }
+inline const EnumRef& Value::asEnum() const { return isEnum() ? u_.enumValue : detail::kNullEnum; }
+
 // A string-keyed map that keeps insertion order (records read from JSON, anonymous structures).
 // Each key is stored once, in its entry. A small map is searched in place; from kIndexedSize
 // entries on, a hash table of entry positions finds keys instead.
