@@ -124,7 +124,7 @@ void PlayState::generateSong(const std::string&) {
                     piece->gfNote = head->gfNote;
                     piece->noteType = head->noteType.get();
                     piece->scrollFactor->set(0, 0);
-                    head->tail->push_back(rt::Value(piece));
+                    head->getTail()->push_back(rt::Value(piece));
                     piece->setParent(head);
                     unspawnNotes.push_back(piece);
                     piece->x += xOffset;

@@ -157,6 +157,16 @@ void Note::setExtraData(const rt::MapRef& v) {
     extraDataMade_ = true;
 }
 
+const rt::ArrayRef& Note::getTail() {
+    if (!tailMade_) tail_ = std::make_shared<rt::Array>(), tailMade_ = true;
+    return tail_;
+}
+
+void Note::setTail(const rt::ArrayRef& v) {
+    tail_ = v;
+    tailMade_ = true;
+}
+
 const rt::ArrayRef& Note::getColArray() {
     if (!colArrayMade_) {
         colArray_ = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
@@ -431,7 +441,7 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
         .property("prevNote", &Note::prevNote, &Note::setPrevNote)
         .property("nextNote", &Note::nextNote, &Note::setNextNote)
         .field("spawned", &Note::spawned)
-        .field("tail", &Note::tail)
+        .property("tail", &Note::getTail, &Note::setTail)
         .property("parent", &Note::parent, &Note::setParent)
         .field("blockHit", &Note::blockHit)
         .field("sustainLength", &Note::sustainLength)

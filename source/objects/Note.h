@@ -45,22 +45,14 @@ class Note : public flixel::FlxSprite {
     void set_texture(rt::Value v);
     void set_multSpeed(double v);
 
-    // [SECTION] Fields, in declaration order (times in milliseconds)
+    // [SECTION] Fields (times in milliseconds; wide members first and the flags together at the
+    // end, so a chart of thousands of notes wastes no padding)
     // Free per-note storage for scripts (script name `extraData`): an empty map, made when first
     // asked for.
     const rt::MapRef& getExtraData();
     void setExtraData(const rt::MapRef& v);
     // Song time at which the note is to be hit (plus the note offset setting outside the editor).
     double strumTime = 0;
-    bool mustPress = false;
-    // Lane 0..3; -1 on the chart editor's event markers.
-    std::int32_t noteData = 0;
-    bool canBeHit = false;
-    bool tooLate = false;
-    bool wasGoodHit = false;
-    bool ignoreNote = false;
-    bool hitByOpponent = false;
-    bool noteWasHit = false;
     // The preceding note of the same lane (the note itself when none was given); null once gone.
     std::shared_ptr<Note> prevNote() const;
     // prevNote() && prevNote()->wasGoodHit, without taking a reference (the note pass asks it of
@@ -70,33 +62,28 @@ class Note : public flixel::FlxSprite {
     // The note constructed after this one with it as its prevNote; null when none or gone.
     std::shared_ptr<Note> nextNote() const;
     void setNextNote(const std::shared_ptr<Note>& note);
-    bool spawned = false;
-    // On a head note, its sustain pieces in order (Notes; filled by the creator).
-    rt::ArrayRef tail = std::make_shared<rt::Array>();
+    // On a head note, its sustain pieces in order (Notes; filled by the creator; script name
+    // `tail`): an empty list, made when first asked for.
+    const rt::ArrayRef& getTail();
+    void setTail(const rt::ArrayRef& v);
     // On a sustain piece, its head note; null when none or gone.
     std::shared_ptr<Note> parent() const;
     void setParent(const std::shared_ptr<Note>& note);
-    bool blockHit = false;
     double sustainLength = 0;
-    bool isSustainNote = false;
     // The note type (String, one of NoteTypeName or a custom name), null until set.
     flixel::Property<Note, rt::Value, &Note::set_noteType> noteType{this};
     std::string eventName;
-    std::int32_t eventLength = 0;
     std::string eventVal1;
     std::string eventVal2;
     // The note's colour shift; its shader is the sprite's (given to the sprite when the note is
     // first drawn, spawned or asked for its shader, see takeColorSwapShader). Null for a negative
     // lane.
     std::shared_ptr<ColorSwap> colorSwap;
-    bool inEditor = false;
     std::string animSuffix;
-    bool gfNote = false;
     // Share of the safe zone the hit window opens before strumTime (1 on tap notes).
     double earlyHitMult = 0.5;
     // Share of the safe zone the hit window stays open after strumTime.
     double lateHitMult = 1;
-    bool lowPriority = false;
     // Colour name of each lane (Strings), the stem of every animation name (script name
     // `colArray`): "purple", "blue", "green", "red", this note's own list, made when first asked
     // for.
@@ -106,7 +93,6 @@ class Note : public flixel::FlxSprite {
     // first asked for.
     const rt::ArrayRef& getPixelInt();
     void setPixelInt(const rt::ArrayRef& v);
-    bool noteSplashDisabled = false;
     // Image of this note's hit splash (String or null).
     rt::Value noteSplashTexture;
     double noteSplashHue = 0;
@@ -119,28 +105,45 @@ class Note : public flixel::FlxSprite {
     double multAlpha = 1;
     // The note's own factor on the scroll speed.
     flixel::Property<Note, double, &Note::set_multSpeed> multSpeed{this, 1.0};
-    bool copyX = true;
-    bool copyY = true;
-    bool copyAngle = true;
-    bool copyAlpha = true;
     // Health gained on a hit and lost on a miss (before the modifiers).
     double hitHealth = 0.023;
     double missHealth = 0.0475;
     std::string rating = "unknown";
     double ratingMod = 0;
-    bool ratingDisabled = false;
     // Skin override (String; "" = the chart's or the default skin), null for a negative lane.
     flixel::Property<Note, rt::Value, &Note::set_texture> texture{this};
-    bool noAnimation = false;
-    bool noMissAnimation = false;
-    bool hitCausesMiss = false;
     // Distance from the receptor along the scroll direction, pixels.
     double distance = 2000;
-    bool hitsoundDisabled = false;
     double lastNoteOffsetXForPixelAutoAdjusting = 0;
     double lastNoteScaleToo = 1;
     // Frame height of a pixel-art sustain piece, pixels.
     double originalHeightForCalcs = 6;
+    // Lane 0..3; -1 on the chart editor's event markers.
+    std::int32_t noteData = 0;
+    std::int32_t eventLength = 0;
+    bool mustPress = false;
+    bool canBeHit = false;
+    bool tooLate = false;
+    bool wasGoodHit = false;
+    bool ignoreNote = false;
+    bool hitByOpponent = false;
+    bool noteWasHit = false;
+    bool spawned = false;
+    bool blockHit = false;
+    bool isSustainNote = false;
+    bool inEditor = false;
+    bool gfNote = false;
+    bool lowPriority = false;
+    bool noteSplashDisabled = false;
+    bool copyX = true;
+    bool copyY = true;
+    bool copyAngle = true;
+    bool copyAlpha = true;
+    bool ratingDisabled = false;
+    bool noAnimation = false;
+    bool noMissAnimation = false;
+    bool hitCausesMiss = false;
+    bool hitsoundDisabled = false;
 
     // [SECTION] Operations
     // On a sustain piece whose animation does not end with "end": scale.y × [ratio] and
@@ -207,13 +210,15 @@ private:
     rt::MapRef extraData_;
     rt::ArrayRef colArray_;
     rt::ArrayRef pixelInt_;
-    bool extraDataMade_ = false;
-    bool colArrayMade_ = false;
-    bool pixelIntMade_ = false;
+    rt::ArrayRef tail_;
     // The colour swap whose shader the sprite takes at takeColorSwapShader; null once taken.
     std::shared_ptr<ColorSwap> shaderSwap_;
     // The stretch a body piece got from the clock and scroll speed, apart from multSpeed:
     // scale.y = stretchBaseScaleY_ × stretchFactor_ × multSpeed. NaN until it is stretched.
     double stretchBaseScaleY_;
     double stretchFactor_ = 1;
+    bool extraDataMade_ = false;
+    bool colArrayMade_ = false;
+    bool pixelIntMade_ = false;
+    bool tailMade_ = false;
 };

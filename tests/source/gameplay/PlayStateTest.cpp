@@ -125,11 +125,11 @@ TEST_F(PlayStateTest, ChartBecomesSortedNotesWithTheirSustainPieces) {
 
     // The sustain: three pieces one step apart, the first a step after the head at speed 1.
     const auto& held = heads[2];
-    ASSERT_EQ(held->tail->size(), 3u);
-    auto first = (*held->tail)[0].asObjectOf<Note>();
+    ASSERT_EQ(held->getTail()->size(), 3u);
+    auto first = (*held->getTail())[0].asObjectOf<Note>();
     EXPECT_DOUBLE_EQ(first->strumTime, 600 + 150);
     EXPECT_EQ(first->parent(), held);
-    EXPECT_EQ(heads[0]->tail->size(), 0u);
+    EXPECT_EQ(heads[0]->getTail()->size(), 0u);
 
     // Sides: lanes 4..7 belong to the other side; a gf section marks lanes 0..3 only.
     EXPECT_TRUE(held->mustPress);

@@ -335,6 +335,15 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     EXPECT_EQ(other.value.asObjectOf<Note>()->colour(1), "");
     ASSERT_TRUE(rt::setField(other.value, "extraData", rt::Value()));
     EXPECT_TRUE(rt::getField(other.value, "extraData").isNull());
+    // The tail too: an empty list that stays the same one, then what a script writes.
+    const rt::Value tail = rt::getField(other.value, "tail");
+    ASSERT_TRUE(tail.isArray());
+    EXPECT_TRUE(tail.asArray()->empty());
+    tail.asArray()->push_back(note);
+    EXPECT_EQ(rt::getIndex(rt::getField(other.value, "tail"), 0), note);
+    EXPECT_NE(rt::getField(note, "tail").asArray(), tail.asArray());
+    ASSERT_TRUE(rt::setField(other.value, "tail", rt::Value()));
+    EXPECT_TRUE(rt::getField(other.value, "tail").isNull());
 }
 
 TEST_F(NoteTest, SharedSkinLookupsKeepEachFileNameApart) {
