@@ -119,9 +119,9 @@ class FlxSprite : public FlxObject {
 protected:
     friend class FlxAnimationController;
     bool hasFrame_ = false;
+    std::uint32_t fillColor_ = 0xFFFFFFFFu;
     // animation's curAnim, kept here by the controller: a sprite without one never touches it.
     const FlxAnimation* playing_ = nullptr;
-    std::uint32_t fillColor_ = 0xFFFFFFFFu;
 
 private:
     // The angle (degrees) the draw last turned by, and its cosine and sine (read every draw:

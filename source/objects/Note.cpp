@@ -67,10 +67,10 @@ Note::Note(double time, std::int32_t lane, const std::shared_ptr<Note>& prevNote
     noteData = lane;
     if (noteData > -1) {
         texture = rt::Value("");
-        colorSwap = std::make_shared<ColorSwap>();
-        // The sprite takes its shader when it is first drawn, spawned or asked for it; the chart
-        // editor draws its notes at once.
-        shaderSwap_ = colorSwap;
+        // The colour swap is made when first asked for and the sprite takes its shader when it
+        // is first drawn, spawned or asked for it; the chart editor draws its notes at once.
+        colorSwapDue_ = true;
+        shaderDue_ = true;
         if (inEditor) takeColorSwapShader();
         x += swagWidth * noteData;
         if (!isSustainNote && noteData < 4) animation->play(colour(noteData % 4) + "Scroll");
@@ -190,12 +190,25 @@ void Note::setPixelInt(const rt::ArrayRef& v) {
     pixelIntMade_ = true;
 }
 
+const std::shared_ptr<ColorSwap>& Note::getColorSwap() {
+    if (colorSwapDue_) colorSwap_ = std::make_shared<ColorSwap>(), colorSwapDue_ = false;
+    return colorSwap_;
+}
+
+void Note::setColorSwap(const std::shared_ptr<ColorSwap>& v) {
+    // The sprite still takes the shader of the swap the note was made with.
+    if (shaderDue_ && !shaderSwap_) shaderSwap_ = getColorSwap();
+    colorSwap_ = v;
+    colorSwapDue_ = false;
+}
+
 void Note::takeColorSwapShader() {
-    if (!shaderSwap_) return;
-    const std::shared_ptr<ColorSwap> swap = std::move(shaderSwap_);
+    if (!shaderDue_) return;
+    shaderDue_ = false;
+    const std::shared_ptr<ColorSwap> swap = shaderSwap_ ? std::move(shaderSwap_) : getColorSwap();
     shaderSwap_.reset();
     // A shader a script or the game gave the sprite meanwhile stays.
-    if (!shader) shader = swap->shader();
+    if (swap && !shader) shader = swap->shader();
 }
 
 rt::ObjectRef Note::getShader() {
@@ -204,6 +217,7 @@ rt::ObjectRef Note::getShader() {
 }
 
 void Note::setShader(const rt::ObjectRef& v) {
+    shaderDue_ = false;
     shaderSwap_.reset();
     shader = v;
 }
@@ -249,15 +263,20 @@ void Note::set_noteType(rt::Value value) {
     const std::string splashSkin = PlayState::splashSkin();
     noteSplashTexture = splashSkin.empty() ? rt::Value() : rt::Value(splashSkin);
     const rt::ArrayRef& hsv = ClientPrefs::arrowHSV;
-    if (colorSwap && noteData >= 0 && hsv && noteData < static_cast<std::int64_t>(hsv->size())) {
+    if ((colorSwap_ || colorSwapDue_) && noteData >= 0 && hsv && noteData < static_cast<std::int64_t>(hsv->size())) {
         const rt::Value entry = (*hsv)[static_cast<std::size_t>(noteData)];
         auto part = [&](int i) -> double {
             if (!entry.isArray() || static_cast<std::size_t>(i) >= entry.asArray()->size()) return 0;
             return rt::toInt((*entry.asArray())[static_cast<std::size_t>(i)]);
         };
-        colorSwap->hue = part(0) / 360;
-        colorSwap->saturation = part(1) / 100;
-        colorSwap->brightness = part(2) / 100;
+        const double h = part(0) / 360, s = part(1) / 100, b = part(2) / 100;
+        // A swap not made yet already has zero shifts: it stays unmade for the settings' default.
+        if (!colorSwapDue_ || h != 0 || s != 0 || b != 0) {
+            const std::shared_ptr<ColorSwap>& swap = getColorSwap();
+            swap->hue = h;
+            swap->saturation = s;
+            swap->brightness = b;
+        }
     }
 
     if (noteData > -1 && !(value == noteType.get())) {
@@ -268,10 +287,10 @@ void Note::set_noteType(rt::Value value) {
             ignoreNote = mustPress;
             reloadNote("HURT");
             noteSplashTexture = rt::Value("HURTnoteSplashes");
-            if (colorSwap) {
-                colorSwap->hue = 0;
-                colorSwap->saturation = 0;
-                colorSwap->brightness = 0;
+            if (colorSwap_ && !colorSwapDue_) {
+                colorSwap_->hue = 0;
+                colorSwap_->saturation = 0;
+                colorSwap_->brightness = 0;
             }
             lowPriority = true;
             missHealth = isSustainNote ? 0.1 : 0.3;
@@ -284,10 +303,12 @@ void Note::set_noteType(rt::Value value) {
         }
         noteType.raw(value);
     }
-    if (colorSwap) {
-        noteSplashHue = colorSwap->hue;
-        noteSplashSat = colorSwap->saturation;
-        noteSplashBrt = colorSwap->brightness;
+    if (colorSwapDue_) {
+        noteSplashHue = noteSplashSat = noteSplashBrt = 0;
+    } else if (colorSwap_) {
+        noteSplashHue = colorSwap_->hue;
+        noteSplashSat = colorSwap_->saturation;
+        noteSplashBrt = colorSwap_->brightness;
     }
 }
 
@@ -451,7 +472,7 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
         .field("eventLength", &Note::eventLength)
         .field("eventVal1", &Note::eventVal1)
         .field("eventVal2", &Note::eventVal2)
-        .field("colorSwap", &Note::colorSwap)
+        .property("colorSwap", &Note::getColorSwap, &Note::setColorSwap)
         .field("inEditor", &Note::inEditor)
         .field("animSuffix", &Note::animSuffix)
         .field("gfNote", &Note::gfNote)

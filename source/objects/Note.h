@@ -75,10 +75,11 @@ class Note : public flixel::FlxSprite {
     std::string eventName;
     std::string eventVal1;
     std::string eventVal2;
-    // The note's colour shift; its shader is the sprite's (given to the sprite when the note is
-    // first drawn, spawned or asked for its shader, see takeColorSwapShader). Null for a negative
-    // lane.
-    std::shared_ptr<ColorSwap> colorSwap;
+    // The note's colour shift (script name `colorSwap`); its shader is the sprite's (given to the
+    // sprite when the note is first drawn, spawned or asked for its shader, see
+    // takeColorSwapShader). Null for a negative lane; made when first asked for.
+    const std::shared_ptr<ColorSwap>& getColorSwap();
+    void setColorSwap(const std::shared_ptr<ColorSwap>& v);
     std::string animSuffix;
     // Share of the safe zone the hit window opens before strumTime (1 on tap notes).
     double earlyHitMult = 0.5;
@@ -211,7 +212,9 @@ private:
     rt::ArrayRef colArray_;
     rt::ArrayRef pixelInt_;
     rt::ArrayRef tail_;
-    // The colour swap whose shader the sprite takes at takeColorSwapShader; null once taken.
+    std::shared_ptr<ColorSwap> colorSwap_;
+    // The colour swap the note was made with once a script replaced it before its shader was
+    // taken; null otherwise.
     std::shared_ptr<ColorSwap> shaderSwap_;
     // The stretch a body piece got from the clock and scroll speed, apart from multSpeed:
     // scale.y = stretchBaseScaleY_ × stretchFactor_ × multSpeed. NaN until it is stretched.
@@ -221,4 +224,8 @@ private:
     bool colArrayMade_ = false;
     bool pixelIntMade_ = false;
     bool tailMade_ = false;
+    // The note is to have a colour swap (zero shifts) not made yet.
+    bool colorSwapDue_ = false;
+    // The sprite is still to take the shader of the colour swap the note was made with.
+    bool shaderDue_ = false;
 };

@@ -230,8 +230,8 @@ TEST_F(PlayStateTest, ALargeChartSpawnsFromTheFrontAndItsWaitingNotesKeepTheirFi
     // Spawned notes took their colour swap's shader.
     for (const auto& n : screen->notes->members) {
         ASSERT_TRUE(n->spawned);
-        ASSERT_TRUE(n->colorSwap);
-        EXPECT_EQ(n->shader, rt::ObjectRef(n->colorSwap->shader()));
+        ASSERT_TRUE(n->getColorSwap());
+        EXPECT_EQ(n->shader, rt::ObjectRef(n->getColorSwap()->shader()));
     }
 }
 

@@ -45,8 +45,8 @@ TEST_F(NoteTest, TapNotesPerLaneStandInTheirLaneWithTheirColour) {
         EXPECT_DOUBLE_EQ(n.strumTime, r.inEditor ? 1000 : 1025);
         EXPECT_EQ(n.animation->name(), r.anim);
         EXPECT_DOUBLE_EQ(n.earlyHitMult, 1);
-        ASSERT_TRUE(n.colorSwap);
-        EXPECT_EQ(n.getShader(), rt::ObjectRef(n.colorSwap->shader()));
+        ASSERT_TRUE(n.getColorSwap());
+        EXPECT_EQ(n.getShader(), rt::ObjectRef(n.getColorSwap()->shader()));
         EXPECT_EQ(n.texture.get(), rt::Value(""));
         if (r.inEditor) {
             EXPECT_DOUBLE_EQ(n.width, 40);  // one chart-editor grid cell
@@ -60,7 +60,7 @@ TEST_F(NoteTest, TapNotesPerLaneStandInTheirLaneWithTheirColour) {
     }
     // A negative lane (the chart editor's event markers) gets no skin, colour or lane shift.
     Note marker(0, -1, nullptr, false, true);
-    EXPECT_FALSE(marker.colorSwap);
+    EXPECT_FALSE(marker.getColorSwap());
     EXPECT_TRUE(marker.texture.get().isNull());
     EXPECT_FALSE(marker.graphic);
     EXPECT_DOUBLE_EQ(marker.x, 92);
@@ -180,9 +180,9 @@ TEST_F(NoteTest, NoteTypesApplyTheirEffectsOnce) {
         EXPECT_EQ(graphicKey(*n).find("HURTNOTE_assets") != std::string::npos, hurt);
         // Lane colours from the setting (a missing element counts as 0); hurt notes get none.
         const double hue = hurt ? 0 : r.lane == 1 ? 0.25 : r.lane == 2 ? 0.5 : 0;
-        EXPECT_DOUBLE_EQ(n->colorSwap->hue, hue);
-        EXPECT_DOUBLE_EQ(n->colorSwap->saturation, hurt || r.lane != 1 ? 0 : 0.5);
-        EXPECT_DOUBLE_EQ(n->colorSwap->brightness, hurt || r.lane != 1 ? 0 : -0.2);
+        EXPECT_DOUBLE_EQ(n->getColorSwap()->hue, hue);
+        EXPECT_DOUBLE_EQ(n->getColorSwap()->saturation, hurt || r.lane != 1 ? 0 : 0.5);
+        EXPECT_DOUBLE_EQ(n->getColorSwap()->brightness, hurt || r.lane != 1 ? 0 : -0.2);
         EXPECT_DOUBLE_EQ(n->noteSplashHue, hue);
         // The animation survives the skin change.
         EXPECT_EQ(n->animation->name(), r.sustain ? "blueholdend" : n->colour(r.lane) + "Scroll");
@@ -196,7 +196,7 @@ TEST_F(NoteTest, NoteTypesApplyTheirEffectsOnce) {
     ClientPrefs::arrowHSV = std::make_shared<rt::Array>(rt::Array{rt::Value::array({90, 50, 50})});
     Note outside(0, 2);
     outside.noteType = rt::Value("");
-    EXPECT_DOUBLE_EQ(outside.colorSwap->hue, 0);
+    EXPECT_DOUBLE_EQ(outside.getColorSwap()->hue, 0);
 }
 
 TEST_F(NoteTest, HitWindowsFollowTheClock) {
@@ -344,6 +344,32 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     EXPECT_NE(rt::getField(note, "tail").asArray(), tail.asArray());
     ASSERT_TRUE(rt::setField(other.value, "tail", rt::Value()));
     EXPECT_TRUE(rt::getField(other.value, "tail").isNull());
+}
+
+TEST_F(NoteTest, ColourSwapReplacedByNameBeforeTheShaderKeepsTheFirstOnesShader) {
+    const rt::Value args[] = {0.0, 1};
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst);
+        rt::CallResult made = rt::createInstance("Note", args);
+        ASSERT_TRUE(made.ok());
+        const rt::Value note = made.value;
+        const rt::Value first = readFirst ? rt::getField(note, "colorSwap") : rt::Value();
+        if (readFirst) {
+            EXPECT_EQ(rt::getField(note, "colorSwap"), first);  // the same swap every time
+            EXPECT_DOUBLE_EQ(rt::toNumber(rt::getField(first, "hue")), 0);
+        }
+        rt::CallResult other = rt::createInstance("ColorSwap", {});
+        ASSERT_TRUE(other.ok());
+        ASSERT_TRUE(rt::setField(note, "colorSwap", other.value));
+        EXPECT_EQ(rt::getField(note, "colorSwap"), other.value);
+        // The sprite still takes the shader of the swap the note was made with.
+        const rt::Value shader = rt::getField(note, "shader");
+        ASSERT_TRUE(shader.isObject());
+        EXPECT_NE(shader, rt::getField(other.value, "shader"));
+        if (readFirst) {
+            EXPECT_EQ(shader, rt::getField(first, "shader"));
+        }
+    }
 }
 
 TEST_F(NoteTest, SharedSkinLookupsKeepEachFileNameApart) {
