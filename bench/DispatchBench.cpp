@@ -23,17 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchCharts.h"
+#include "bench/BenchScreen.h"
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
-#include "platform/flixel/addons/transition/FlxTransitionableState.h"
 #include "platform/flixel/system/GameHost.h"
-#include "platform/lime/utils/Assets.h"
 #include "source/gameplay/PlayState.h"
 #include "source/scripting/TunekoLua.h"
 #include "source/shell/GameClasses.h"
-#include "source/shell/ManifestResources.h"
-#include "source/shell/Paths.h"
 
 namespace {
 
@@ -58,19 +54,8 @@ int main(int argc, char** argv) {
     platform::registerClasses();
     registerGameClasses();
     flixel::GameHost host;
-    ManifestResources::init(rt::Value());
-    for (const char* library : {"default", "shared", "songs"}) lime::Assets::loadLibrary(library);
-    Paths::setCurrentLevel("shared");
-    PlayState::SONG = bench::emptyChart();
-    flixel::FlxTransitionableState::skipNextTransOut = true;
-    flixel::FlxG::switchState(std::make_shared<PlayState>());
-    host.step();
-    auto screen = PlayState::instance;
+    auto screen = bench::openScriptBenchScreen(host);
     if (!screen) return 1;
-
-    // Only the benchmark's own scripts are called: the song's built-in scripts are taken out.
-    for (const rt::Value& v : rt::Array(*screen->luaArray))
-        if (auto script = v.asObjectOf<TunekoLua>()) screen->takeOutLuaScript(script);
     const std::string folder = "mods/bench-dispatch-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     std::vector<lua_State*> states;
