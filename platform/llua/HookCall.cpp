@@ -15,6 +15,12 @@ std::unordered_map<std::string, int>& nameIds() {
     return ids;
 }
 
+// The texts by number: the map's keys, which stay where they are while the map grows.
+std::vector<const std::string*>& nameTexts() {
+    static std::vector<const std::string*> texts;
+    return texts;
+}
+
 // Names looked up lately, by a slot of their length and end letters: a dispatch finds its
 // number there with one comparison, without hashing the whole name into the map.
 struct Recent {
@@ -44,7 +50,7 @@ int idOf(const std::string& text) {
         id = it->second;
     } else if (ids.size() < kMaxNamedNames) {
         id = static_cast<int>(ids.size());
-        ids.emplace(text, id);
+        nameTexts().push_back(&ids.emplace(text, id).first->first);
     }
     if (slot != nullptr && id >= 0) {
         slot->text = text;
@@ -56,6 +62,8 @@ int idOf(const std::string& text) {
 }  // namespace
 
 HookName::HookName(const std::string& name) : text(name), id(idOf(name)) {}
+
+const std::string& HookName::textOf(int id) { return *nameTexts()[static_cast<std::size_t>(id)]; }
 
 void NameCache::pushRef(lua_State* L, int ref) { lua_rawgeti(L, LUA_REGISTRYINDEX, ref); }
 

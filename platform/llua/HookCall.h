@@ -24,6 +24,9 @@ constexpr std::size_t kMaxNamedNames = 1024;
 struct HookName {
     // [text]'s number: the same for the same text all through the run, -1 past kMaxNamedNames.
     explicit HookName(const std::string& text);
+    // The text of the name numbered [id] (0 <= id < kMaxNamedNames, a number a HookName got);
+    // it stays valid all through the run.
+    static const std::string& textOf(int id);
     const std::string& text;
     int id;
 };
@@ -34,20 +37,25 @@ class NameCache {
 public:
     // Pushes [name]'s string onto [L]'s stack (the caller makes room for two slots).
     void push(lua_State* L, const HookName& name) {
-        const auto i = static_cast<std::size_t>(name.id);  // -1 is past every cache
-        if (i < refs_.size() && refs_[i] >= 0) {
-            pushRef(L, refs_[i]);
-            return;
-        }
-        intern(L, name);
+        if (const int ref = refOf(name); ref >= 0)
+            pushRef(L, ref);
+        else
+            intern(L, name);
     }
-
-private:
-    // Pushes the registry entry [ref]: only this cache makes and drops its references, and
-    // scripts cannot reach the registry, so the entry is the name's string.
-    static void pushRef(lua_State* L, int ref);
+    // The registry reference of [name]'s string in the state, or a negative number when it is
+    // not kept yet: a caller that includes lua.h pushes it with lua_rawgeti(L,
+    // LUA_REGISTRYINDEX, ref) itself, else with intern. Only this cache makes and drops its
+    // references, and scripts cannot reach the registry, so the entry is the name's string.
+    int refOf(const HookName& name) const {
+        const auto i = static_cast<std::size_t>(name.id);  // -1 is past every cache
+        return i < refs_.size() ? refs_[i] : -1;
+    }
     // Pushes [name] as text and keeps a reference to it when it has a number.
     void intern(lua_State* L, const HookName& name);
+
+private:
+    // Pushes the registry entry [ref].
+    static void pushRef(lua_State* L, int ref);
     std::vector<int> refs_;
 };
 

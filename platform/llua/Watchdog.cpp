@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/llua/State.h"
 #include <fmt/format.h>
@@ -25,7 +24,7 @@ Nest& nest() { return detail::theNest; }
 // True when the outermost running call has run past the time limit.
 bool overTime() {
     Nest& n = nest();
-    if (n.active.empty()) return false;
+    if (n.depth == 0) return false;
     const Clock::time_point now = Clock::now();
     if (n.clockSerial != n.serial) {
         n.clockSerial = n.serial;
@@ -43,7 +42,8 @@ void stop(detail::StateRecord* rec, const std::string& reason) {
 
 // Stops every state with a call in the nest: the whole nest overran, and each level must unwind.
 void stopActive(const std::string& reason) {
-    for (detail::StateRecord* rec : nest().active) stop(rec, reason);
+    Nest& n = nest();
+    for (int i = 0; i < n.depth; ++i) stop(n.active[static_cast<std::size_t>(i)], reason);
 }
 
 std::string timeReason() { return fmt::format("script ran longer than {} seconds", limits().callSeconds); }
@@ -166,7 +166,7 @@ void CallScope::enterChecked(detail::StateRecord* rec) {
         refusedState_ = rec;
         return;
     }
-    if (static_cast<int>(n.active.size()) >= kMaxCallDepth) {
+    if (n.depth >= kMaxCallDepth) {
         const std::string reason = fmt::format("script calls nested deeper than {}", kMaxCallDepth);
         stopActive(reason);
         stop(rec, reason);

@@ -7,11 +7,11 @@
 // compiled loops never call count hooks. Game-loop thread only.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/llua/State.h"
 
@@ -50,7 +50,9 @@ namespace detail {
 // outermost call starts at the first check inside it (a hook fire or a nested entry), so an
 // entry itself costs no clock read.
 struct Nest {
-    std::vector<StateRecord*> active;
+    // active[0..depth) in use; an entry past kMaxCallDepth is refused before it is kept.
+    std::array<StateRecord*, kMaxCallDepth> active{};
+    int depth = 0;
     std::uint64_t serial = 0;       // counts outermost entries
     std::uint64_t clockSerial = 0;  // the outermost entry [start] belongs to
     std::chrono::steady_clock::time_point start;
@@ -74,16 +76,23 @@ public:
     // costs a few instructions; the other entries take the checks of enterChecked.
     explicit CallScope(Watch rec) {
         if (rec == nullptr || !rec->watched) return;
-        if (rec->stopped || !detail::theNest.active.empty()) {
+        if (rec->stopped || detail::theNest.depth != 0) {
             enterChecked(rec);
             return;
         }
-        enter(rec);
+        // The outermost entry: no call runs in any state, so every count starts from zero.
+        detail::Nest& n = detail::theNest;
+        ++n.serial;
+        n.active[0] = rec;
+        n.depth = 1;
+        rec->calls = 1;
+        rec->resumeDepth = rec->gsubDepth = 0;
+        entered_ = rec;
     }
     ~CallScope() {
-        if (!entered_) return;
-        --detail::theNest.active.back()->calls;
-        detail::theNest.active.pop_back();
+        if (entered_ == nullptr) return;
+        --detail::theNest.depth;
+        --entered_->calls;
     }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
@@ -96,12 +105,13 @@ private:
     void enterChecked(detail::StateRecord* rec);
     void enter(detail::StateRecord* rec) {
         detail::Nest& n = detail::theNest;
-        if (n.active.empty()) ++n.serial;
-        n.active.push_back(rec);
+        if (n.depth == 0) ++n.serial;
+        n.active[static_cast<std::size_t>(n.depth++)] = rec;
         if (rec->calls++ == 0) rec->resumeDepth = rec->gsubDepth = 0;
-        entered_ = true;
+        entered_ = rec;
     }
-    bool entered_ = false;
+    // The state entered, null when none was.
+    Watch entered_ = nullptr;
     bool refused_ = false;
     // A refusal over time; any other one leaves its reason as the state's stop reason. (No text
     // is kept here, so an entry that runs has nothing to free.)

@@ -98,34 +98,46 @@ TunekoLua::~TunekoLua() {
 rt::Value TunekoLua::call(const std::string& func, const rt::Array& args) { return callHook(llua::HookName(func), args); }
 
 rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args) {
-    if (closed) return Function_Continue;
-    const std::string& func = name.text;
-    // Most calls repeat the last name: comparing is cheaper than copying it again.
-    if (lastCalledFunction != func) lastCalledFunction = func;
-    if (!lua) return Function_Continue;
+    rt::Value answer;
+    if (!runHook(name, args, answer)) return Function_Continue;
+    return answer;
+}
+
+bool TunekoLua::runHook(const llua::HookName& name, const rt::Array& args, rt::Value& answer) {
+    if (closed) return false;
+    noteCalled(name);
     lua_State* L = lua;
+    if (!L) return false;
     const int top = lua_gettop(L);
     try {
+        const std::size_t count = args.size();
         // One stack check for the function, its arguments and the answer when they fit.
-        const bool roomy =
-            args.size() <= llua::kMaxArguments && lua_checkstack(L, static_cast<int>(args.size()) + 3);
-        if (!roomy && !lua_checkstack(L, 3)) return Function_Continue;
+        const bool roomy = count <= llua::kMaxArguments && lua_checkstack(L, static_cast<int>(count) + 3);
+        if (!roomy && !lua_checkstack(L, 3)) return false;
         // Read raw, as luahost::getGlobal does: no metatable of the script's runs from here.
-        names_.push(L, name);
+        if (const int ref = names_.refOf(name); ref >= 0)
+            lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+        else
+            names_.intern(L, name);
         lua_rawget(L, LUA_GLOBALSINDEX);
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
             lua_settop(L, top);
             if (type > LUA_TNIL)
-                luaTrace("ERROR (" + func + "): attempt to call a " + typeToString(type) + " value", false, false, kRed);
-            return Function_Continue;
+                luaTrace("ERROR (" + name.text + "): attempt to call a " + typeToString(type) + " value", false, false,
+                         kRed);
+            return false;
         }
         if (roomy) {
-            llua::pushCheckedArguments(L, args);
+            // The frame time of onUpdate and the like: the common case without a call.
+            if (count == 1 && args[0].isFloat())
+                lua_pushnumber(L, args[0].asFloat());
+            else if (count != 0)
+                llua::pushCheckedArguments(L, args);
         } else if (!llua::pushArguments(L, args)) {
             lua_settop(L, top);
-            luaTrace("ERROR (" + func + "): too many arguments", false, false, kRed);
-            return Function_Continue;
+            luaTrace("ERROR (" + name.text + "): too many arguments", false, false, kRed);
+            return false;
         }
         int status = LUA_ERRRUN;
         {
@@ -133,52 +145,74 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
             if (scope.refused()) {
                 lua_settop(L, top);
                 // Not run: this script was stopped, or the call that runs this one has overrun.
-                if (llua::isStopped(L)) stopOverLimit(func, scope.reason());
-                return Function_Continue;
+                if (llua::isStopped(L)) stopOverLimit(name.text, scope.reason());
+                return false;
             }
             ++callDepth_;
-            status = lua_pcall(L, static_cast<int>(args.size()), 1, 0);
+            status = lua_pcall(L, static_cast<int>(count), 1, 0);
             --callDepth_;
         }
         if (status != 0) {
             if (llua::isStopped(L)) {
                 lua_settop(L, top);
-                stopOverLimit(func, llua::stopReason(L));
+                stopOverLimit(name.text, llua::stopReason(L));
             } else {
                 const std::string message = getErrorMessage(status);
                 lua_settop(L, top);
-                luaTrace("ERROR (" + func + "): " + message, false, false, kRed);
+                luaTrace("ERROR (" + name.text + "): " + message, false, false, kRed);
             }
             finishPendingStop();
-            return Function_Continue;
+            return false;
         }
         // Most hooks answer nothing or Continue: those need no conversion.
-        const int answer = lua_type(L, -1);
-        if (answer == LUA_TNIL || (answer == LUA_TNUMBER && lua_tonumber(L, -1) == 0)) {
+        const int kind = lua_type(L, -1);
+        if (kind == LUA_TNIL || (kind == LUA_TNUMBER && lua_tonumber(L, -1) == 0)) {
             lua_settop(L, top);
             finishPendingStop();
-            return Function_Continue;
+            return false;
         }
-        rt::Value result = llua::toValue(L, -1);
+        answer = llua::toValue(L, -1);
         lua_settop(L, top);
         finishPendingStop();
-        if (result.isNull()) return Function_Continue;
-        return result;
+        return !answer.isNull();
     } catch (const std::exception& e) {
-        RT_LOG("LUA: [{}] {} failed: {}", scriptName, func, e.what());
+        RT_LOG("LUA: [{}] {} failed: {}", scriptName, name.text, e.what());
         if (lua == L) lua_settop(L, top);
-        return Function_Continue;
+        answer = rt::Value();
+        return false;
     }
+}
+
+void TunekoLua::setLastCalledFunction(const std::string& func) {
+    lastCalledId_ = -1;
+    lastCalledText_ = func;
+}
+
+void TunekoLua::noteCalledByText(const llua::HookName& name) {
+    lastCalledId_ = name.id;
+    if (name.id >= 0) return;
+    // Most calls repeat the last name: comparing is cheaper than copying it again.
+    if (lastCalledText_ != name.text) lastCalledText_ = name.text;
 }
 
 void TunekoLua::set(const std::string& variable, const rt::Value& data) { setGlobal(llua::HookName(variable), data); }
 
 void TunekoLua::setGlobal(const llua::HookName& variable, const rt::Value& data) {
-    if (!lua || !lua_checkstack(lua, 4)) return;
+    lua_State* L = lua;
+    if (!L || !lua_checkstack(L, 4)) return;
     // Written raw, as luahost::setGlobal does.
-    names_.push(lua, variable);
-    llua::pushArgument(lua, data);
-    lua_rawset(lua, LUA_GLOBALSINDEX);
+    if (const int ref = names_.refOf(variable); ref >= 0)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    else
+        names_.intern(L, variable);
+    // The beat, step and song position of every frame: numbers without a call.
+    if (data.isInt())
+        lua_pushnumber(L, data.asInt());
+    else if (data.isFloat())
+        lua_pushnumber(L, data.asFloat());
+    else
+        llua::pushArgument(L, data);
+    lua_rawset(L, LUA_GLOBALSINDEX);
 }
 
 bool TunekoLua::getBool(const std::string& variable) { return lua && luahost::globalIsTrue(lua, variable); }
@@ -277,7 +311,7 @@ void TunekoLua::reflect(rt::ClassBuilder<TunekoLua>& c) {
         .field("camTarget", &TunekoLua::camTarget)
         .field("scriptName", &TunekoLua::scriptName)
         .field("closed", &TunekoLua::closed)
-        .field("lastCalledFunction", &TunekoLua::lastCalledFunction)
+        .property("lastCalledFunction", &TunekoLua::lastCalledFunction, &TunekoLua::setLastCalledFunction)
         .staticField("Function_Stop", &TunekoLua::Function_Stop)
         .staticField("Function_Continue", &TunekoLua::Function_Continue)
         .staticField("Function_StopLua", &TunekoLua::Function_StopLua)

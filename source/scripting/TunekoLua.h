@@ -52,15 +52,22 @@ class TunekoLua : public rt::Object {
     lua_State* lua = nullptr;
     // Set by the script's own close: hooks are no longer run, the state stays open.
     bool closed = false;
-    // The hook most recently asked for through call.
-    std::string lastCalledFunction;
+    // The hook most recently asked for through call (the text is made only when it is read).
+    const std::string& lastCalledFunction() const {
+        return lastCalledId_ >= 0 ? llua::HookName::textOf(lastCalledId_) : lastCalledText_;
+    }
+    void setLastCalledFunction(const std::string& func);
 
 private:
+    // The last hook's name by number, -1 when it has none (then lastCalledText_ holds it): a
+    // call that repeats the name compares one number.
+    int lastCalledId_ = -1;
     int callDepth_ = 0;
     bool stopPending_ = false;
     // The watchdog's record of [lua] while it is open.
     llua::Watch watch_ = nullptr;
     llua::NameCache names_;
+    std::string lastCalledText_;
 
 public:
     flixel::FlxCameraRef camTarget;
@@ -85,6 +92,10 @@ public:
     // The same two with a name numbered once for many scripts (the screen's dispatch); the
     // name is kept interned in this script's state.
     rt::Value callHook(const llua::HookName& func, const rt::Array& args);
+    // callHook for a caller that combines many answers: false when the answer is
+    // Function_Continue's (the cases above, an answer of nil or 0; [answer] is then left as it
+    // was or cleared), else true with [answer] set to the hook's first result.
+    bool runHook(const llua::HookName& func, const rt::Array& args, rt::Value& answer);
     void setGlobal(const llua::HookName& variable, const rt::Value& data);
     // True when the global [variable] is the boolean true or the text "true".
     bool getBool(const std::string& variable);
@@ -139,6 +150,10 @@ public:
     static const std::vector<std::string>& hostFunctionNames();
 
 private:
+    void noteCalled(const llua::HookName& name) {
+        if (name.id < 0 || name.id != lastCalledId_) noteCalledByText(name);
+    }
+    void noteCalledByText(const llua::HookName& name);
     void publishGlobals();
     void registerHostFunctions();
     // Closes the state once the outermost running hook has returned, when stop came during it.

@@ -104,7 +104,7 @@ rt::Value globalOf(TunekoLua& script, const std::string& name) {
 }
 
 void reportHaxeError(Call& c, const std::exception& e) {
-    c.script.luaTrace(c.script.scriptName + ":" + c.script.lastCalledFunction + " - " + e.what(), false, false, kRed);
+    c.script.luaTrace(c.script.scriptName + ":" + c.script.lastCalledFunction() + " - " + e.what(), false, false, kRed);
 }
 
 }  // namespace

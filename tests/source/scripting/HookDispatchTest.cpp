@@ -121,4 +121,44 @@ function hook(n) return n end
     EXPECT_EQ(script->call("hook", {6}), rt::Value(6));
 }
 
+TEST_F(HookDispatchTest, TheLastCalledHookIsReadAsCalledAndAsWritten) {
+    auto screen = play(makeChart({{}}));
+    auto script = load(screen, "last.lua", "function onProbe() end\n");
+    const rt::Value object(script);
+    const auto last = [&] { return rt::getField(object, "lastCalledFunction"); };
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(last(), rt::Value("onProbe"));
+    script->call("onOther");
+    EXPECT_EQ(script->lastCalledFunction(), "onOther");
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(last(), rt::Value("onProbe"));
+    // Written by name, then a call by the same name as before still counts as a new call.
+    EXPECT_TRUE(rt::setField(object, "lastCalledFunction", rt::Value("written")));
+    EXPECT_EQ(last(), rt::Value("written"));
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(last(), rt::Value("onProbe"));
+    // Names past the numbered ones are kept as text.
+    for (int i = 0; i < static_cast<int>(llua::kMaxNamedNames); ++i) llua::HookName(std::to_string(i) + "numbered");
+    const std::string late1 = "lateHookOne", late2 = "lateHookTwo";
+    ASSERT_LT(llua::HookName(late1).id, 0);
+    script->call(late1);
+    EXPECT_EQ(last(), rt::Value(late1));
+    script->call(late2);
+    EXPECT_EQ(last(), rt::Value(late2));
+    screen->callOnLuas("onProbe", {});
+    EXPECT_EQ(last(), rt::Value("onProbe"));
+}
+
+TEST_F(HookDispatchTest, AHookThatAnswersNothingGivesTheContinueValueInForce) {
+    auto screen = play(makeChart({{}}));
+    load(screen, "quiet.lua", "function onProbe() end\n");
+    const rt::ClassInfo* cls = rt::resolveClass("TunekoLua");
+    ASSERT_NE(cls, nullptr);
+    ASSERT_TRUE(rt::setStatic(cls, "Function_Continue", rt::Value(5)));
+    const rt::Value changed = screen->callOnLuas("onProbe", {});
+    ASSERT_TRUE(rt::setStatic(cls, "Function_Continue", rt::Value(0)));
+    EXPECT_EQ(changed, rt::Value(5));
+    EXPECT_EQ(screen->callOnLuas("onProbe", {}), rt::Value(0));
+}
+
 }  // namespace

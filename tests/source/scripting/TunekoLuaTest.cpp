@@ -63,7 +63,7 @@ TEST_F(TunekoLuaTest, FailedLoadsAlertAndLeaveAScriptWithoutState) {
         // No runner for a failed script; every hook answers Function_Continue.
         EXPECT_EQ(TunekoLua::hscript, nullptr);
         EXPECT_EQ(script.call("onCreate"), rt::Value(0));
-        EXPECT_EQ(script.lastCalledFunction, "onCreate");
+        EXPECT_EQ(script.lastCalledFunction(), "onCreate");
         script.set("x", 1);
         EXPECT_FALSE(script.getBool("luaDebugMode"));
     }
