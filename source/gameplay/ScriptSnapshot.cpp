@@ -5,10 +5,8 @@
 #include "source/scripting/TunekoLua.h"
 
 std::shared_ptr<const ScriptSnapshot::Entries> ScriptSnapshot::of(const rt::ArrayRef& list) {
+    if (matches(list)) return entries_;
     const std::size_t size = list ? list->size() : 0;
-    bool same = entries_ && objects_.size() == size;
-    for (std::size_t i = 0; same && i < size; ++i) same = (*list)[i].asObject() == objects_[i];
-    if (same) return entries_;
     objects_.clear();
     auto entries = std::make_shared<Entries>();
     for (std::size_t i = 0; i < size; ++i) {
@@ -18,6 +16,17 @@ std::shared_ptr<const ScriptSnapshot::Entries> ScriptSnapshot::of(const rt::Arra
     }
     entries_ = std::move(entries);
     return entries_;
+}
+
+bool ScriptSnapshot::matches(const rt::ArrayRef& list) const {
+    const std::size_t size = list ? list->size() : 0;
+    if (!entries_ || objects_.size() != size) return false;
+    // Read once: nothing runs while the list is compared.
+    const rt::Value* values = size != 0 ? list->data() : nullptr;
+    const rt::ObjectRef* kept = objects_.data();
+    for (std::size_t i = 0; i < size; ++i)
+        if (values[i].asObject().get() != kept[i].get()) return false;
+    return true;
 }
 
 bool ScriptSnapshot::holdsElsewhere(const rt::ArrayRef& list, const Entry& entry) {

@@ -35,6 +35,8 @@ public:
     }
 
 private:
+    // True when [list] holds the objects of the last snapshot, in the same places.
+    bool matches(const rt::ArrayRef& list) const;
     static bool holdsElsewhere(const rt::ArrayRef& list, const Entry& entry);
     // Every entry's object of the list when the snapshot was made (null for a non-object),
     // held so that no address is reused while it is compared.
