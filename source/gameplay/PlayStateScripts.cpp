@@ -20,11 +20,6 @@
 
 namespace {
 
-// True when the hook result [v] is the number [n] (1.0 counts as 1).
-bool isNumber(const rt::Value& v, double n) { return v.isNumber() && v.toFloat() == n; }
-// isNumber(v, 0), with the Int case first.
-bool isZero(const rt::Value& v) { return v.isInt() ? v.asInt() == 0 : v.isFloat() && v.asFloat() == 0; }
-
 // The script objects of [list] as they stand now (the list may change while hooks run).
 std::vector<TunekoLuaRef> scriptsOf(const rt::ArrayRef& list) {
     std::vector<TunekoLuaRef> out;
@@ -142,30 +137,10 @@ void PlayState::destroyScripts() {
 
 rt::Value PlayState::callOnLuas(const std::string& event, const rt::Array& args, bool ignoreStops,
                                 const std::vector<std::string>& exclusions) {
-    rt::Value result = TunekoLua::Function_Continue;
     const llua::HookName name(event);
-    // A script added during the pass is first called by the next hook; one taken out gets no
-    // further call in this pass.
+    // Kept alive for the pass: a hook that changes the list does not change the pass it runs in.
     const auto scripts = dispatchSnapshot().of(luaArray);
-    // One answer for the pass: a hook that answers nothing leaves it untouched.
-    rt::Value answer;
-    for (const ScriptSnapshot::Entry& entry : *scripts) {
-        if (!ScriptSnapshot::holds(luaArray, entry)) continue;
-        const TunekoLuaRef& script = entry.script;
-        if (!exclusions.empty() &&
-            std::find(exclusions.begin(), exclusions.end(), script->scriptName) != exclusions.end())
-            continue;
-        if (!script->runHook(name, args, answer)) {
-            // Nothing to combine for the usual Continue of 0.
-            if (isZero(TunekoLua::Function_Continue)) continue;
-            answer = TunekoLua::Function_Continue;
-        }
-        if (!ignoreStops && isNumber(answer, 2)) return result;
-        if (isZero(answer)) continue;
-        // A false counts as 0 and leaves the answer; a table or a text is a non-zero answer.
-        if (!(answer.isBool() && !answer.asBool())) result = std::move(answer);
-    }
-    return result;
+    return TunekoLua::callEach(*scripts, luaArray, name, args, ignoreStops, exclusions);
 }
 
 void PlayState::setOnLuas(const std::string& variable, const rt::Value& arg) {

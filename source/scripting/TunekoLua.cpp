@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/flixel/tweens/FlxTween.h"
@@ -103,7 +104,9 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
     return answer;
 }
 
-bool TunekoLua::runHook(const llua::HookName& name, const rt::Array& args, rt::Value& answer) {
+// The whole of a hook call; the rare cases are calls of their own, so that the common path is
+// small enough to be written out in the dispatch loop below.
+[[gnu::always_inline]] inline bool TunekoLua::runHookHere(const llua::HookName& name, const rt::Array& args, rt::Value& answer) {
     if (closed) return false;
     noteCalled(name);
     lua_State* L = lua;
@@ -123,29 +126,19 @@ bool TunekoLua::runHook(const llua::HookName& name, const rt::Array& args, rt::V
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
             lua_settop(L, top);
-            if (type > LUA_TNIL)
-                luaTrace("ERROR (" + name.text + "): attempt to call a " + typeToString(type) + " value", false, false,
-                         kRed);
+            if (type > LUA_TNIL) traceNotCallable(name, type);
             return false;
         }
-        if (roomy) {
-            // The frame time of onUpdate and the like: the common case without a call.
-            if (count == 1 && args[0].isFloat())
-                lua_pushnumber(L, args[0].asFloat());
-            else if (count != 0)
-                llua::pushCheckedArguments(L, args);
-        } else if (!llua::pushArguments(L, args)) {
-            lua_settop(L, top);
-            luaTrace("ERROR (" + name.text + "): too many arguments", false, false, kRed);
+        // The frame time of onUpdate and the like: the common case without a call.
+        if (roomy && count == 1 && args[0].isFloat())
+            lua_pushnumber(L, args[0].asFloat());
+        else if (count != 0 && !pushHookArguments(L, top, name, args, roomy))
             return false;
-        }
         int status = LUA_ERRRUN;
         {
             llua::CallScope scope(watch_);
             if (scope.refused()) {
-                lua_settop(L, top);
-                // Not run: this script was stopped, or the call that runs this one has overrun.
-                if (llua::isStopped(L)) stopOverLimit(name.text, scope.reason());
+                refuseHook(L, top, name, scope);
                 return false;
             }
             ++callDepth_;
@@ -153,15 +146,7 @@ bool TunekoLua::runHook(const llua::HookName& name, const rt::Array& args, rt::V
             --callDepth_;
         }
         if (status != 0) {
-            if (llua::isStopped(L)) {
-                lua_settop(L, top);
-                stopOverLimit(name.text, llua::stopReason(L));
-            } else {
-                const std::string message = getErrorMessage(status);
-                lua_settop(L, top);
-                luaTrace("ERROR (" + name.text + "): " + message, false, false, kRed);
-            }
-            finishPendingStop();
+            failHook(L, top, name, status);
             return false;
         }
         // Most hooks answer nothing or Continue: those need no conversion.
@@ -171,16 +156,94 @@ bool TunekoLua::runHook(const llua::HookName& name, const rt::Array& args, rt::V
             finishPendingStop();
             return false;
         }
-        answer = llua::toValue(L, -1);
-        lua_settop(L, top);
-        finishPendingStop();
-        return !answer.isNull();
+        return takeAnswer(L, top, answer);
     } catch (const std::exception& e) {
         RT_LOG("LUA: [{}] {} failed: {}", scriptName, name.text, e.what());
         if (lua == L) lua_settop(L, top);
         answer = rt::Value();
         return false;
     }
+}
+
+bool TunekoLua::runHook(const llua::HookName& name, const rt::Array& args, rt::Value& answer) {
+    return runHookHere(name, args, answer);
+}
+
+void TunekoLua::traceNotCallable(const llua::HookName& name, int type) {
+    luaTrace("ERROR (" + name.text + "): attempt to call a " + typeToString(type) + " value", false, false, kRed);
+}
+
+bool TunekoLua::pushHookArguments(lua_State* L, int top, const llua::HookName& name, const rt::Array& args,
+                                  bool roomy) {
+    if (roomy) {
+        llua::pushCheckedArguments(L, args);
+        return true;
+    }
+    if (llua::pushArguments(L, args)) return true;
+    lua_settop(L, top);
+    luaTrace("ERROR (" + name.text + "): too many arguments", false, false, kRed);
+    return false;
+}
+
+void TunekoLua::refuseHook(lua_State* L, int top, const llua::HookName& name, const llua::CallScope& scope) {
+    lua_settop(L, top);
+    // Not run: this script was stopped, or the call that runs this one has overrun.
+    if (llua::isStopped(L)) stopOverLimit(name.text, scope.reason());
+}
+
+void TunekoLua::failHook(lua_State* L, int top, const llua::HookName& name, int status) {
+    if (llua::isStopped(L)) {
+        lua_settop(L, top);
+        stopOverLimit(name.text, llua::stopReason(L));
+    } else {
+        const std::string message = getErrorMessage(status);
+        lua_settop(L, top);
+        luaTrace("ERROR (" + name.text + "): " + message, false, false, kRed);
+    }
+    finishPendingStop();
+}
+
+bool TunekoLua::takeAnswer(lua_State* L, int top, rt::Value& answer) {
+    answer = llua::toValue(L, -1);
+    lua_settop(L, top);
+    finishPendingStop();
+    return !answer.isNull();
+}
+
+namespace {
+
+// True when the hook answer [v] is the number [n] (1.0 counts as 1).
+bool isNumber(const rt::Value& v, double n) { return v.isNumber() && v.toFloat() == n; }
+// isNumber(v, 0), with the Int case first.
+bool isZero(const rt::Value& v) { return v.isInt() ? v.asInt() == 0 : v.isFloat() && v.asFloat() == 0; }
+
+}  // namespace
+
+rt::Value TunekoLua::callEach(const ScriptSnapshot::Entries& scripts, const rt::ArrayRef& list,
+                              const llua::HookName& func, const rt::Array& args, bool ignoreStops,
+                              const std::vector<std::string>& exclusions) {
+    rt::Value result = Function_Continue;
+    // One answer for the pass: a hook that answers nothing leaves it untouched.
+    rt::Value answer;
+    // A script added during the pass is first called by the next hook; one taken out gets no
+    // further call in this pass.
+    for (const ScriptSnapshot::Entry& entry : scripts) {
+        if (!ScriptSnapshot::holds(list, entry)) continue;
+        TunekoLua& script = *entry.script;
+        if (!exclusions.empty() &&
+            std::find(exclusions.begin(), exclusions.end(), script.scriptName) != exclusions.end())
+            continue;
+        if (!script.runHookHere(func, args, answer)) {
+            // Nothing to combine for the usual Continue of 0.
+            if (isZero(Function_Continue)) continue;
+            answer = Function_Continue;
+        }
+        if (!ignoreStops && isNumber(answer, 2)) return result;
+        if (isZero(answer)) continue;
+        // A false counts as 0 and leaves the answer; a table or a text is a non-zero answer.
+        if (!(answer.isBool() && !answer.asBool())) result = std::move(answer);
+    }
+    return result;
 }
 
 void TunekoLua::setLastCalledFunction(const std::string& func) {

@@ -27,6 +27,7 @@
 #include "runtime/reflect/ClassDecl.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
+#include "source/gameplay/ScriptSnapshot.h"
 
 struct lua_State;
 class HScript;
@@ -96,6 +97,13 @@ public:
     // Function_Continue's (the cases above, an answer of nil or 0; [answer] is then left as it
     // was or cleared), else true with [answer] set to the hook's first result.
     bool runHook(const llua::HookName& func, const rt::Array& args, rt::Value& answer);
+    // The gameplay screen's callOnLuas over [scripts], its snapshot of [list]: calls [func]
+    // with [args] in each script that [list] still holds and [exclusions] does not name, in
+    // order, and combines the answers (Function_StopLua ends the pass unless [ignoreStops]; the
+    // last answer other than Continue or false wins).
+    static rt::Value callEach(const ScriptSnapshot::Entries& scripts, const rt::ArrayRef& list,
+                              const llua::HookName& func, const rt::Array& args, bool ignoreStops,
+                              const std::vector<std::string>& exclusions);
     void setGlobal(const llua::HookName& variable, const rt::Value& data);
     // True when the global [variable] is the boolean true or the text "true".
     bool getBool(const std::string& variable);
@@ -150,6 +158,14 @@ public:
     static const std::vector<std::string>& hostFunctionNames();
 
 private:
+    bool runHookHere(const llua::HookName& func, const rt::Array& args, rt::Value& answer);
+    // The rare steps of a hook call: a global that is not a function, arguments that need a
+    // conversion or more room, a refused entry, a failed call, an answer to convert.
+    void traceNotCallable(const llua::HookName& func, int type);
+    bool pushHookArguments(lua_State* L, int top, const llua::HookName& func, const rt::Array& args, bool roomy);
+    void refuseHook(lua_State* L, int top, const llua::HookName& func, const llua::CallScope& scope);
+    void failHook(lua_State* L, int top, const llua::HookName& func, int status);
+    bool takeAnswer(lua_State* L, int top, rt::Value& answer);
     void noteCalled(const llua::HookName& name) {
         if (name.id < 0 || name.id != lastCalledId_) noteCalledByText(name);
     }
