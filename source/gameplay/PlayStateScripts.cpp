@@ -146,7 +146,7 @@ rt::Value PlayState::callOnLuas(const std::string& event, const rt::Array& args,
 void PlayState::setOnLuas(const std::string& variable, const rt::Value& arg) {
     const llua::HookName name(variable);
     const auto scripts = dispatchSnapshot().of(luaArray);
-    for (const ScriptSnapshot::Entry& entry : *scripts) entry.script->setGlobal(name, arg);
+    TunekoLua::setEach(*scripts, name, arg);
 }
 
 // [SECTION] script objects, message lines

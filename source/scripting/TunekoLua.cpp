@@ -260,22 +260,33 @@ void TunekoLua::noteCalledByText(const llua::HookName& name) {
 
 void TunekoLua::set(const std::string& variable, const rt::Value& data) { setGlobal(llua::HookName(variable), data); }
 
-void TunekoLua::setGlobal(const llua::HookName& variable, const rt::Value& data) {
+// Pushes the global [variable] and a value, then writes it raw, as luahost::setGlobal does; [number]
+// is the value when [data] is a number (pushed without a conversion), else [data] is converted.
+[[gnu::always_inline]] inline void TunekoLua::setGlobalHere(const llua::HookName& variable, const rt::Value& data,
+                                                            bool isNumber, double number) {
     lua_State* L = lua;
     if (!L || !lua_checkstack(L, 4)) return;
-    // Written raw, as luahost::setGlobal does.
     if (const int ref = names_.refOf(variable); ref >= 0)
         lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
     else
         names_.intern(L, variable);
-    // The beat, step and song position of every frame: numbers without a call.
-    if (data.isInt())
-        lua_pushnumber(L, data.asInt());
-    else if (data.isFloat())
-        lua_pushnumber(L, data.asFloat());
+    if (isNumber)
+        lua_pushnumber(L, number);
     else
         llua::pushArgument(L, data);
     lua_rawset(L, LUA_GLOBALSINDEX);
+}
+
+void TunekoLua::setGlobal(const llua::HookName& variable, const rt::Value& data) {
+    setGlobalHere(variable, data, data.isNumber(), data.isNumber() ? data.toFloat() : 0);
+}
+
+void TunekoLua::setEach(const ScriptSnapshot::Entries& scripts, const llua::HookName& variable,
+                        const rt::Value& data) {
+    // The beat, step and song position of every frame: read once for all the scripts.
+    const bool isNumber = data.isNumber();
+    const double number = isNumber ? data.toFloat() : 0;
+    for (const ScriptSnapshot::Entry& entry : scripts) entry.script->setGlobalHere(variable, data, isNumber, number);
 }
 
 bool TunekoLua::getBool(const std::string& variable) { return lua && luahost::globalIsTrue(lua, variable); }

@@ -97,6 +97,9 @@ public:
     // Function_Continue's (the cases above, an answer of nil or 0; [answer] is then left as it
     // was or cleared), else true with [answer] set to the hook's first result.
     bool runHook(const llua::HookName& func, const rt::Array& args, rt::Value& answer);
+    // The gameplay screen's setOnLuas: setGlobal in each script of [scripts].
+    static void setEach(const ScriptSnapshot::Entries& scripts, const llua::HookName& variable,
+                        const rt::Value& data);
     // The gameplay screen's callOnLuas over [scripts], its snapshot of [list]: calls [func]
     // with [args] in each script that [list] still holds and [exclusions] does not name, in
     // order, and combines the answers (Function_StopLua ends the pass unless [ignoreStops]; the
@@ -159,6 +162,7 @@ public:
 
 private:
     bool runHookHere(const llua::HookName& func, const rt::Array& args, rt::Value& answer);
+    void setGlobalHere(const llua::HookName& variable, const rt::Value& data, bool isNumber, double number);
     // The rare steps of a hook call: a global that is not a function, arguments that need a
     // conversion or more room, a refused entry, a failed call, an answer to convert.
     void traceNotCallable(const llua::HookName& func, int type);
