@@ -32,20 +32,40 @@ std::shared_ptr<SoundData> SoundData::fromPcm(std::vector<std::int16_t> samples,
     auto sound = std::make_shared<SoundData>(std::move(name), sampleRate, channels, frames);
     samples.resize(static_cast<std::size_t>(frames * channels));
     sound->samples_ = std::move(samples);
+    sound->kept_.store(true, std::memory_order_release);
     return sound;
 }
 
+namespace {
+
+// Every sample of [encoded], or none (with one log line naming [name]) when it does not decode.
+std::vector<std::int16_t> decodeOrNone(const std::vector<std::uint8_t>& encoded, const std::string& name) {
+    if (encoded.empty()) return {};
+    auto decoded = OggDecoder::decodeAll(encoded);
+    if (!decoded.ok()) {
+        RT_LOG("AUDIO: [{}] cannot decode: {}", name, decoded.error());
+        return {};
+    }
+    return std::move(decoded).value();
+}
+
+}  // namespace
+
 const std::vector<std::int16_t>& SoundData::samples() const {
     std::call_once(decodeOnce_, [this] {
-        if (encoded_.empty()) return;
-        auto decoded = OggDecoder::decodeAll(encoded_);
-        if (!decoded.ok()) {
-            RT_LOG("AUDIO: [{}] cannot decode: {}", name_, decoded.error());
-            return;
-        }
-        samples_ = std::move(decoded).value();
+        if (!encoded_.empty()) samples_ = decodeOrNone(encoded_, name_);
+        kept_.store(true, std::memory_order_release);
     });
     return samples_;
+}
+
+void SoundData::readSamples(const std::function<void(std::span<const std::int16_t>)>& use) const {
+    if (keepsSamples()) {
+        use(samples_);
+        return;
+    }
+    const std::vector<std::int16_t> once = decodeOrNone(encoded_, name_);
+    use(once);
 }
 
 }  // namespace backend

@@ -1,11 +1,16 @@
 // SoundData: one loaded sound, shared by every voice that plays it: its format and length, the
 // encoded Ogg Vorbis bytes (a streaming device decodes from them) and, on demand, the whole
-// sound as interleaved signed 16-bit samples (waveforms; kept resident once decoded).
+// sound as interleaved signed 16-bit samples (waveforms; kept resident once decoded). A device
+// that copies the samples into a buffer of its own reads them through readSamples, which keeps
+// nothing, so a played sound is not held decoded twice.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +45,11 @@ public:
     // stream really holds when its headers claim more); decoded on the
     // first call (an undecodable stream gives what could be read) and kept.
     const std::vector<std::int16_t>& samples() const;
+    // Calls [use] once with the samples that samples() gives: the kept ones when they are
+    // already decoded, otherwise a decode made for this call and freed when [use] returns.
+    void readSamples(const std::function<void(std::span<const std::int16_t>)>& use) const;
+    // True once samples() has decoded and kept the samples.
+    bool keepsSamples() const { return kept_.load(std::memory_order_acquire); }
 
     SoundData(std::string name, int sampleRate, int channels, std::int64_t frames);
 
@@ -51,6 +61,7 @@ private:
     std::vector<std::uint8_t> encoded_;
     mutable std::once_flag decodeOnce_;
     mutable std::vector<std::int16_t> samples_;
+    mutable std::atomic<bool> kept_{false};
 };
 
 }  // namespace backend

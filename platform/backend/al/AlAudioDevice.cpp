@@ -45,6 +45,10 @@ private:
     AlsaSetHandler set_ = nullptr;
 };
 
+// No voice feeds an effect, so the context is made without auxiliary sends: each of its
+// voices (OpenAL Soft sets up all of them at once) then carries no send state.
+constexpr ALCint kContextAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 }  // namespace
 
 AlAudioDevice::~AlAudioDevice() { closeDevice(); }
@@ -61,7 +65,7 @@ bool AlAudioDevice::openDevice() {
     }
     if (!device) {
         openError_ = "no playback device";
-    } else if (ALCcontext* ctx = alcCreateContext(device, nullptr); !ctx) {
+    } else if (ALCcontext* ctx = alcCreateContext(device, kContextAttributes); !ctx) {
         openError_ = "cannot create a context";
         alcCloseDevice(device);
     } else if (!alcMakeContextCurrent(ctx)) {

@@ -32,6 +32,8 @@ public:
     // (the sound card keeps the time).
     void update(double elapsedSeconds) override;
 
+    // The context that the voices share (null while closed); it holds the whole-sound buffers.
+    const std::shared_ptr<AlContext>& context() const { return context_; }
     // Why the last openDevice() failed (empty after a success).
     const std::string& openError() const { return openError_; }
 

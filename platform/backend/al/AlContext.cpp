@@ -29,26 +29,28 @@ ALuint AlContext::staticBuffer(const std::shared_ptr<SoundData>& sound) {
         if (weak.lock() == sound) return buffer;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    const std::vector<std::int16_t>& pcm = sound->samples();
     const int channels = std::max(1, sound->channels());
-    const auto frames = static_cast<std::int64_t>(pcm.size()) / channels;
-    std::vector<std::int16_t> data = toAlSamples(pcm.data(), frames, channels);
-    alBufferData(buffer, alFormatFor(channels), data.data(), static_cast<ALsizei>(data.size() * sizeof(std::int16_t)),
-                 std::max(1, sound->sampleRate()));
+    const int rate = std::max(1, sound->sampleRate());
+    sound->readSamples([&](std::span<const std::int16_t> pcm) {
+        bufferPcm(buffer, pcm.data(), static_cast<std::int64_t>(pcm.size()) / channels, channels, rate);
+    });
     buffers_.emplace_back(sound, buffer);
     return buffer;
 }
 
-ALenum alFormatFor(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
-
-std::vector<std::int16_t> toAlSamples(const std::int16_t* in, std::int64_t frames, int channels) {
-    if (channels <= 2) return std::vector<std::int16_t>(in, in + frames * std::max(1, channels));
+void bufferPcm(ALuint buffer, const std::int16_t* in, std::int64_t frames, int channels, int sampleRate) {
+    channels = std::max(1, channels);
+    const ALenum format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    if (channels <= 2) {
+        alBufferData(buffer, format, in, static_cast<ALsizei>(frames * channels * sizeof(std::int16_t)), sampleRate);
+        return;
+    }
     std::vector<std::int16_t> out(static_cast<std::size_t>(frames * 2));
     for (std::int64_t f = 0; f < frames; ++f) {
         out[static_cast<std::size_t>(2 * f)] = in[f * channels];
         out[static_cast<std::size_t>(2 * f + 1)] = in[f * channels + 1];
     }
-    return out;
+    alBufferData(buffer, format, out.data(), static_cast<ALsizei>(out.size() * sizeof(std::int16_t)), sampleRate);
 }
 
 }  // namespace backend

@@ -31,7 +31,8 @@ public:
     bool hasStereoAngles() const { return stereoAngles_; }
 
     // The whole-sound AL buffer of [sound], uploaded on first use and shared by its voices
-    // (call with [mutex] held). Buffers of sounds nobody holds any more are released here.
+    // (call with [mutex] held). Buffers of sounds nobody holds any more are released here. The
+    // buffer is the one decoded copy: the sound keeps no samples for it (see readSamples).
     ALuint staticBuffer(const std::shared_ptr<SoundData>& sound);
 
 private:
@@ -41,10 +42,9 @@ private:
     std::vector<std::pair<std::weak_ptr<SoundData>, ALuint>> buffers_;
 };
 
-// The AL format for [channels] (more than two are played as their first two).
-ALenum alFormatFor(int channels);
-// [frames] frames of [in] (interleaved, [channels] per frame) as AL data: mono and stereo as
-// they are, more channels cut to the first two.
-std::vector<std::int16_t> toAlSamples(const std::int16_t* in, std::int64_t frames, int channels);
+// Fills [buffer] with [frames] frames of [in] (interleaved signed 16-bit, [channels] per frame)
+// at [sampleRate]: mono and stereo as they are (OpenAL copies them), more channels as their
+// first two.
+void bufferPcm(ALuint buffer, const std::int16_t* in, std::int64_t frames, int channels, int sampleRate);
 
 }  // namespace backend

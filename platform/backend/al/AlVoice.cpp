@@ -262,9 +262,7 @@ void AlVoice::fillQueue() {
         }
         const ALuint buffer = free_.back();
         free_.pop_back();
-        std::vector<std::int16_t> data = toAlSamples(scratch_.data(), got, channels);
-        alBufferData(buffer, alFormatFor(channels), data.data(),
-                     static_cast<ALsizei>(data.size() * sizeof(std::int16_t)), sound_->sampleRate());
+        bufferPcm(buffer, scratch_.data(), got, channels, sound_->sampleRate());
         alSourceQueueBuffers(source_, 1, &buffer);
         queued_.push_back({decodeFrame_, got, ends, buffer});
         decodeFrame_ = ends ? frames() : decodeFrame_ + got;
