@@ -9,6 +9,8 @@
 // a window: 1.3).
 // Run by hand under a display: xvfb-run -a build/bench/bench_tutorial_memory [runs, default 3]
 // [seconds of play, default 20] [game program, default the build's; it runs in its own folder].
+// The game inherits the environment: without a sound card it plays silent (no sound device in
+// the peak); ALSOFT_DRIVERS=null makes OpenAL Soft mix to no output, as with a card.
 #include <fmt/format.h>
 #include <fcntl.h>
 #include <poll.h>
