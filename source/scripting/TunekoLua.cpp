@@ -142,16 +142,22 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
                 return false;
             }
             ++callDepth_;
-            status = lua_pcall(L, static_cast<int>(count), 1, 0);
+            // Every result is kept, so that a hook that returns nothing (the common case) leaves
+            // nothing to look at or to pop; the first result is the answer.
+            status = lua_pcall(L, static_cast<int>(count), LUA_MULTRET, 0);
             --callDepth_;
         }
         if (status != 0) {
             failHook(L, top, name, status);
             return false;
         }
-        // Most hooks answer nothing or Continue: those need no conversion.
-        const int kind = lua_type(L, -1);
-        if (kind == LUA_TNIL || (kind == LUA_TNUMBER && lua_tonumber(L, -1) == 0)) {
+        if (lua_gettop(L) == top) {
+            finishPendingStop();
+            return false;
+        }
+        // Most other hooks answer nil or Continue: those need no conversion.
+        const int kind = lua_type(L, top + 1);
+        if (kind == LUA_TNIL || (kind == LUA_TNUMBER && lua_tonumber(L, top + 1) == 0)) {
             lua_settop(L, top);
             finishPendingStop();
             return false;
@@ -204,7 +210,7 @@ void TunekoLua::failHook(lua_State* L, int top, const llua::HookName& name, int 
 }
 
 bool TunekoLua::takeAnswer(lua_State* L, int top, rt::Value& answer) {
-    answer = llua::toValue(L, -1);
+    answer = llua::toValue(L, top + 1);
     lua_settop(L, top);
     finishPendingStop();
     return !answer.isNull();

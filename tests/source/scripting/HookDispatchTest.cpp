@@ -121,6 +121,34 @@ function hook(n) return n end
     EXPECT_EQ(script->call("hook", {6}), rt::Value(6));
 }
 
+TEST_F(HookDispatchTest, AHookAnswersWithItsFirstResultWhateverFollows) {
+    auto screen = play(makeChart({{}}));
+    auto script = load(screen, "results.lua", R"(
+local many = {}
+for i = 1, 7000 do many[i] = i + 1 end
+function onNothing() end
+function onNilThenMore() return nil, 5 end
+function onZeroThenMore() return 0, 'x' end
+function onTwo() return 'first', 'second' end
+function onMany() return unpack(many) end
+)");
+    struct Case {
+        const char* hook;
+        rt::Value answer;
+    };
+    const Case cases[] = {
+        {"onNothing", 0}, {"onNilThenMore", 0}, {"onZeroThenMore", 0}, {"onTwo", "first"}, {"onMany", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(screen->callOnLuas(c.hook, {}), c.answer) << c.hook;
+        EXPECT_EQ(script->call(c.hook), c.answer) << c.hook;
+    }
+    // Nothing is left behind on the script's stack by either way of calling.
+    for (int i = 0; i < 50; ++i) screen->callOnLuas("onMany", {});
+    EXPECT_EQ(script->call("onTwo"), rt::Value("first"));
+    EXPECT_TRUE(script->lua);
+}
+
 TEST_F(HookDispatchTest, TheLastCalledHookIsReadAsCalledAndAsWritten) {
     auto screen = play(makeChart({{}}));
     auto script = load(screen, "last.lua", "function onProbe() end\n");
