@@ -106,7 +106,8 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
 
 // The whole of a hook call; the rare cases are calls of their own, so that the common path is
 // small enough to be written out in the dispatch loop below.
-[[gnu::always_inline]] inline bool TunekoLua::runHookHere(const llua::HookName& name, const rt::Array& args, rt::Value& answer) {
+[[gnu::always_inline]] inline bool TunekoLua::runHookHere(const llua::HookName& name, const rt::Array& args,
+                                                          rt::Value& answer) {
     if (closed) return false;
     noteCalled(name);
     lua_State* L = lua;
@@ -215,6 +216,8 @@ bool TunekoLua::takeAnswer(lua_State* L, int top, rt::Value& answer) {
     finishPendingStop();
     return !answer.isNull();
 }
+
+// [SECTION] the screen's passes over its scripts
 
 namespace {
 

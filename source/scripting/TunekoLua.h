@@ -1,11 +1,13 @@
 // TunekoLua: one loaded Lua script of the gameplay screen. It owns one interpreter state opened
 // through the script hosts' sandbox, runs the script file once when it is made, then publishes
 // the script globals and the host functions into that state and calls the script's onCreate.
-// The screen calls its hooks by name (call), writes its globals (set) and closes it (stop).
+// The screen calls its hooks by name (call), writes its globals (set) and closes it (stop); its
+// passes over all its scripts (callEach, setEach) run here, beside the call they repeat.
 // Depends on platform/llua, the class registry and the gameplay screen (PlayState.instance).
 //
 // The class is split over several sources:
-//   TunekoLua.cpp               fields, construction, call/set/getBool/stop/luaTrace, by-name block
+//   TunekoLua.cpp               fields, construction, call/set and the screen's passes over its
+//                               scripts, getBool/stop/luaTrace, by-name block
 //   TunekoLuaGlobals.cpp        the globals every script sees from onCreate on
 //   TunekoLuaCallbacks.cpp      the host-function registry: names, signatures, argument conversion
 //   TunekoLuaCallbacksBasic.cpp the small host functions given in full
