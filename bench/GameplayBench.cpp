@@ -5,14 +5,16 @@
 // the player's notes left to pass (practice mode, so the misses cost no game over), and with bot
 // play hitting them (judgement, score, pop-ups and splashes); and the cost of a key press from
 // the lane lookup to its judgement (mean, 99th percentile and worst), pressed on every hittable
-// note of the dense chart. Last, the whole song in bot play (until the built-in music ends), over
-// several rounds (medians, with the lowest and highest): how many times faster than real time it
-// plays, the 99th-percentile frame against the 16.7 ms budget of a 60 fps frame, and the mean
-// frame of the first tenth of the song against the last tenth (a song must not get dearer as it
-// goes; the countdown is not part of the first, and the frame that ends the song, which saves the
-// score, is shown on its own).
+// note of the dense chart. Last, the whole song in bot play until its music ends (music as long as
+// the chart, written at the start into a scratch mod folder under mods/ and removed at the end:
+// bench/ScratchSong.h), over several rounds (medians, with the lowest and highest): how many
+// times faster than real time it plays, the 99th-percentile frame against the 16.7 ms budget of a
+// 60 fps frame, and the mean frame of the first tenth of the song against the last tenth (a song
+// must not get dearer as it goes; the countdown is not part of the first, and the frame that ends
+// the song, which saves the score, is shown on its own).
 // Run by hand from build/run:
-//   ../bench/bench_gameplay [seconds of play, default 60] [--song-only [rounds, default 5]].
+//   ../bench/bench_gameplay [seconds of play, default 60] [--song-only [rounds, default 5]]
+// (the seconds may be left out: --song-only first or second).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "bench/BenchCharts.h"
+#include "bench/ScratchSong.h"
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/addons/transition/FlxTransitionableState.h"
@@ -39,9 +42,13 @@
 
 namespace {
 
+// The dense chart's length, and its music's: a second longer, so the last held note ends first.
+constexpr double kChartMs = 180000;
+constexpr double kMusicSeconds = kChartMs / 1000 + 1;
+
 rt::MapRef denseChart() {
     const double bpm = 180, step = 60000 / bpm / 4;
-    const int sections = static_cast<int>(180000 / (step * 16));
+    const int sections = static_cast<int>(kChartMs / (step * 16));
     auto notes = std::make_shared<rt::Array>();
     for (int s = 0; s < sections; ++s) {
         auto list = std::make_shared<rt::Array>();
@@ -62,9 +69,14 @@ rt::MapRef denseChart() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    const bool songOnly = argc > 2 && std::string_view(argv[2]) == "--song-only";
-    const int songRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    // --song-only as the first or the second argument; the number after it is the rounds.
+    const int flagAt = argc > 1 && std::string_view(argv[1]) == "--song-only"   ? 1
+                       : argc > 2 && std::string_view(argv[2]) == "--song-only" ? 2
+                                                                                : 0;
+    const bool songOnly = flagAt > 0;
+    const int seconds = argc > 1 && flagAt != 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    const int songRounds = songOnly && argc > flagAt + 1 ? std::max(1, std::atoi(argv[flagAt + 1])) : 5;
+    const bench::ScratchSong music("tutorial", kMusicSeconds);
     platform::registerClasses();
     registerGameClasses();
     flixel::GameHost host;
@@ -145,8 +157,8 @@ int main(int argc, char** argv) {
         run("gameplay, every hittable note pressed", "practice", true);
     }
 
-    // The whole dense song in bot play, from its first frame until the music ends and the screen
-    // leaves (the chart runs longer than the built-in music), [rounds] times.
+    // The whole dense song in bot play, from its first frame until its music ends and the screen
+    // leaves, [rounds] times.
     struct Song {
         std::size_t frames = 0;
         double songMs = 0, timesRealTime = 0, meanMs = 0, p99Ms = 0, firstTenthMs = 0, lastTenthMs = 0, endMs = 0;
@@ -205,7 +217,12 @@ int main(int argc, char** argv) {
         return out;
     };
     std::vector<Song> songs;
-    for (int r = 0; r < songRounds; ++r) songs.push_back(playSong());
+    // The song's music comes from the scratch folder; the menu the song ends into picks its own.
+    for (int r = 0; r < songRounds; ++r) {
+        Paths::currentModDirectory = music.folder();
+        songs.push_back(playSong());
+    }
+    Paths::currentModDirectory.clear();
     // The median of one figure over the rounds, with the lowest and highest.
     const auto spread = [&](double Song::*field) {
         std::vector<double> v;
