@@ -42,9 +42,9 @@
 
 namespace {
 
-// The dense chart's length, and its music's: a second longer, so the last held note ends first.
+// The dense chart's length, and so its music's: the song's tenths are tenths of the chart.
 constexpr double kChartMs = 180000;
-constexpr double kMusicSeconds = kChartMs / 1000 + 1;
+constexpr double kMusicSeconds = kChartMs / 1000;
 
 rt::MapRef denseChart() {
     const double bpm = 180, step = 60000 / bpm / 4;
