@@ -128,8 +128,12 @@ bool FlxSprite::currentFrame(FrameSource& out) const {
 
 void FlxSprite::set_frame(FlxFrameRef f) {
     frame.raw(std::move(f));
+    hasFrame_ = frame.get() != nullptr;
+    takeFrameSize();
+}
+
+void FlxSprite::takeFrameSize() {
     const FlxFrameRef& shown = frame.get();
-    hasFrame_ = shown != nullptr;
     if (!shown) return;
     frameWidth = rt::floatToInt(shown->sourceSize->x);
     frameHeight = rt::floatToInt(shown->sourceSize->y);

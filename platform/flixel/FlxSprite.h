@@ -122,6 +122,9 @@ protected:
     std::uint32_t fillColor_ = 0xFFFFFFFFu;
     // animation's curAnim, kept here by the controller: a sprite without one never touches it.
     const FlxAnimation* playing_ = nullptr;
+    // frameWidth and frameHeight from the shown frame's sourceSize (what setting the frame it
+    // already shows does: the animation shows a frame again without taking a new reference).
+    void takeFrameSize();
 
 private:
     // The angle (degrees) the draw last turned by, and its cosine and sine (read every draw:

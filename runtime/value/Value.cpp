@@ -283,7 +283,12 @@ void ValueMap::set(std::string_view key, Value value) {
         *slot = std::move(value);
         return;
     }
-    emplace(std::string(key), std::move(value));
+    // A new key: appended without a second search.
+    entries_.emplace_back(std::string(key), std::move(value));
+    if (!index_.empty() && entries_.size() * 2 <= index_.size())
+        indexEntry(entries_.size() - 1);
+    else if (entries_.size() >= kIndexedSize)
+        rebuildIndex();
 }
 
 void ValueMap::emplace(std::string&& key, Value value) {

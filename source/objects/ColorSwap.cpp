@@ -58,8 +58,9 @@ const std::string& defaultVertex() {
 }
 
 // What the scan of the class's own texts finds, taken from the first colour-swap shader that
-// scanned them: the entries of its `data` in order, as they stood before anything used them,
-// and the final texts its program is built from. The texts never change, so neither does this.
+// scanned them: the entries of its `data` in order, as they stood before anything used them, with
+// the standard member each became, and the final texts its program is built from. The texts never
+// change, so neither does this.
 struct Declarations {
     bool taken = false;
     // False when the scan's lists hold something `data` does not show once (a name declared
@@ -68,9 +69,16 @@ struct Declarations {
     struct Entry {
         std::shared_ptr<openfl::ShaderInput> input;  // one of the two is set
         std::shared_ptr<openfl::ShaderParameter> parameter;
+        openfl::ShaderInputRef openfl::Shader::*standardInput = nullptr;
+        openfl::ShaderParameterRef openfl::Shader::*standardParameter = nullptr;
     };
     std::vector<Entry> entries;
+    std::size_t inputs = 0, bools = 0, floats = 0, ints = 0;
     std::string finalVertex, finalFragment;
+    // The key of the program on its context (the two final texts).
+    std::string programKey;
+    // The program whose locations the entries' `index` hold (none until a shader found them).
+    std::weak_ptr<openfl::Program3D> locatedIn;
 };
 
 Declarations& declarations() {
@@ -99,6 +107,23 @@ std::shared_ptr<openfl::ShaderParameter> copyOf(const openfl::ShaderParameter& p
     return c;
 }
 
+// The standard member of [shader] that holds [in] (null: none).
+openfl::ShaderInputRef openfl::Shader::*standardMemberOf(const openfl::Shader& shader, const openfl::ShaderInputRef& in) {
+    for (auto member : {&openfl::Shader::bitmap, &openfl::Shader::texture})
+        if (shader.*member == in) return member;
+    return nullptr;
+}
+
+openfl::ShaderParameterRef openfl::Shader::*standardMemberOf(const openfl::Shader& shader,
+                                                              const openfl::ShaderParameterRef& p) {
+    for (auto member : {&openfl::Shader::hasColorTransformParam, &openfl::Shader::alphaParam,
+                        &openfl::Shader::colorMultiplierParam, &openfl::Shader::colorOffsetParam,
+                        &openfl::Shader::matrixParam, &openfl::Shader::positionParam,
+                        &openfl::Shader::textureCoordParam, &openfl::Shader::textureSizeParam})
+        if (shader.*member == p) return member;
+    return nullptr;
+}
+
 }  // namespace
 
 ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(DeferInit{}, kFragmentSource, defaultVertex()) { initGL(); }
@@ -114,27 +139,63 @@ void ColorSwapShader::initGL() {
         // The first scan of the class's texts: keep what it found. Reading `data` may run the
         // initialisation again; the lists exist by now, so that does not scan.
         d.taken = true;
-        const std::size_t listed = inputBitmapData->size() + paramBool->size() + paramFloat->size() + paramInt->size();
+        d.inputs = inputBitmapData->size();
+        d.bools = paramBool->size();
+        d.floats = paramFloat->size();
+        d.ints = paramInt->size();
         for (const std::string& name : data().names()) {
             const rt::ObjectRef entry = data().get(name);
-            if (auto in = std::dynamic_pointer_cast<openfl::ShaderInput>(entry)) d.entries.push_back({copyOf(*in), nullptr});
+            if (auto in = std::dynamic_pointer_cast<openfl::ShaderInput>(entry))
+                d.entries.push_back({copyOf(*in), nullptr, standardMemberOf(*this, in), nullptr});
             else if (auto p = std::dynamic_pointer_cast<openfl::ShaderParameter>(entry))
-                d.entries.push_back({nullptr, copyOf(*p)});
+                d.entries.push_back({nullptr, copyOf(*p), nullptr, standardMemberOf(*this, p)});
         }
-        d.usable = d.entries.size() == listed;
+        d.usable = d.entries.size() == d.inputs + d.bools + d.floats + d.ints;
         d.finalVertex = finalText(glVertexSource, true);
         d.finalFragment = finalText(glFragmentSource, false);
+        d.programKey = d.finalVertex + d.finalFragment;
         return;
     }
-    // Each declaration appears once in `data`, so adding fresh copies in its order rebuilds the
-    // lists, the standard members and `data` as the scan would.
+    // Each declaration appears once in `data`, so adding fresh copies in its order, each to the
+    // standard member it became, rebuilds the lists, the standard members and `data` as the scan
+    // would.
     resetGLData();
+    reserveDeclarations(d.inputs, d.bools, d.floats, d.ints);
     for (const Declarations::Entry& entry : d.entries) {
-        if (entry.input) addInput(copyOf(*entry.input));
-        else addParameter(copyOf(*entry.parameter));
+        if (entry.input) appendInput(copyOf(*entry.input), entry.standardInput);
+        else appendParameter(copyOf(*entry.parameter), entry.standardParameter);
     }
     if (!context || program) return;
-    linkProgram(d.finalVertex, d.finalFragment);
+    if (!takeProgram(d.finalVertex, d.finalFragment, d.programKey)) return;
+    // A program gives every shader of the same texts the same locations: found once, copied after.
+    const auto located = d.locatedIn.lock();
+    if (located && located == program) {
+        std::size_t i = 0, b = 0, f = 0, n = 0;
+        for (const Declarations::Entry& entry : d.entries) {
+            if (entry.input) {
+                (*inputBitmapData)[i++]->index = entry.input->index;
+            } else {
+                const openfl::ShaderParameter& model = *entry.parameter;
+                auto& list = model.isBool ? *paramBool : model.isInt ? *paramInt : *paramFloat;
+                std::size_t& at = model.isBool ? b : model.isInt ? n : f;
+                list[at++]->index = model.index;
+            }
+        }
+        return;
+    }
+    locateDeclarations();
+    std::size_t i = 0, b = 0, f = 0, n = 0;
+    for (Declarations::Entry& entry : d.entries) {
+        if (entry.input) {
+            entry.input->index = (*inputBitmapData)[i++]->index;
+        } else {
+            openfl::ShaderParameter& model = *entry.parameter;
+            const auto& list = model.isBool ? *paramBool : model.isInt ? *paramInt : *paramFloat;
+            std::size_t& at = model.isBool ? b : model.isInt ? n : f;
+            model.index = list[at++]->index;
+        }
+    }
+    d.locatedIn = program;
 }
 
 ColorSwap::ColorSwap() = default;

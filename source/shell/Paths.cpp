@@ -52,6 +52,15 @@ FoundFiles& foundFiles() {
     return cache;
 }
 
+// True when [relative] is plainly a path inside its base: no NUL, no leading separator, no drive
+// prefix and no ".." anywhere. Such a path is one rt::fs::confine accepts, so the keys the game
+// builds every hit skip its split into parts; any other path is judged by confine itself.
+bool isPlainRelative(std::string_view relative) {
+    if (!relative.empty() && (relative[0] == '/' || relative[0] == '\\')) return false;
+    if (relative.size() >= 2 && relative[1] == ':') return false;
+    return relative.find('\0') == std::string_view::npos && relative.find("..") == std::string_view::npos;
+}
+
 }  // namespace
 
 // The path statics with their built-in values: defined from this list, and reset() restores it.
@@ -78,12 +87,14 @@ void Paths::reset() {
 // ---- helpers
 
 std::string Paths::confined(std::string_view base, std::string_view relative) {
-    auto checked = rt::fs::confine(base, relative);
     std::string out(base);
     out += '/';
-    if (!checked.ok()) {
-        RT_LOG("PATHS: [{}] refused under {}/: {}", relative, base, checked.error().reason);
-        return out;
+    if (!isPlainRelative(relative)) {
+        auto checked = rt::fs::confine(base, relative);
+        if (!checked.ok()) {
+            RT_LOG("PATHS: [{}] refused under {}/: {}", relative, base, checked.error().reason);
+            return out;
+        }
     }
     // The text is kept as given (only checked), so keys and identifiers read as the game builds them.
     out += relative;
@@ -91,10 +102,12 @@ std::string Paths::confined(std::string_view base, std::string_view relative) {
 }
 
 std::optional<std::string> Paths::findFile(std::string_view base, std::string_view relative) {
-    auto checked = rt::fs::confine(base, relative);
-    if (!checked.ok()) {
-        RT_LOG("PATHS: [{}] refused under {}/: {}", relative, base, checked.error().reason);
-        return std::nullopt;
+    if (!isPlainRelative(relative)) {
+        auto checked = rt::fs::confine(base, relative);
+        if (!checked.ok()) {
+            RT_LOG("PATHS: [{}] refused under {}/: {}", relative, base, checked.error().reason);
+            return std::nullopt;
+        }
     }
     FoundFiles& cache = foundFiles();
     const flixel::FlxState* screen = flixel::FlxG::state().get();
@@ -130,7 +143,7 @@ std::string Paths::getLibraryPathForce(std::string_view file, std::string_view l
     // The identifier names no disk file itself, but the sound loader reads the part after the
     // colon from disk, so the library and file must stay inside assets/ as well.
     std::string inside = std::string(library) + "/" + std::string(file);
-    if (!rt::fs::confine("assets", inside).ok()) return confined("assets", inside);
+    if (!isPlainRelative(inside) && !rt::fs::confine("assets", inside).ok()) return confined("assets", inside);
     return std::string(library) + ":assets/" + inside;
 }
 

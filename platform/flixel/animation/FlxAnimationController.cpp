@@ -188,7 +188,12 @@ void FlxAnimationController::showIndex(int index) {
     // By reference: showing a frame costs no reference counting beyond the sprite's own.
     const FlxFramesCollection* fc = sprite_ ? sprite_->frames.get().get() : nullptr;
     if (!fc || index < 0 || index >= fc->numFrames()) return;
-    if (const FlxFrameRef& f = fc->frames()[static_cast<std::size_t>(index)]) sprite_->frame = f;
+    const FlxFrameRef& f = fc->frames()[static_cast<std::size_t>(index)];
+    if (!f) return;
+    // A looping one-frame animation shows its frame again many times a second: the sprite
+    // keeps the frame it holds and only takes its size again.
+    if (f == sprite_->frame.get()) sprite_->takeFrameSize();
+    else sprite_->frame = f;
 }
 
 void FlxAnimationController::framesChanged() {

@@ -54,6 +54,12 @@ public:
         if (arrived) current = FlxInputState::JUST_PRESSED;
         else releasePending_ = false;
     }
+    // True when update() would change nothing: the input is steady (held or released since the
+    // last frame) with no press or release waiting.
+    bool isSteady() const {
+        return current == last && (current == FlxInputState::PRESSED || current == FlxInputState::RELEASED) &&
+               !pressedThisFrame_ && !releasePending_;
+    }
     bool isPressed() const { return current == FlxInputState::PRESSED || current == FlxInputState::JUST_PRESSED; }
     bool isJustPressed() const { return current == FlxInputState::JUST_PRESSED; }
     bool isJustReleased() const { return current == FlxInputState::JUST_RELEASED; }

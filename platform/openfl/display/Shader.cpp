@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <typeinfo>
 
 #include "platform/backend/ShaderTexts.h"
 #include "platform/openfl/display/BitmapData.h"
@@ -54,19 +55,28 @@ Shader::Shader() : context(Context3D::current()), handle_(nextHandle()) {}
 
 Shader::~Shader() = default;
 
-backend::ShaderHandle Shader::handle() const {
-    if (!registered_) {
-        auto self = std::const_pointer_cast<Shader>(std::static_pointer_cast<const Shader>(shared_from_this()));
-        liveShaders()[handle_] = self;
-        registered_ = true;
-        installDisplayRenderSource();
-        std::erase_if(liveShaders(), [](const auto& e) { return e.second.expired(); });
-    }
-    return handle_;
+void Shader::registerHandle() const {
+    auto self = std::const_pointer_cast<Shader>(std::static_pointer_cast<const Shader>(shared_from_this()));
+    liveShaders()[handle_] = self;
+    registered_ = true;
+    installDisplayRenderSource();
+    std::erase_if(liveShaders(), [](const auto& e) { return e.second.expired(); });
 }
 
 backend::ShaderHandle Shader::handleOf(const rt::ObjectRef& object) {
-    auto s = std::dynamic_pointer_cast<Shader>(object);
+    const rt::Object* o = object.get();
+    if (!o) return 0;
+    // Every quad asks, and the sprites of a frame share one or two shader classes: the class last
+    // found to be a shader is known by its type, so the usual ask costs no cast (and no reference
+    // count). Any other class takes the cast.
+    static const std::type_info* knownShaderClass = nullptr;
+    const std::type_info& type = typeid(*o);
+    const Shader* s = nullptr;
+    if (&type == knownShaderClass) {
+        s = static_cast<const Shader*>(o);
+    } else if ((s = dynamic_cast<const Shader*>(o))) {
+        knownShaderClass = &type;
+    }
     return s && !s->isDestroyed() ? s->handle() : 0;
 }
 
@@ -109,7 +119,10 @@ void Shader::resetGLData() {
 }
 
 void Shader::linkProgram(const std::string& vertex, const std::string& fragment) {
-    const std::string key = vertex + fragment;
+    if (takeProgram(vertex, fragment, vertex + fragment)) locateDeclarations();
+}
+
+bool Shader::takeProgram(const std::string& vertex, const std::string& fragment, const std::string& key) {
     if (auto it = context->programs.find(key); it != context->programs.end()) {
         program = it->second;
     } else {
@@ -119,7 +132,10 @@ void Shader::linkProgram(const std::string& vertex, const std::string& fragment)
         context->programs[key] = program;
     }
     glProgram = program ? program->glProgram() : 0;
-    if (!glProgram) return;
+    return glProgram != 0;
+}
+
+void Shader::locateDeclarations() {
     for (auto& in : *inputBitmapData) in->index = program->getUniformLocation(in->name);
     for (auto* list : {&*paramBool, &*paramFloat, &*paramInt})
         for (auto& p : *list)
@@ -166,6 +182,26 @@ void Shader::addInput(const ShaderInputRef& in) {
     if (in->name == "bitmap") bitmap = in;
     else if (in->name == "openfl_Texture") texture = in;
     data_.set(in->name, in);
+}
+
+void Shader::appendInput(const ShaderInputRef& in, ShaderInputRef Shader::*standard) {
+    inputBitmapData->push_back(in);
+    if (standard) this->*standard = in;
+    data_.set(in->name, in);
+}
+
+void Shader::appendParameter(const ShaderParameterRef& p, ShaderParameterRef Shader::*standard) {
+    (p->isBool ? *paramBool : p->isInt ? *paramInt : *paramFloat).push_back(p);
+    if (standard) this->*standard = p;
+    data_.set(p->name, p);
+}
+
+void Shader::reserveDeclarations(std::size_t inputs, std::size_t bools, std::size_t floats, std::size_t ints) {
+    inputBitmapData->reserve(inputs);
+    paramBool->reserve(bools);
+    paramFloat->reserve(floats);
+    paramInt->reserve(ints);
+    data_.reserve(inputs + bools + floats + ints);
 }
 
 void Shader::addParameter(const ShaderParameterRef& p) {

@@ -84,13 +84,24 @@ class Shader : public rt::Object {
     // in data under its name. Overrides of processGLData call these.
     void addInput(const ShaderInputRef& input);
     void addParameter(const ShaderParameterRef& parameter);
+    // As addInput / addParameter for a declaration whose name `data` does not hold yet, after
+    // resetGLData: its standard member is [standard] (null: none), so no name is compared. For
+    // shaders that copy another's declarations instead of scanning.
+    void appendInput(const ShaderInputRef& input, ShaderInputRef Shader::*standard);
+    void appendParameter(const ShaderParameterRef& parameter, ShaderParameterRef Shader::*standard);
+    // Makes room in the lists and `data` for that many declarations of each kind (after
+    // resetGLData).
+    void reserveDeclarations(std::size_t inputs, std::size_t bools, std::size_t floats, std::size_t ints);
 
     // Makes sure the shader is initialised on the current render context (a context that was
     // lost, or replaced by a newer renderer's, drops the program first).
     void prepare();
 
     // The handle draw commands carry for this shader (never 0).
-    backend::ShaderHandle handle() const;
+    backend::ShaderHandle handle() const {
+        if (!registered_) registerHandle();
+        return handle_;
+    }
     // [object]'s handle when it is a Shader, else 0.
     static backend::ShaderHandle handleOf(const rt::ObjectRef& object);
     // The live shader behind [handle], or null.
@@ -112,8 +123,16 @@ protected:
     // builds and caches it, then finds the location of every input and parameter in it (for
     // initGL and its overrides).
     void linkProgram(const std::string& vertex, const std::string& fragment);
+    // linkProgram's two steps. takeProgram takes the program of [vertex] and [fragment], cached
+    // on the context under [key] (vertex + fragment), or builds and caches it; false when it has
+    // no GL program. locateDeclarations finds every input's and parameter's location in it.
+    bool takeProgram(const std::string& vertex, const std::string& fragment, const std::string& key);
+    void locateDeclarations();
 
 private:
+    // Enters the shader in the table of live handles (on its first handle()).
+    void registerHandle() const;
+
     ShaderData data_;
     backend::ShaderHandle handle_;
     mutable bool registered_ = false;

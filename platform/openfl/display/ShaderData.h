@@ -22,6 +22,8 @@ public:
     }
     void set(std::string_view name, const rt::ObjectRef& object) { map_->set(name, rt::Value(object)); }
     void clear() { map_->clear(); }
+    // Makes room for [count] entries in all.
+    void reserve(std::size_t count) { map_->reserve(count); }
     // The names, in the order they were first stored.
     std::vector<std::string> names() const { return map_->keys(); }
     // The script view: the map itself (shared).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PlatformClasses.h"
+#include "platform/flixel/system/GameHost.h"
 #include "platform/openfl/display/ShaderParameter.h"
 #include "runtime/reflect/Convert.h"
 #include "runtime/reflect/Reflect.h"
@@ -80,9 +81,23 @@ TEST_F(ColorSwapTest, EveryShaderHasTheDeclarationsOfAFullScanAsItsOwnObjects) {
         EXPECT_EQ(shader->paramBool->size(), scanned->paramBool->size());
         EXPECT_EQ(shader->paramFloat->size(), scanned->paramFloat->size());
         EXPECT_EQ(shader->paramInt->size(), scanned->paramInt->size());
-        EXPECT_EQ(rt::ObjectRef(shader->bitmap), shader->data().get("bitmap"));
-        EXPECT_EQ(rt::ObjectRef(shader->alphaParam), shader->data().get("openfl_Alpha"));
-        EXPECT_EQ(rt::ObjectRef(shader->textureSizeParam), shader->data().get("openfl_TextureSize"));
+        // Every standard member holds the object `data` shows under its name, as a scan's does.
+        const std::pair<rt::ObjectRef, const char*> standard[] = {
+            {shader->bitmap, "bitmap"},
+            {shader->texture, "openfl_Texture"},
+            {shader->hasColorTransformParam, "openfl_HasColorTransform"},
+            {shader->alphaParam, "openfl_Alpha"},
+            {shader->colorMultiplierParam, "openfl_ColorMultiplier"},
+            {shader->colorOffsetParam, "openfl_ColorOffset"},
+            {shader->matrixParam, "openfl_Matrix"},
+            {shader->positionParam, "openfl_Position"},
+            {shader->textureCoordParam, "openfl_TextureCoord"},
+            {shader->textureSizeParam, "openfl_TextureSize"}};
+        for (const auto& [member, name] : standard) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(member, shader->data().get(name));
+            EXPECT_EQ(!member, !scanned->data().get(name));
+        }
     }
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -105,4 +120,30 @@ TEST_F(ColorSwapTest, EveryShaderHasTheDeclarationsOfAFullScanAsItsOwnObjects) {
     later->initGL();
     EXPECT_TRUE(later->data().get("extra"));
     EXPECT_EQ(later->data().names().size(), names.size() + 1);
+}
+
+TEST_F(ColorSwapTest, ShadersOnARenderContextTakeTheProgramAndLocationsOfAScan) {
+    // Copies made on a render context take the program a scan of the same texts builds, and each
+    // declaration its location in it; a newer renderer's program gets its own locations.
+    for (int renderer = 0; renderer < 2; ++renderer) {
+        SCOPED_TRACE(renderer);
+        flixel::GameHost host;
+        auto scanned = std::make_shared<flixel::FlxGraphicsShader>(ColorSwapShader::kFragmentSource);
+        ASSERT_TRUE(scanned->program);
+        for (int copy = 0; copy < 3; ++copy) {
+            auto shader = std::make_shared<ColorSwapShader>();
+            EXPECT_EQ(shader->program, scanned->program);
+            EXPECT_EQ(shader->glProgram, scanned->glProgram);
+            for (const std::string& name : scanned->data().names()) {
+                SCOPED_TRACE(name);
+                if (auto want = scanned->data().getAs<openfl::ShaderParameter>(name)) {
+                    EXPECT_EQ(shader->data().getAs<openfl::ShaderParameter>(name)->index, want->index);
+                } else {
+                    auto wantInput = scanned->data().getAs<openfl::ShaderInput>(name);
+                    ASSERT_TRUE(wantInput);
+                    EXPECT_EQ(shader->data().getAs<openfl::ShaderInput>(name)->index, wantInput->index);
+                }
+            }
+        }
+    }
 }

@@ -41,20 +41,42 @@ int FlxKeyboard::firstPressed() const { return first(FlxInputState::PRESSED); }
 int FlxKeyboard::firstJustPressed() const { return first(FlxInputState::JUST_PRESSED); }
 int FlxKeyboard::firstJustReleased() const { return first(FlxInputState::JUST_RELEASED); }
 
+void FlxKeyboard::markMoving(int code) {
+    bool& listed = isMoving_[static_cast<std::size_t>(code)];
+    if (listed) return;
+    listed = true;
+    moving_.push_back(code);
+}
+
 void FlxKeyboard::onKeyDown(int code) {
-    if (code >= 0 && code < kKeyCount) keys_[static_cast<std::size_t>(code)].press();
+    if (code < 0 || code >= kKeyCount) return;
+    keys_[static_cast<std::size_t>(code)].press();
+    markMoving(code);
 }
 
 void FlxKeyboard::onKeyUp(int code) {
-    if (code >= 0 && code < kKeyCount) keys_[static_cast<std::size_t>(code)].release();
+    if (code < 0 || code >= kKeyCount) return;
+    keys_[static_cast<std::size_t>(code)].release();
+    markMoving(code);
 }
 
 void FlxKeyboard::update() {
-    for (auto& k : keys_) k.update();
+    // A steady key's update changes nothing, and only a key event or reset() unsettles a key.
+    std::size_t kept = 0;
+    for (int code : moving_) {
+        FlxInput& k = keys_[static_cast<std::size_t>(code)];
+        k.update();
+        if (k.isSteady()) isMoving_[static_cast<std::size_t>(code)] = false;
+        else moving_[kept++] = code;
+    }
+    moving_.resize(kept);
 }
 
 void FlxKeyboard::reset() {
-    for (auto& k : keys_) k.reset();
+    for (int code = 0; code < kKeyCount; ++code) {
+        keys_[static_cast<std::size_t>(code)].reset();
+        if (!keys_[static_cast<std::size_t>(code)].isSteady()) markMoving(code);
+    }
 }
 
 bool FlxKeyList::check(int code) const { return keyboard_->checkStatus(code, status_); }

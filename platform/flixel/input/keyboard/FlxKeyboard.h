@@ -45,7 +45,14 @@ class FlxKeyboard : public rt::Object {
 private:
     bool any(const std::vector<int>& codes, int status) const;
     int first(int status) const;
+    // Puts [code] on the list of keys that are not steady.
+    void markMoving(int code);
+
     std::array<FlxInput, kKeyCount> keys_;
+    // The codes of the keys that may not be steady (FlxInput::isSteady), each once: a frame
+    // steps only these, not every key.
+    std::vector<int> moving_;
+    std::array<bool, kKeyCount> isMoving_{};
 };
 
 }  // namespace flixel

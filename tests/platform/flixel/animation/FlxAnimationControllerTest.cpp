@@ -245,3 +245,27 @@ TEST(FlxAnimationController, HugeFrameRatesAndRewrittenFrameListsStayInBounds) {
     EXPECT_EQ(walk->curFrame(), 0);
     EXPECT_EQ(anim.frameIndex(), 1);
 }
+
+// A looping one-frame animation shows its frame again at its rate: the sprite keeps the very
+// frame it held, and a frame size written meanwhile is taken from the frame again, as when the
+// frame is set anew; a frame set by hand is replaced by the animation's.
+TEST(FlxAnimationController, ALoopingOneFrameAnimationShowsItsFrameAgain) {
+    auto s = spriteWithFrames({"f0", "f1"});
+    s->frames.get()->frames()[1]->sourceSize->set(6, 8);
+    s->animation->add("one", {1}, 24, true);
+    s->animation->play("one");
+    const FlxFrameRef shown = s->frame.get();
+    ASSERT_EQ(shown, s->frames.get()->frames()[1]);
+    EXPECT_EQ(s->frameWidth, 6);
+    s->frameWidth = 1;
+    s->frameHeight = 2;
+    s->update(0.5);
+    EXPECT_EQ(s->frame.get(), shown);
+    EXPECT_EQ(s->frameWidth, 6);
+    EXPECT_EQ(s->frameHeight, 8);
+    s->frame = s->frames.get()->frames()[0];
+    EXPECT_EQ(s->frameWidth, 4);
+    s->update(0.5);
+    EXPECT_EQ(s->frame.get(), shown);
+    EXPECT_EQ(s->frameWidth, 6);
+}

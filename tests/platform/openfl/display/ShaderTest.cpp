@@ -270,3 +270,25 @@ TEST(Shader, ABindingRefilledInPlaceMatchesAFreshOne) {
     EXPECT_FALSE(openfl::Shader::bindingFor(shader->handle(), kept));
     EXPECT_TRUE(kept.values.empty() && kept.samplers.empty() && kept.program == 0) << "an unknown handle empties it";
 }
+
+// Sprites hold their shader as any object: asked in any order, objects of shader classes give
+// their own handle and anything else none.
+TEST(Shader, HandleOfAnyObjectIsItsShadersHandleOrNone) {
+    auto graphics = std::make_shared<FlxGraphicsShader>(kTintFragment);
+    auto plain = std::make_shared<openfl::Shader>();
+    auto destroyed = std::make_shared<FlxGraphicsShader>(kTintFragment);
+    destroyed->destroy();
+    auto bitmap = std::make_shared<openfl::BitmapData>(2, 2, true, 0u);
+    auto sprite = std::make_shared<FlxSprite>();
+    const std::pair<rt::ObjectRef, backend::ShaderHandle> asks[] = {
+        {graphics, graphics->handle()}, {graphics, graphics->handle()}, {bitmap, 0},
+        {plain, plain->handle()},       {graphics, graphics->handle()}, {sprite, 0},
+        {destroyed, 0},                 {nullptr, 0},                   {plain, plain->handle()},
+        {bitmap, 0}};
+    for (std::size_t i = 0; i < std::size(asks); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(openfl::Shader::handleOf(asks[i].first), asks[i].second);
+    }
+    EXPECT_NE(graphics->handle(), plain->handle());
+    EXPECT_NE(graphics->handle(), 0u);
+}

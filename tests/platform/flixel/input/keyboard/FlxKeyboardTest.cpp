@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/PlatformClasses.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/input/keyboard/FlxKey.h"
@@ -67,4 +69,39 @@ TEST(FlxKeyboard, AnyFirstAndByName) {
     host.step();
     EXPECT_EQ(k.firstJustPressed(), FlxKey::NONE);
     EXPECT_EQ(k.firstPressed(), 13);
+}
+
+// A frame steps only the keys that changed lately: across presses, holds, releases, a press and
+// release in one frame and resets, on several keys at once, every key reads as one whose input
+// steps every frame.
+TEST(FlxKeyboard, KeysReadAsIfEveryKeyStepsEveryFrame) {
+    FlxKeyboard k;
+    std::array<FlxInput, FlxKeyboard::kKeyCount> model;
+    const int codes[] = {13, 32, 65, 301};
+    // Per frame, per key of [codes]: d down, u up, b both (down then up), - nothing; R resets.
+    const char* frames[] = {"d---", "----", "-d--", "u-d-", "--u-", "b---", "----", "----", "dddd",
+                            "R",    "----", "-u--", "d-b-", "----", "uuuu", "----", "--d-", "R",
+                            "----", "----"};
+    int n = 0;
+    for (const char* f : frames) {
+        ++n;
+        if (f[0] == 'R') {
+            k.reset();
+            for (auto& m : model) m.reset();
+        } else {
+            for (std::size_t i = 0; i < std::size(codes); ++i) {
+                const char e = f[i];
+                auto& m = model[static_cast<std::size_t>(codes[i])];
+                if (e == 'd' || e == 'b') k.onKeyDown(codes[i]), m.press();
+                if (e == 'u' || e == 'b') k.onKeyUp(codes[i]), m.release();
+            }
+        }
+        k.update();
+        for (auto& m : model) m.update();
+        for (int code = 0; code < FlxKeyboard::kKeyCount; ++code)
+            for (int status : {FlxInputState::JUST_RELEASED, FlxInputState::RELEASED, FlxInputState::PRESSED,
+                               FlxInputState::JUST_PRESSED})
+                ASSERT_EQ(k.checkStatus(code, status), model[static_cast<std::size_t>(code)].hasState(status))
+                    << "frame " << n << " key " << code << " status " << status;
+    }
 }
