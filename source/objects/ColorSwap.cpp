@@ -57,6 +57,12 @@ const std::string& defaultVertex() {
     return text;
 }
 
+// The class's fragment text as a string, made once (every colour-swap shader copies it).
+const std::string& ownFragment() {
+    static const std::string text = ColorSwapShader::kFragmentSource;
+    return text;
+}
+
 // What the scan of the class's own texts finds, taken from the first colour-swap shader that
 // scanned them: the entries of its `data` in order, as they stood before anything used them, with
 // the standard member each became, and the final texts its program is built from. The texts never
@@ -126,12 +132,12 @@ openfl::ShaderParameterRef openfl::Shader::*standardMemberOf(const openfl::Shade
 
 }  // namespace
 
-ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(DeferInit{}, kFragmentSource, defaultVertex()) { initGL(); }
+ColorSwapShader::ColorSwapShader() : FlxGraphicsShader(DeferInit{}, ownFragment(), defaultVertex()) { initGL(); }
 
 void ColorSwapShader::initGL() {
     Declarations& d = declarations();
     const bool rescan = glSourceDirty || !paramBool;
-    const bool ownTexts = glFragmentSource == kFragmentSource && glVertexSource == defaultVertex() &&
+    const bool ownTexts = glFragmentSource == ownFragment() && glVertexSource == defaultVertex() &&
                           precisionHint == kPrecisionFull;
     if (!rescan || !ownTexts || !d.usable) {
         FlxGraphicsShader::initGL();

@@ -142,9 +142,14 @@ std::string Paths::getPreloadPath(std::string_view file) { return confined("asse
 std::string Paths::getLibraryPathForce(std::string_view file, std::string_view library) {
     // The identifier names no disk file itself, but the sound loader reads the part after the
     // colon from disk, so the library and file must stay inside assets/ as well.
-    std::string inside = std::string(library) + "/" + std::string(file);
+    std::string inside;
+    inside.reserve(library.size() + 1 + file.size());
+    inside.append(library).append(1, '/').append(file);
     if (!isPlainRelative(inside) && !rt::fs::confine("assets", inside).ok()) return confined("assets", inside);
-    return std::string(library) + ":assets/" + inside;
+    std::string id;
+    id.reserve(library.size() + 8 + inside.size());
+    id.append(library).append(":assets/").append(inside);
+    return id;
 }
 
 std::string Paths::getLibraryPath(std::string_view file, const Library& library) {
