@@ -211,6 +211,9 @@ void TunekoLua::failHook(lua_State* L, int top, const llua::HookName& name, int 
 }
 
 bool TunekoLua::takeAnswer(lua_State* L, int top, rt::Value& answer) {
+    // The other results go first: thousands of them would leave a table answer no stack room
+    // to be walked in.
+    lua_settop(L, top + 1);
     answer = llua::toValue(L, top + 1);
     lua_settop(L, top);
     finishPendingStop();

@@ -126,11 +126,15 @@ TEST_F(HookDispatchTest, AHookAnswersWithItsFirstResultWhateverFollows) {
     auto script = load(screen, "results.lua", R"(
 local many = {}
 for i = 1, 7000 do many[i] = i + 1 end
+-- As many values as one call may unpack: a table answer then fills the call's stack allowance.
+local full = {}
+for i = 1, 7999 do full[i] = i end
 function onNothing() end
 function onNilThenMore() return nil, 5 end
 function onZeroThenMore() return 0, 'x' end
 function onTwo() return 'first', 'second' end
 function onMany() return unpack(many) end
+function onTableThenFull() return {k = 'v'}, unpack(full) end
 )");
     struct Case {
         const char* hook;
@@ -142,6 +146,11 @@ function onMany() return unpack(many) end
     for (const Case& c : cases) {
         EXPECT_EQ(screen->callOnLuas(c.hook, {}), c.answer) << c.hook;
         EXPECT_EQ(script->call(c.hook), c.answer) << c.hook;
+    }
+    // A table answer followed by as many values as a call can take still converts in full.
+    for (const rt::Value& answer : {screen->callOnLuas("onTableThenFull", {}), script->call("onTableThenFull")}) {
+        ASSERT_TRUE(answer.isMap());
+        EXPECT_EQ(answer.asMap()->get("k"), rt::Value("v"));
     }
     // Nothing is left behind on the script's stack by either way of calling.
     for (int i = 0; i < 50; ++i) screen->callOnLuas("onMany", {});
