@@ -65,8 +65,6 @@ HookName::HookName(const std::string& name) : text(name), id(idOf(name)) {}
 
 const std::string& HookName::textOf(int id) { return *nameTexts()[static_cast<std::size_t>(id)]; }
 
-void NameCache::pushRef(lua_State* L, int ref) { lua_rawgeti(L, LUA_REGISTRYINDEX, ref); }
-
 void NameCache::intern(lua_State* L, const HookName& name) {
     lua_pushlstring(L, name.text.data(), name.text.size());
     if (name.id < 0) return;

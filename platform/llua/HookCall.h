@@ -35,13 +35,6 @@ struct HookName {
 // with it: a cache is used with one open state only.
 class NameCache {
 public:
-    // Pushes [name]'s string onto [L]'s stack (the caller makes room for two slots).
-    void push(lua_State* L, const HookName& name) {
-        if (const int ref = refOf(name); ref >= 0)
-            pushRef(L, ref);
-        else
-            intern(L, name);
-    }
     // The registry reference of [name]'s string in the state, or a negative number when it is
     // not kept yet: a caller that includes lua.h pushes it with lua_rawgeti(L,
     // LUA_REGISTRYINDEX, ref) itself, else with intern. Only this cache makes and drops its
@@ -50,12 +43,11 @@ public:
         const auto i = static_cast<std::size_t>(name.id);  // -1 is past every cache
         return i < refs_.size() ? refs_[i] : -1;
     }
-    // Pushes [name] as text and keeps a reference to it when it has a number.
+    // Pushes [name] as text and keeps a reference to it when it has a number (the caller makes
+    // room for two slots).
     void intern(lua_State* L, const HookName& name);
 
 private:
-    // Pushes the registry entry [ref].
-    static void pushRef(lua_State* L, int ref);
     std::vector<int> refs_;
 };
 

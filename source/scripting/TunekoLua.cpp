@@ -35,6 +35,15 @@ void showError(const std::string& text) {
     if (PlayState::instance && PlayState::instance->luaDebugGroup) PlayState::instance->addTextToDebug(text, kRed);
 }
 
+// Pushes [name]'s string onto [L]'s stack: the state's kept string when [names] has it (an
+// array read), else the text, which [names] keeps from then on.
+[[gnu::always_inline]] inline void pushName(lua_State* L, llua::NameCache& names, const llua::HookName& name) {
+    if (const int ref = names.refOf(name); ref >= 0)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    else
+        names.intern(L, name);
+}
+
 }  // namespace
 
 rt::Value TunekoLua::Function_Stop = rt::Value(1);
@@ -119,10 +128,7 @@ rt::Value TunekoLua::callHook(const llua::HookName& name, const rt::Array& args)
         const bool roomy = count <= llua::kMaxArguments && lua_checkstack(L, static_cast<int>(count) + 3);
         if (!roomy && !lua_checkstack(L, 3)) return false;
         // Read raw, as luahost::getGlobal does: no metatable of the script's runs from here.
-        if (const int ref = names_.refOf(name); ref >= 0)
-            lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-        else
-            names_.intern(L, name);
+        pushName(L, names_, name);
         lua_rawget(L, LUA_GLOBALSINDEX);
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
@@ -278,10 +284,7 @@ void TunekoLua::set(const std::string& variable, const rt::Value& data) { setGlo
                                                             bool isNumber, double number) {
     lua_State* L = lua;
     if (!L || !lua_checkstack(L, 4)) return;
-    if (const int ref = names_.refOf(variable); ref >= 0)
-        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-    else
-        names_.intern(L, variable);
+    pushName(L, names_, variable);
     if (isNumber)
         lua_pushnumber(L, number);
     else
