@@ -20,6 +20,12 @@ struct TexturePixels {
     // Instead of [argb]: width × height pixels as premultiplied RGBA bytes, ready to upload as
     // they are (a picture decoded for upload that nothing has read yet).
     const std::uint8_t* premultiplied = nullptr;
+    // Asked without the pixels, of a picture still decoding that can be uploaded a band of rows
+    // at a time: [premultiplied] is the whole picture's bytes, of which the first [readyRows]
+    // rows are decoded (null while none is), and [bandsDone] is set once every row is.
+    bool inBands = false;
+    int readyRows = 0;
+    bool bandsDone = false;
     // Every pixel is [solidColor] (straight 0xAARRGGBB); no pixels are given.
     bool solid = false;
     std::uint32_t solidColor = 0;
@@ -40,6 +46,13 @@ public:
     virtual bool texturePixels(TextureHandle texture, TexturePixels& out, bool withPixels) = 0;
     // The renderer now holds [version] of [texture]'s picture; the source may free its copy.
     virtual void textureUploaded(TextureHandle texture, std::uint64_t version) = 0;
+    // The renderer holds the first [rows] rows of [texture]'s picture, being uploaded in bands:
+    // the source may free their copy.
+    virtual void textureRowsUploaded(TextureHandle, int /*rows*/) {}
+    // Counts the bands of rows decoded so far (of every picture); awaitPictureProgress(count)
+    // waits (a short while at most) until it passes [count].
+    virtual std::uint64_t pictureProgress() { return 0; }
+    virtual void awaitPictureProgress(std::uint64_t /*count*/) {}
     // True while [texture] names a live picture (false once it is disposed or gone).
     virtual bool hasTexture(TextureHandle texture) = 0;
     // Fills [out] with what a draw with [shader] uploads; false (with [out] empty) when no live

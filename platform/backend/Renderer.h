@@ -34,6 +34,14 @@ public:
     // True when the renderer keeps its own copy of each picture it draws (a texture), so a
     // picture that can be had again may free its pixels once uploaded.
     virtual bool keepsTextureCopies() const { return false; }
+    // True when the renderer can make a picture's texture before the picture has decoded and
+    // fill it a band of rows at a time as they decode (prepareTexture), so that a big picture
+    // is never held whole beside its texture.
+    virtual bool fillsTexturesInBands() const { return false; }
+    // Makes the texture of [texture] now and fills in the rows decoded so far; the rest follow
+    // whenever the renderer looks again (another prepareTexture, each frame, or a draw that
+    // needs the picture, which waits for all of it).
+    virtual void prepareTexture(TextureHandle /*texture*/) {}
 
     // Compiles and links a program from final GLSL texts; 0 with the reason in [error] when it
     // does not build. Programs live as long as the renderer.

@@ -9,22 +9,32 @@ namespace backend {
 
 namespace {
 
-// [kind] gives 0 for a clear texel, 1 for an opaque one and 2 for anything between.
+// Sets the bits of rows [y0, y1) (already zero) from [kind] of each texel's index counted from
+// the start of row [y0], which gives 0 for a clear texel, 1 for an opaque one and 2 for anything
+// between; true when no texel of them is between.
 template <typename Kind>
-bool fill(std::vector<std::uint64_t>& bits, std::size_t words, int width, int height, Kind kind) {
-    bits.assign(words * static_cast<std::size_t>(height), 0);
+bool fillRows(std::vector<std::uint64_t>& bits, std::size_t words, int width, int y0, int y1, Kind kind) {
     int between = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = y0; y < y1; ++y) {
         std::uint64_t* row = bits.data() + static_cast<std::size_t>(y) * words;
         for (int x = 0; x < width; ++x) {
             const int k =
-                kind(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+                kind(static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
             between |= k >> 1;
             if (k) row[x / 64] |= std::uint64_t{1} << (x % 64);
         }
     }
     return between == 0;
 }
+
+template <typename Kind>
+bool fill(std::vector<std::uint64_t>& bits, std::size_t words, int width, int height, Kind kind) {
+    bits.assign(words * static_cast<std::size_t>(height), 0);
+    return fillRows(bits, words, width, 0, height, kind);
+}
+
+// 0 for a clear premultiplied RGBA texel at [p], 1 for an opaque one, 2 for anything between.
+int rgbaKind(const std::uint8_t* p) { return (p[0] | p[1] | p[2] | p[3]) == 0 ? 0 : p[3] == 0xFF ? 1 : 2; }
 
 std::uint64_t bitsOf(double v) {
     std::uint64_t b;
@@ -57,11 +67,25 @@ TexelCoverage TexelCoverage::fromRgba(const std::uint8_t* rgba, int width, int h
     c.width_ = width;
     c.height_ = height;
     c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
-    c.opaqueOrClear_ = fill(c.bits_, c.words_, width, height, [rgba](std::size_t i) {
-        const std::uint8_t* p = rgba + i * 4;
-        return (p[0] | p[1] | p[2] | p[3]) == 0 ? 0 : p[3] == 0xFF ? 1 : 2;
-    });
+    c.opaqueOrClear_ = fill(c.bits_, c.words_, width, height, [rgba](std::size_t i) { return rgbaKind(rgba + i * 4); });
     return c;
+}
+
+TexelCoverage TexelCoverage::forRows(int width, int height) {
+    TexelCoverage c;
+    if (width <= 0 || height <= 0) return c;
+    c.width_ = width;
+    c.height_ = height;
+    c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
+    c.bits_.assign(c.words_ * static_cast<std::size_t>(height), 0);
+    c.opaqueOrClear_ = true;
+    return c;
+}
+
+void TexelCoverage::addRgbaRows(const std::uint8_t* rgba, int y, int rows) {
+    if (!rgba || y < 0 || rows <= 0 || y + rows > height_) return;
+    if (!fillRows(bits_, words_, width_, y, y + rows, [rgba](std::size_t i) { return rgbaKind(rgba + i * 4); }))
+        opaqueOrClear_ = false;
 }
 
 TexelCoverage::Memo* TexelCoverage::findMemo(std::uint64_t hash, const RectF& region, int spread) const {

@@ -20,6 +20,11 @@ public:
     static TexelCoverage fromArgb(const std::uint32_t* argb, int width, int height);
     // From [width] × [height] RGBA bytes (premultiplied, so a texel shows unless all four are 0).
     static TexelCoverage fromRgba(const std::uint8_t* rgba, int width, int height);
+    // From a picture given a band of rows at a time: start with the size, add every row from
+    // the top with addRgbaRows, and it is whole (as fromRgba would make it) once the last is in.
+    static TexelCoverage forRows(int width, int height);
+    // Adds [rows] rows of premultiplied RGBA bytes starting at row [y] (rows must come in order).
+    void addRgbaRows(const std::uint8_t* rgba, int y, int rows);
 
     // True when built from a picture (regions can be trimmed).
     bool isKnown() const { return width_ > 0 && height_ > 0; }

@@ -676,12 +676,19 @@ void GlRenderer::applyFilters(std::size_t index, const CameraCommands& cam, int 
     }
 }
 
+void GlRenderer::prepareTexture(TextureHandle texture) {
+    if (ready_) textures_.prepare(texture);
+}
+
 void GlRenderer::render(const FrameCommands& frame) {
     stats_ = {};
     if (!ready_) return;
     ++frame_;
     quadsSinceHandOver_ = 0;
     textures_.sweep();
+    // Pictures being filled in bands move on each frame, drawn or not, so their rows do not wait
+    // in memory for a first draw.
+    textures_.fillInBands();
     // Bindings of shaders not drawn last frame go (a shader that is gone is never asked again).
     std::erase_if(bindings_, [this](const auto& e) { return e.second.frame + 1 < frame_; });
     inWindow_ = false;

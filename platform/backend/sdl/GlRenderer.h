@@ -46,6 +46,8 @@ public:
     void render(const FrameCommands& frame) override;
     const RenderStats& stats() const override { return stats_; }
     bool keepsTextureCopies() const override { return true; }
+    bool fillsTexturesInBands() const override { return ready_; }
+    void prepareTexture(TextureHandle texture) override;
     ProgramId createProgram(const std::string& vertexText, const std::string& fragmentText,
                             std::string& error) override;
     int programLocation(ProgramId program, const std::string& name, bool uniform) override;

@@ -13,6 +13,7 @@ void GlTextureCache::clear() {
     for (auto& [handle, e] : entries_)
         if (e.id) glDeleteTextures(1, &e.id);
     entries_.clear();
+    filling_.clear();
 }
 
 void GlTextureCache::premultiply(const std::uint32_t* argb, std::size_t count, std::uint8_t* rgba) {
@@ -26,8 +27,7 @@ void GlTextureCache::premultiply(const std::uint32_t* argb, std::size_t count, s
     }
 }
 
-void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
-    const int w = pixels.solid ? 1 : pixels.width, h = pixels.solid ? 1 : pixels.height;
+void GlTextureCache::allocate(Entry& e, int w, int h) {
     if (!e.id) {
         glGenTextures(1, &e.id);
         glBindTexture(GL_TEXTURE_2D, e.id);
@@ -38,10 +38,20 @@ void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
         glBindTexture(GL_TEXTURE_2D, e.id);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (e.storedWidth != w || e.storedHeight != h || e.version == 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        e.storedWidth = w;
-        e.storedHeight = h;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    e.storedWidth = w;
+    e.storedHeight = h;
+}
+
+void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
+    const int w = pixels.solid ? 1 : pixels.width, h = pixels.solid ? 1 : pixels.height;
+    e.filledRows = -1;
+    e.filling = TexelCoverage();
+    if (e.storedWidth != w || e.storedHeight != h || e.version == 0 || !e.id) {
+        allocate(e, w, h);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, e.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
     if (pixels.solid) {
         std::uint8_t rgba[4];
@@ -69,9 +79,93 @@ void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
     e.version = pixels.version;
 }
 
+void GlTextureCache::prepare(TextureHandle handle) {
+    if (std::find(filling_.begin(), filling_.end(), handle) == filling_.end()) filling_.push_back(handle);
+    fillAll(0);
+}
+
+void GlTextureCache::fillInBands() {
+    if (!filling_.empty()) fillAll(0);
+}
+
+bool GlTextureCache::fillBands(TextureHandle handle) {
+    RenderSource* source = renderSource();
+    TexturePixels pixels;
+    auto it = entries_.find(handle);
+    if (!source || !source->texturePixels(handle, pixels, false)) {
+        if (it != entries_.end()) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            entries_.erase(it);
+        }
+        return false;
+    }
+    if (!pixels.inBands || pixels.solid) {
+        // No longer decoding in bands: what is in the texture is not the picture, so the next
+        // acquire uploads it whole.
+        if (it != entries_.end()) {
+            it->second.version = 0;
+            it->second.filledRows = -1;
+            it->second.filling = TexelCoverage();
+        }
+        return false;
+    }
+    Entry& e = entries_[handle];
+    const int w = pixels.width, h = pixels.height;
+    if (e.filledRows < 0) {
+        allocate(e, w, h);
+        e.width = w;
+        e.height = h;
+        e.version = 0;  // not the picture until every row is in
+        e.filledRows = 0;
+        e.filling = TexelCoverage::forRows(w, h);
+    }
+    const int ready = std::min(pixels.readyRows, h);
+    if (pixels.premultiplied && ready > e.filledRows) {
+        const std::uint8_t* rows = pixels.premultiplied + static_cast<std::size_t>(e.filledRows) * static_cast<std::size_t>(w) * 4;
+        glBindTexture(GL_TEXTURE_2D, e.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, e.filledRows, w, ready - e.filledRows, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        e.filling.addRgbaRows(rows, e.filledRows, ready - e.filledRows);
+        e.filledRows = ready;
+        source->textureRowsUploaded(handle, ready);
+    }
+    if (!pixels.bandsDone || e.filledRows < h) return true;
+    e.coverage = std::move(e.filling);
+    e.filling = TexelCoverage();
+    e.filledRows = -1;
+    e.version = pixels.version;
+    source->textureUploaded(handle, pixels.version);
+    return false;
+}
+
+void GlTextureCache::fillAll(TextureHandle until) {
+    RenderSource* source = renderSource();
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    for (;;) {
+        const std::uint64_t seen = source ? source->pictureProgress() : 0;
+        bool waiting = false;
+        // fillBands may drop entries but never adds to the list while it runs.
+        std::erase_if(filling_, [&](TextureHandle h) {
+            const bool more = fillBands(h);
+            if (more && h == until) waiting = true;
+            return !more;
+        });
+        if (!waiting || !source) break;
+        source->awaitPictureProgress(seen);
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
 GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64_t frame) {
     auto it = entries_.find(handle);
     if (it != entries_.end() && it->second.checkedFrame == frame) return it->second.id ? &it->second : nullptr;
+    if (it != entries_.end() && it->second.filledRows >= 0) {
+        // A picture filled in bands is drawn whole: wait for the rest of its rows, filling the
+        // others meanwhile.
+        fillAll(handle);
+        it = entries_.find(handle);
+    }
     RenderSource* source = renderSource();
     TexturePixels pixels;
     auto drop = [&] {
@@ -84,9 +178,11 @@ GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64
     if (!source || !source->texturePixels(handle, pixels, false)) return drop();
     bool stale = it == entries_.end() || !it->second.id || it->second.version != pixels.version ||
                  it->second.width != pixels.width || it->second.height != pixels.height;
-    // The pixels themselves only when an upload needs them.
-    if (stale && !pixels.solid && !pixels.argb && !pixels.premultiplied && !source->texturePixels(handle, pixels, true))
-        return drop();
+    // The pixels themselves only when an upload needs them (whole, not the rows decoded so far).
+    if (stale && !pixels.solid && (pixels.inBands || (!pixels.argb && !pixels.premultiplied))) {
+        pixels = TexturePixels();
+        if (!source->texturePixels(handle, pixels, true)) return drop();
+    }
     Entry& e = entries_[handle];
     e.checkedFrame = frame;
     if (stale) {
@@ -110,6 +206,7 @@ void GlTextureCache::sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (!source || !source->hasTexture(it->first)) {
             if (it->second.id) glDeleteTextures(1, &it->second.id);
+            std::erase(filling_, it->first);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backend/DrawCommands.h"
 #include "platform/backend/RenderSource.h"
@@ -33,6 +34,10 @@ public:
         int smooth = -1;
         // Which texels show, from the last upload (unknown for a picture of one colour).
         TexelCoverage coverage;
+        // While the texture is filled a band of rows at a time: the rows in so far (else -1),
+        // and which of their texels show.
+        int filledRows = -1;
+        TexelCoverage filling;
     };
 
     GlTextureCache() = default;
@@ -43,20 +48,36 @@ public:
     // The texture of [handle] for frame [frame], uploaded or refreshed as needed; null when no
     // live, non-empty picture has that handle.
     Entry* acquire(TextureHandle handle, std::uint64_t frame);
+    // Makes the texture of [handle], whose picture is still decoding in bands, and fills in the
+    // rows decoded so far (the rest by fillInBands or when a draw acquires it).
+    void prepare(TextureHandle handle);
+    // Fills the textures being filled in bands with the rows decoded since; waits for none.
+    void fillInBands();
     // Sets [entry]'s filter: linear when [smooth], else nearest (binds the texture).
     static void setSmooth(Entry& entry, bool smooth);
     // Frees the textures whose picture was disposed or is gone.
     void sweep();
     void clear();
     std::size_t size() const { return entries_.size(); }
+    // Textures still being filled in bands.
+    std::size_t fillingCount() const { return filling_.size(); }
 
     // Straight 0xAARRGGBB pixels to premultiplied RGBA bytes.
     static void premultiply(const std::uint32_t* argb, std::size_t count, std::uint8_t* rgba);
 
 private:
     static void upload(Entry& entry, const TexturePixels& pixels);
+    // Makes [entry]'s GL texture if it has none and gives it storage of [w] × [h] (binds it).
+    static void allocate(Entry& entry, int w, int h);
+    // Moves the filling of [handle] on; false once it is no longer filled in bands (all rows
+    // in, or the picture gone, read or changed meanwhile).
+    bool fillBands(TextureHandle handle);
+    // fillBands on every texture being filled (restoring the bound texture); [until] set: waits
+    // for decoding rows until that one is no longer being filled.
+    void fillAll(TextureHandle until);
 
     std::unordered_map<TextureHandle, Entry> entries_;
+    std::vector<TextureHandle> filling_;
 };
 
 }  // namespace backend

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <condition_variable>
 #include <mutex>
 
@@ -186,8 +187,16 @@ struct BitmapData::Decoding {
     bool finished = false;
     // Made ready for upload: [premultiplied] instead of [pixels].
     bool forUpload = false;
+    // Set before the job starts, for a decode made for upload: the rows are handed on a band at
+    // a time ([readyRows]) while the job runs, so a renderer can upload them as they come.
+    bool inBands = false;
+    // Rows from the top decoded and premultiplied (stored by the decode thread; read without
+    // the lock, so the rows' bytes are seen once the count is).
+    std::atomic<int> readyRows{0};
+    // Main thread: rows whose memory was given back (they read as zero).
+    int releasedRows = 0;
     std::vector<std::uint32_t> pixels;  // width × height straight ARGB
-    PixelBuffer premultiplied;          // width × height premultiplied RGBA
+    PixelBuffer premultiplied;          // width × height premultiplied RGBA (made with the job)
     std::string failure;                // why the decode failed; empty on success
     std::string name;                   // labels the log line
 
@@ -203,14 +212,28 @@ static_assert(std::endian::native == std::endian::little, "Bgra bytes are read a
 
 // Decodes [bytes] (a [w] × [h] picture) into [out] (w × h × 4 bytes) in [layout]: PNG files with
 // libpng, straight into [out]; anything libpng does not take (other formats, files it finds too
-// damaged) with stb_image, copied. False, with [failure] set, when neither reads it.
-bool decodeInto(const std::string& bytes, int w, int h, PngLayout layout, unsigned char* out, std::string& failure) {
+// damaged) with stb_image, copied. False, with [failure] set, when neither reads it. [rowsDone]
+// hears how many rows from the top are final, as they come; once it has heard of any, a file
+// libpng then finds damaged is not read again by the other decoder (those rows are handed on).
+bool decodeInto(const std::string& bytes, int w, int h, PngLayout layout, unsigned char* out, std::string& failure,
+                const std::function<void(int rows)>& rowsDone = {}) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::string pngFailure;
+    bool told = false;
+    std::function<void(int)> tell;
+    if (rowsDone)
+        tell = [&](int rows) {
+            told = true;
+            rowsDone(rows);
+        };
     if (bytes.size() >= 8 && std::memcmp(data, kSignature, 8) == 0 &&
-        decodePngInto(data, bytes.size(), w, h, layout, out, pngFailure))
+        decodePngInto(data, bytes.size(), w, h, layout, out, pngFailure, tell))
         return true;
+    if (told) {
+        failure = pngFailure;
+        return false;
+    }
     int dw = 0, dh = 0, dn = 0;
     unsigned char* rgba = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &dw, &dh, &dn, 4);
     if (!rgba) {
@@ -230,6 +253,7 @@ bool decodeInto(const std::string& bytes, int w, int h, PngLayout layout, unsign
         }
     }
     stbi_image_free(rgba);
+    if (fits && rowsDone) rowsDone(h);
     return fits;
 }
 
@@ -257,13 +281,41 @@ void BitmapData::takeDecoding() const {
 }
 
 const std::uint8_t* BitmapData::uploadReadyPixels() const {
-    if (!decoding_ || !decoding_->forUpload) return nullptr;
+    // Rows already given back are gone: the picture is then decoded again as straight pixels.
+    if (!decoding_ || !decoding_->forUpload || decoding_->releasedRows > 0) return nullptr;
     decoding_->wait();
     if (!decoding_->failure.empty()) {
         takeDecoding();
         return nullptr;
     }
     return decoding_->premultiplied.data();
+}
+
+bool BitmapData::uploadRows(const std::uint8_t*& rgba, int& rows, bool& done) const {
+    if (!decoding_ || !decoding_->inBands) return false;
+    Decoding& job = *decoding_;
+    bool finished = false;
+    {
+        std::lock_guard<std::mutex> lock(job.mutex);
+        finished = job.finished;
+    }
+    if (finished && !job.failure.empty()) {
+        takeDecoding();  // the picture reads clear, as any failed decode
+        return false;
+    }
+    rows = job.readyRows.load(std::memory_order_acquire);
+    done = finished;
+    rgba = job.premultiplied.data();
+    return true;
+}
+
+void BitmapData::releaseRows(int rows) {
+    if (!decoding_ || !decoding_->inBands) return;
+    Decoding& job = *decoding_;
+    rows = std::min(rows, job.readyRows.load(std::memory_order_acquire));
+    if (rows <= job.releasedRows) return;
+    job.premultiplied.releaseFront(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width_) * 4);
+    job.releasedRows = rows;
 }
 
 void BitmapData::storePixels() const {
@@ -383,22 +435,36 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
     // Where the renderer keeps its own copy, the picture is wanted for upload and then given up,
     // so the decode thread premultiplies the decoder's bytes in place and nothing else is made.
     backend::Renderer* renderer = backend::Renderer::current();
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (renderer && renderer->keepsTextureCopies()) {
         bmp->encoded_ = encoded;
         job->forUpload = true;
+        // Mapped now but untouched, so it takes memory only as the rows decode into it. A big
+        // picture goes up a band at a time where the renderer can: its texture is made now and
+        // each band's memory goes back once uploaded, so it is never held twice.
+        job->premultiplied = PixelBuffer(count * 4);
+        job->inBands = job->premultiplied.data() && count * 4 >= kBandedUploadBytes && renderer->fillsTexturesInBands();
     }
     bmp->decoding_ = job;
-    DecodeWorkers::instance().submit([job, encoded, w, h] {
-        const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    DecodeWorkers::instance().submit([job, encoded, w, h, count] {
         std::string failure;
         std::vector<std::uint32_t> pixels;
-        PixelBuffer premultiplied;
         if (job->forUpload) {
-            premultiplied = PixelBuffer(count * 4);
-            if (!premultiplied.data()) failure = "out of memory";
-            else if (decodeInto(*encoded, w, h, PngLayout::Rgba, premultiplied.data(), failure))
-                backend::premultiplyRgbaInPlace(premultiplied.data(), count);
-            else premultiplied.release();
+            unsigned char* out = job->premultiplied.data();
+            const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+            int premultipliedRows = 0;
+            // Each band is premultiplied as it comes, while its bytes are still in the cache.
+            auto rowsDone = [&](int rows) {
+                backend::premultiplyRgbaInPlace(out + static_cast<std::size_t>(premultipliedRows) * rowBytes,
+                                                static_cast<std::size_t>(rows - premultipliedRows) * static_cast<std::size_t>(w));
+                premultipliedRows = rows;
+                if (!job->inBands) return;
+                job->readyRows.store(rows, std::memory_order_release);
+                DecodeWorkers::instance().notifyProgress();
+            };
+            if (!out) failure = "out of memory";
+            else if (!decodeInto(*encoded, w, h, PngLayout::Rgba, out, failure, rowsDone) && !job->inBands)
+                job->premultiplied.release();  // a renderer may still read the rows of a banded one
         } else {
             pixels.resize(count);
             if (!decodeInto(*encoded, w, h, PngLayout::Bgra, reinterpret_cast<unsigned char*>(pixels.data()), failure))
@@ -407,12 +473,13 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
         {
             std::lock_guard<std::mutex> lock(job->mutex);
             job->pixels = std::move(pixels);
-            job->premultiplied = std::move(premultiplied);
             job->failure = std::move(failure);
             job->finished = true;
         }
         job->done.notify_all();
+        if (job->inBands) DecodeWorkers::instance().notifyProgress();
     });
+    if (job->inBands) renderer->prepareTexture(bmp->textureHandle());
     return bmp;
 }
 

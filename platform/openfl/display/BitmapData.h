@@ -7,7 +7,8 @@
 // renderer has uploaded may give its pixels up, to decode or draw them again when something reads
 // them. Images may decode on a few decode threads (decodeInBackground); where the renderer keeps
 // its own copy of each picture, those decodes are made ready for upload there (premultiplied), so
-// the picture is never held as straight pixels unless something reads them.
+// the picture is never held as straight pixels unless something reads them; a big one goes up a
+// band of rows at a time as it decodes, where the renderer can take it so.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +105,17 @@ class BitmapData : public rt::Object {
     // For renderers: the picture as width × height premultiplied RGBA bytes while it is a decode
     // made ready for upload that nothing has read or changed (waits for the decode); else null.
     const std::uint8_t* uploadReadyPixels() const;
+    // For renderers filling a texture in bands (backend::Renderer::prepareTexture): true while
+    // the picture is such a decode still made for upload, which nothing has read or changed;
+    // [rgba] is then its premultiplied RGBA bytes, of which the first [rows] rows are decoded
+    // ([done] once all are). Waits for nothing.
+    bool uploadRows(const std::uint8_t*& rgba, int& rows, bool& done) const;
+    // The renderer holds the first [rows] rows of such a picture: their memory goes back.
+    void releaseRows(int rows);
+    // Pictures of at least this many decoded bytes are uploaded in bands as they decode where
+    // the renderer can, rather than held whole beside their texture (2 MiB: below that the
+    // second copy is small).
+    static constexpr std::size_t kBandedUploadBytes = 2u << 20;
     // Bytes held for pixels: 0 while the bitmap is one colour or its pixels are given up.
     std::size_t pixelBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }
     // The renderer now holds [version] of the picture: the pixels are freed if that is still the

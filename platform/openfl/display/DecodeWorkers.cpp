@@ -1,6 +1,7 @@
 #include "platform/openfl/display/DecodeWorkers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace openfl {
 
@@ -20,6 +21,25 @@ void DecodeWorkers::submit(std::function<void()> job) {
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void DecodeWorkers::notifyProgress() {
+    {
+        std::lock_guard<std::mutex> lock(progressMutex_);
+        ++progress_;
+    }
+    progressed_.notify_all();
+}
+
+std::uint64_t DecodeWorkers::progress() {
+    std::lock_guard<std::mutex> lock(progressMutex_);
+    return progress_;
+}
+
+void DecodeWorkers::awaitProgress(std::uint64_t& seen, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(progressMutex_);
+    progressed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return progress_ != seen; });
+    seen = progress_;
 }
 
 DecodeWorkers::~DecodeWorkers() {

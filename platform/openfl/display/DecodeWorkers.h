@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,6 +25,14 @@ public:
     // Runs [job] on one of the threads.
     void submit(std::function<void()> job);
 
+    // Jobs call this when they have moved on (more rows decoded, or done), waking awaitProgress.
+    void notifyProgress();
+    // How many times jobs have moved on so far.
+    std::uint64_t progress();
+    // Waits until the count of progress passes [seen] (at most [timeoutMs] milliseconds), then
+    // sets [seen] to it.
+    void awaitProgress(std::uint64_t& seen, int timeoutMs);
+
     ~DecodeWorkers();
 
 private:
@@ -35,6 +44,10 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
+
+    std::mutex progressMutex_;
+    std::condition_variable progressed_;
+    std::uint64_t progress_ = 0;
 };
 
 }  // namespace openfl

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -37,6 +39,12 @@ public:
 
     unsigned char* data() const { return data_; }
     std::size_t size() const { return bytes_; }
+    // Gives back the whole pages within the first [bytes]: they read as zero from then on.
+    void releaseFront(std::size_t bytes) {
+        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t whole = std::min(bytes, bytes_) / page * page;
+        if (data_ && whole > 0) madvise(data_, whole, MADV_DONTNEED);
+    }
     // Gives the memory back now.
     void release() {
         if (data_) munmap(data_, bytes_);

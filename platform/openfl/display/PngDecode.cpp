@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,7 @@ void ignore(png_structp, png_const_charp) {}
 }  // namespace
 
 bool decodePngInto(const unsigned char* bytes, std::size_t size, int width, int height, PngLayout layout,
-                   unsigned char* out, std::string& error) {
+                   unsigned char* out, std::string& error, const std::function<void(int rows)>& rowsDone) {
     // Only plain locals live across the jump buffer: libpng's errors come back here by longjmp.
     char why[kWhySize] = "";
     Cursor cursor{bytes, size, 0};
@@ -78,9 +79,15 @@ bool decodePngInto(const unsigned char* bytes, std::size_t size, int width, int 
     png_read_update_info(png, info);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected pixel format");
-    // Interlaced pictures come in several passes over the same rows, each filling in more pixels.
+    // Rows are told about in bands of about kBandBytes; interlaced pictures come in several passes
+    // over the same rows, each filling in more pixels, so their rows are final only at the end.
+    constexpr std::size_t kBandBytes = 256 * 1024;
+    const int band = passes == 1 ? static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes)) : height;
     for (int pass = 0; pass < passes; ++pass)
-        for (int y = 0; y < height; ++y) png_read_row(png, out + static_cast<std::size_t>(y) * rowBytes, nullptr);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, out + static_cast<std::size_t>(y) * rowBytes, nullptr);
+            if (rowsDone && pass == passes - 1 && ((y + 1) % band == 0 || y + 1 == height)) rowsDone(y + 1);
+        }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace openfl {
@@ -19,7 +20,9 @@ enum class PngLayout {
 // Decodes the PNG file in [bytes] ([size] bytes), which must be [width] × [height] pixels, into
 // [out] (width × height × 4 bytes) in [layout]. False, with the reason in [error], when the file
 // is not a PNG of that size or is damaged (then [out] holds whatever was decoded so far).
+// [rowsDone], when given, hears the number of rows from the top that hold their final pixels,
+// every few rows as they come (for a picture stored interlaced, only once all passes are in).
 bool decodePngInto(const unsigned char* bytes, std::size_t size, int width, int height, PngLayout layout,
-                   unsigned char* out, std::string& error);
+                   unsigned char* out, std::string& error, const std::function<void(int rows)>& rowsDone = {});
 
 }  // namespace openfl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace backend;
@@ -111,6 +112,40 @@ TEST(TexelCoverage, TellsPicturesOfOnlyOpaqueAndClearTexels) {
     rgba[8] = 7;  // colour without alpha: adds light, so it is not clear
     EXPECT_FALSE(TexelCoverage::fromRgba(rgba.data(), 4, 4).isOpaqueOrClear());
     EXPECT_FALSE(TexelCoverage().isOpaqueOrClear());
+}
+
+TEST(TexelCoverage, BuiltABandOfRowsAtATimeAnswersAsFromTheWholePicture) {
+    // 130 × 6 premultiplied texels: a few opaque ones, and one translucent in the last row.
+    const int w = 130, h = 6;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+    auto set = [&](int x, int y, std::uint8_t a) {
+        std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+        p[0] = p[1] = p[2] = p[3] = a;
+    };
+    set(3, 0, 255), set(70, 2, 255), set(129, 3, 255), set(64, 5, 128);
+    const TexelCoverage whole = TexelCoverage::fromRgba(rgba.data(), w, h);
+    const RectF regions[] = {{0, 0, 130, 6}, {60, 1, 20, 3}, {0, 4, 60, 2}, {100, 0, 30, 3}, {10, 0, 40, 6}};
+    for (int band : {1, 4, 6}) {
+        TexelCoverage built = TexelCoverage::forRows(w, h);
+        for (int y = 0; y < h; y += band) {
+            EXPECT_TRUE(built.isOpaqueOrClear()) << "the translucent texel is in the last row: " << band << " " << y;
+            const int rows = std::min(band, h - y);
+            built.addRgbaRows(rgba.data() + static_cast<std::size_t>(y) * w * 4, y, rows);
+        }
+        EXPECT_FALSE(built.isOpaqueOrClear()) << band;
+        for (const RectF& region : regions)
+            for (int spread : {0, 1}) {
+                RectF a, b;
+                const bool va = whole.visibleTexels(region, spread, a), vb = built.visibleTexels(region, spread, b);
+                EXPECT_EQ(va, vb) << band << " " << region.x << "," << region.y;
+                if (va && vb) {
+                    EXPECT_DOUBLE_EQ(a.x, b.x);
+                    EXPECT_DOUBLE_EQ(a.y, b.y);
+                    EXPECT_DOUBLE_EQ(a.width, b.width);
+                    EXPECT_DOUBLE_EQ(a.height, b.height);
+                }
+            }
+    }
 }
 
 TEST(TexelCoverage, ScansEachRegionOnceAndStaysRightPastItsMemo) {

@@ -230,6 +230,47 @@ TEST(GlRenderer, DrawsBackgroundDecodesAsTheSamePictureDecodedAtOnce) {
     EXPECT_EQ(later->getPixel32(3, 2), source->getPixel32(3, 2)) << "and read again on demand";
 }
 
+TEST(GlRenderer, DrawsBigPicturesFilledInBandsAsTheSamePictureDecodedAtOnce) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    // Big enough to go up in bands while it decodes; its last rows differ from its first.
+    const int w = 1024, h = 512;
+    static_assert(std::size_t{1024} * 512 * 4 >= openfl::BitmapData::kBandedUploadBytes);
+    auto source = std::make_shared<openfl::BitmapData>(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            source->setPixel32(x, y, (static_cast<std::uint32_t>(30 + (x + y) % 200) << 24) |
+                                         (static_cast<std::uint32_t>(y / 2) << 16) | (static_cast<std::uint32_t>(x % 256) << 8) | 0x40u);
+    const std::string png = source->encodePng();
+    auto now = openfl::BitmapData::fromBytes(png);
+    auto later = openfl::BitmapData::decodeInBackground(png, "big.png");
+    ASSERT_TRUE(now && later);
+    FrameCommands f;
+    f.surfaceWidth = 64;
+    f.surfaceHeight = 32;
+    CameraCommands c = camera(0, 0, 64, 32, 0xFF808080u);
+    for (int i = 0; i < 2; ++i) {
+        // The same 16 × 16 texels of each, from the top and from the bottom rows.
+        for (double sy : {0.0, static_cast<double>(h - 16)}) {
+            Quad q = textured(i == 0 ? now->textureHandle() : later->textureHandle(),
+                              {1, 0, 0, 1, i * 32.0, sy > 0 ? 16.0 : 0.0}, 16, 16);
+            q.source = {static_cast<double>(w - 16), sy, 16, 16};
+            c.quads.push_back(q);
+        }
+    }
+    f.cameras = {c};
+    r.render(f);
+    auto s = windowtest::readBack(r);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(s.at(x, y), s.at(32 + x, y)) << x << "," << y;
+    EXPECT_FALSE(later->hasPixels()) << "filled: nothing of the picture is held";
+    EXPECT_EQ(later->getPixel32(w - 3, h - 2), source->getPixel32(w - 3, h - 2)) << "and read again on demand";
+    r.render(f);
+    EXPECT_EQ(windowtest::readBack(r).pixels, s.pixels) << "a second frame draws the same";
+}
+
 TEST(GlRenderer, ALongFrameHandedOverInPartsDrawsEveryQuad) {
     WINDOW_TEST_NEEDS_DISPLAY();
     auto device = windowtest::openHiddenWindow(128, 128);

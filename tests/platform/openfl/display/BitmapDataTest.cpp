@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -397,6 +398,89 @@ TEST(BitmapData, BackgroundDecodesForUploadArePremultipliedAndGivenUpOnceUploade
     ASSERT_NE(later.argb, nullptr);
     EXPECT_EQ(later.argb[0], 0xFF0000FFu);
     EXPECT_EQ(later.argb[14], source.pixelData()[14]);
+}
+
+namespace {
+
+// A window's renderer that fills big pictures' textures in bands: it notes what it is asked to
+// prepare and leaves the filling to the test.
+class BandRenderer : public CopyingRenderer {
+public:
+    bool fillsTexturesInBands() const override { return true; }
+    void prepareTexture(backend::TextureHandle texture) override { prepared.push_back(texture); }
+    std::vector<backend::TextureHandle> prepared;
+};
+
+// What the render source hands a renderer filling [b] in bands, once [want] rows are decoded
+// (0: once the decode is done, which comes a moment after its last rows), or after 10 s.
+backend::TexturePixels rowsOf(const BitmapData& b, int want) {
+    backend::TexturePixels out;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        out = backend::TexturePixels();
+        EXPECT_TRUE(backend::renderSource()->texturePixels(b.textureHandle(), out, false));
+        if (!out.inBands || out.bandsDone || (want > 0 && out.readyRows >= want) ||
+            std::chrono::steady_clock::now() > until)
+            return out;
+        backend::renderSource()->awaitPictureProgress(backend::renderSource()->pictureProgress());
+    }
+}
+
+}  // namespace
+
+TEST(BitmapData, BigDecodesForUploadHandTheirRowsOnInBandsAndGiveThemBack) {
+    // 1024 × 512: 2 MiB decoded, the least that goes up in bands; rows differ from each other.
+    const int w = 1024, h = 512;
+    BitmapData source(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            source.setPixel32(x, y, (static_cast<std::uint32_t>(x % 251) << 24) | (static_cast<std::uint32_t>(y) << 8) | 0x11u);
+    const std::string png = source.encodePng();
+    BandRenderer renderer;
+    auto small = BitmapData::decodeInBackground(BitmapData(5, 3, true, 0x80FF0000u).encodePng(), "small.png");
+    EXPECT_TRUE(renderer.prepared.empty()) << "a small picture goes up whole";
+    auto b = BitmapData::decodeInBackground(png, "big.png");
+    ASSERT_TRUE(b);
+    ASSERT_EQ(renderer.prepared, std::vector<backend::TextureHandle>{b->textureHandle()});
+    const backend::TexturePixels part = rowsOf(*b, 1);
+    ASSERT_TRUE(part.inBands);
+    ASSERT_GT(part.readyRows, 0);
+    ASSERT_NE(part.premultiplied, nullptr);
+    // Rows come premultiplied; the first go back once the renderer has them.
+    const std::uint32_t c = source.getPixel32(300, 0), a = c >> 24;
+    EXPECT_EQ(part.premultiplied[300 * 4 + 1], backend::premultiplyChannel((c >> 8) & 0xFF, a));
+    EXPECT_EQ(part.premultiplied[300 * 4 + 3], a);
+    backend::renderSource()->textureRowsUploaded(b->textureHandle(), part.readyRows);
+    const backend::TexturePixels all = rowsOf(*b, 0);
+    ASSERT_TRUE(all.inBands);
+    EXPECT_TRUE(all.bandsDone);
+    EXPECT_EQ(all.readyRows, h);
+    const std::uint32_t last = source.getPixel32(w - 1, h - 1);
+    EXPECT_EQ(all.premultiplied[(static_cast<std::size_t>(h) * w - 1) * 4 + 3], last >> 24);
+    EXPECT_EQ(b->uploadReadyPixels(), nullptr) << "rows given back: not whole any more";
+    backend::renderSource()->textureUploaded(b->textureHandle(), all.version);
+    EXPECT_FALSE(b->hasPixels());
+    EXPECT_EQ(b->pixelData(), source.pixelData()) << "read: decoded again, straight";
+    // Read while it decodes: the picture is whole at once and no longer handed on in bands.
+    auto read = BitmapData::decodeInBackground(png, "big.png");
+    EXPECT_EQ(read->getPixel32(w - 2, h - 3), source.getPixel32(w - 2, h - 3));
+    backend::TexturePixels after;
+    ASSERT_TRUE(backend::renderSource()->texturePixels(read->textureHandle(), after, false));
+    EXPECT_FALSE(after.inBands);
+    // Cut off in its pixels: handed on so far, then the picture reads clear.
+    std::vector<std::string> lines;
+    rt::log::setSink(
+        [](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); },
+        &lines);
+    auto cut = BitmapData::decodeInBackground(png.substr(0, png.size() / 2), "cut.png");
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(rowsOf(*cut, 0).inBands);
+    EXPECT_EQ(cut->getPixel32(0, 0), 0u);
+    EXPECT_EQ(cut->getPixel32(w - 1, h - 1), 0u);
+    rt::log::setSink(nullptr, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("IMAGE: [cut.png] cannot decode"), std::string::npos) << lines[0];
+    EXPECT_TRUE(small);
 }
 
 TEST(BitmapData, BackgroundDecodesRefuseBadHeadersAtOnceAndReadClearWhenTheDataIsBad) {

@@ -126,6 +126,23 @@ TEST(PngDecode, GivesStbImagesPixelsForEveryKindOfPng) {
     }
 }
 
+TEST(PngDecode, TellsOfFinishedRowsInBandsAndOfInterlacedOnesOnlyAtTheEnd) {
+    const int w = 300, h = 500;  // 1,200-byte rows: bands of 218 rows
+    for (bool interlaced : {false, true}) {
+        const std::string png = writePng({"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, interlaced, false}, w, h);
+        const auto* data = reinterpret_cast<const unsigned char*>(png.data());
+        std::vector<unsigned char> plain(static_cast<std::size_t>(w) * h * 4), told(plain.size());
+        std::string error;
+        ASSERT_TRUE(openfl::decodePngInto(data, png.size(), w, h, PngLayout::Rgba, plain.data(), error)) << error;
+        std::vector<int> heard;
+        ASSERT_TRUE(openfl::decodePngInto(data, png.size(), w, h, PngLayout::Rgba, told.data(), error,
+                                          [&](int rows) { heard.push_back(rows); }))
+            << error;
+        EXPECT_EQ(told, plain);
+        EXPECT_EQ(heard, interlaced ? std::vector<int>{500} : std::vector<int>({218, 436, 500})) << interlaced;
+    }
+}
+
 TEST(PngDecode, RefusesOtherSizesAndDamagedFilesWithAReason) {
     const std::string png = writePng({"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false}, 8, 8);
     const auto* data = reinterpret_cast<const unsigned char*>(png.data());
