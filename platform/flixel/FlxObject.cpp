@@ -1,9 +1,5 @@
 #include "platform/flixel/FlxObject.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-
 #include "platform/flixel/FlxCamera.h"
 #include "platform/flixel/FlxG.h"
 #include "platform/flixel/group/FlxGroupBase.h"
@@ -16,19 +12,7 @@ void FlxObject::update(double elapsed) {
     if (moves) updateMotion(elapsed);
 }
 
-namespace {
-
-// True for +0.0 only (not -0.0, which a step would turn into +0.0).
-bool isPlainZero(double v) { return std::bit_cast<std::uint64_t>(v) == 0; }
-
-}  // namespace
-
 void FlxObject::updateMotion(double elapsed) {
-    // Most objects hold still: with every speed and acceleration +0 and a finite step, the steps
-    // below would write back the values they read.
-    if (isPlainZero(angularAcceleration) && isPlainZero(angularVelocity) && isPlainZero(acceleration->x) &&
-        isPlainZero(acceleration->y) && isPlainZero(velocity->x) && isPlainZero(velocity->y) && std::isfinite(elapsed))
-        return;
     angularVelocity += angularAcceleration * elapsed;
     if (angularVelocity != 0) angle += angularVelocity * elapsed;
     velocity->x += acceleration->x * elapsed;
