@@ -143,9 +143,11 @@ void GlRenderer::applyBinding(const ShaderBinding& b) {
     GLint unit = 1;
     for (const ShaderSamplerUpload& smp : b.samplers) {
         if (smp.location < 0) continue;
+        // The unit is chosen before the input is looked up: a first upload binds the texture on
+        // the active unit, which must not be the unit of the input before.
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
         GlTextureCache::Entry* e = textures_.acquire(smp.texture, frame_);
         if (!e) continue;
-        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, e->id);
         // Inputs sample nearest; this also gives a fresh texture its filter, without which it
         // would be incomplete (no mipmaps) and read as black.

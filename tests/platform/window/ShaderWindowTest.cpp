@@ -1,6 +1,7 @@
 // Runtime shaders in a real window: a sprite tinted by a uniform, a sprite sampling a second
-// bitmap input, a camera inverted by a ShaderFilter, and a shader that does not compile, which
-// draws unshaded and logs one line. Colours are checked at chosen points of the game surface.
+// bitmap input, a camera inverted by a ShaderFilter, a shader that does not compile, which
+// draws unshaded and logs one line, and two new inputs of one shader in their first frame.
+// Colours are checked at chosen points of the game surface.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +34,16 @@ constexpr const char* kSecondInput = R"(#pragma header
 uniform sampler2D uOther;
 void main() {
 	gl_FragColor = texture2D(uOther, openfl_TextureCoordv) * flixel_texture2D(bitmap, openfl_TextureCoordv).a;
+}
+)";
+
+// The left half of the sprite shows the first input, the right half the second.
+constexpr const char* kTwoInputs = R"(#pragma header
+uniform sampler2D uFirst;
+uniform sampler2D uSecond;
+void main() {
+	vec4 c = openfl_TextureCoordv.x < 0.5 ? texture2D(uFirst, openfl_TextureCoordv) : texture2D(uSecond, openfl_TextureCoordv);
+	gl_FragColor = c * flixel_texture2D(bitmap, openfl_TextureCoordv).a;
 }
 )";
 
@@ -79,6 +90,18 @@ public:
     }
 };
 
+// One sprite whose shader samples two bitmaps that have never been drawn: both are uploaded
+// in the frame that first uses them.
+class TwoInputsState : public FlxState {
+public:
+    void create() override {
+        auto sprite = box(*this, 50, 50, 0xFFFFFFFFu, kTwoInputs);
+        auto& data = std::static_pointer_cast<FlxGraphicsShader>(sprite->shader)->data();
+        data.getAs<openfl::ShaderInput>("uFirst")->input = std::make_shared<openfl::BitmapData>(8, 8, true, 0xFFFFFF00u);
+        data.getAs<openfl::ShaderInput>("uSecond")->input = std::make_shared<openfl::BitmapData>(8, 8, true, 0xFF00FFFFu);
+    }
+};
+
 struct Probe {
     int x, y;
     std::uint32_t color;
@@ -109,4 +132,18 @@ TEST(WindowShaders, ShadesSpritesAndCamerasAndDrawsBrokenShadersUnshaded) {
     ASSERT_EQ(s.width, 1280);
     for (const Probe& p : kProbes) EXPECT_TRUE(colorNear(s.at(p.x, p.y), p.color)) << p.what;
     EXPECT_EQ(log.count("SHADER:"), 1) << "one line for the broken shader, over three frames";
+}
+
+TEST(WindowShaders, EachNewInputOfAShaderShowsInTheFrameItIsUploaded) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    lime::EngineOptions o = lime::EngineOptions::headless(60);
+    o.video = lime::VideoBackend::Window;
+    GameHost host(o, [] { return std::make_shared<TwoInputsState>(); });
+    auto* device = dynamic_cast<backend::SdlWindowDevice*>(&host.app().window()->device());
+    ASSERT_TRUE(device);
+    host.run(1);
+    auto s = windowtest::readBack(device->glRenderer());
+    ASSERT_EQ(s.width, 1280);
+    EXPECT_TRUE(colorNear(s.at(70, 100), 0xFFFFFF00u)) << "left half: the first input";
+    EXPECT_TRUE(colorNear(s.at(130, 100), 0xFF00FFFFu)) << "right half: the second input";
 }
