@@ -453,7 +453,8 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
             unsigned char* out = job->premultiplied.data();
             const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
             int premultipliedRows = 0;
-            // Each band is premultiplied as it comes, while its bytes are still in the cache.
+            // Each band of a banded decode is premultiplied as it comes, while its bytes are still in
+            // the cache.
             auto rowsDone = [&](int rows) {
                 backend::premultiplyRgbaInPlace(out + static_cast<std::size_t>(premultipliedRows) * rowBytes,
                                                 static_cast<std::size_t>(rows - premultipliedRows) * static_cast<std::size_t>(w));
@@ -462,9 +463,14 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
                 job->readyRows.store(rows, std::memory_order_release);
                 DecodeWorkers::instance().notifyProgress();
             };
+            // Only a banded decode hears of its rows as they come: once rows are handed on, a file
+            // libpng then finds damaged is not read again by the other decoder. One uploaded whole
+            // still is, and is premultiplied once it has decoded; a banded one's rows may still be
+            // read by the renderer, so only a whole one's memory goes back at once on a failure.
             if (!out) failure = "out of memory";
-            else if (!decodeInto(*encoded, w, h, PngLayout::Rgba, out, failure, rowsDone) && !job->inBands)
-                job->premultiplied.release();  // a renderer may still read the rows of a banded one
+            else if (job->inBands) decodeInto(*encoded, w, h, PngLayout::Rgba, out, failure, rowsDone);
+            else if (decodeInto(*encoded, w, h, PngLayout::Rgba, out, failure)) rowsDone(h);
+            else job->premultiplied.release();
         } else {
             pixels.resize(count);
             if (!decodeInto(*encoded, w, h, PngLayout::Bgra, reinterpret_cast<unsigned char*>(pixels.data()), failure))

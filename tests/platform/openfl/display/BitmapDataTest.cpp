@@ -514,6 +514,71 @@ TEST(BitmapData, BackgroundDecodesRefuseBadHeadersAtOnceAndReadClearWhenTheDataI
     }
 }
 
+namespace {
+
+// The check value of a PNG chunk over [bytes] (its type and data).
+std::uint32_t chunkCrc(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string bigEndian(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string chunk(std::string_view type, std::string_view data) {
+    const std::string body = std::string(type) + std::string(data);
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(chunkCrc(body));
+}
+
+}  // namespace
+
+TEST(BitmapData, APictureLibpngRefusesLateReadsTheSameWhetherOrNotItIsMadeForUpload) {
+    // 512 × 256 (half a MiB): several of the PNG decoder's bands, yet below a banded upload. A
+    // text chunk stands between two parts of its image data, near the end: libpng stops there
+    // after most rows, the other decoder joins the parts.
+    const int w = 512, h = 256;
+    BitmapData source(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            source.setPixel32(x, y, 0xFF000000u | (static_cast<std::uint32_t>(x % 256) << 16) | static_cast<std::uint32_t>(y));
+    const std::string png = source.encodePng();
+    std::string split = png.substr(0, 8);
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = (static_cast<std::size_t>(static_cast<unsigned char>(png[at])) << 24) |
+                                   (static_cast<std::size_t>(static_cast<unsigned char>(png[at + 1])) << 16) |
+                                   (static_cast<std::size_t>(static_cast<unsigned char>(png[at + 2])) << 8) |
+                                   static_cast<unsigned char>(png[at + 3]);
+        const std::string_view data = std::string_view(png).substr(at + 8, length);
+        if (png.compare(at + 4, 4, "IDAT") == 0 && length > 16) {
+            const std::size_t cut = length * 15 / 16;
+            split += chunk("IDAT", data.substr(0, cut)) + chunk("tEXt", std::string("Note\0between", 12)) +
+                     chunk("IDAT", data.substr(cut));
+        } else {
+            split += png.substr(at, 12 + length);
+        }
+        at += 12 + length;
+    }
+    ASSERT_NE(split.size(), png.size());
+    for (bool copying : {false, true}) {
+        std::unique_ptr<CopyingRenderer> renderer = copying ? std::make_unique<CopyingRenderer>() : nullptr;
+        auto b = BitmapData::decodeInBackground(split, "split.png");
+        ASSERT_TRUE(b);
+        if (copying) {
+            const backend::TexturePixels up = forUpload(*b);
+            ASSERT_NE(up.premultiplied, nullptr) << "made for upload, and it decoded";
+            EXPECT_EQ(up.premultiplied[(static_cast<std::size_t>(h - 1) * w + 300) * 4], 300 % 256);
+            EXPECT_EQ(up.premultiplied[(static_cast<std::size_t>(h - 1) * w + 300) * 4 + 2], h - 1);
+        }
+        EXPECT_EQ(b->getPixel32(300, h - 1), source.getPixel32(300, h - 1)) << copying;
+        EXPECT_EQ(b->getPixel32(7, 3), source.getPixel32(7, 3)) << copying;
+    }
+}
+
 TEST(BitmapData, HandlesStayFoundWhileManyBitmapsComeAndGo) {
     std::vector<std::shared_ptr<BitmapData>> kept;
     std::vector<backend::TextureHandle> keptHandles, goneHandles;
