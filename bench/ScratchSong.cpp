@@ -1,25 +1,22 @@
-// The scratch song's music and its clean-up. The encoder is libvorbisenc's (VBR); silence keeps
-// the files small, and the headless sound device only needs their length.
+// The scratch song's music and its clean-up.
 #include "bench/ScratchSong.h"
 
-#include <ogg/ogg.h>
 #include <signal.h>
 #include <unistd.h>
-#include <vorbis/vorbisenc.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "content/sound/Buffer.h"
+#include "content/sound/OggWriter.h"
 #include "source/shell/Paths.h"
 
 namespace bench {
@@ -27,9 +24,6 @@ namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kRate = 44100;
-constexpr int kChannels = 2;
 
 // [SECTION] clean-up that also runs inside a signal handler
 // The files and folders to remove, deepest first, as fixed C strings made before any handler can
@@ -77,74 +71,7 @@ void removeLeftovers() {
     }
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("scratch song: cannot write " + path.string());
-}
-
 }  // namespace
-
-// [SECTION] encoding
-
-std::string encodeSilenceOgg(double seconds) {
-    std::string out;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, kChannels, kRate, 0.1f) != 0) {
-        vorbis_info_clear(&vi);
-        return out;
-    }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1);
-    ogg_page page;
-    const auto writePage = [&] {
-        out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
-        out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
-    };
-    ogg_packet header, comments, code;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
-    ogg_stream_packetin(&os, &code);
-    while (ogg_stream_flush(&os, &page) != 0) writePage();
-
-    const auto frames = static_cast<long long>(std::llround(std::max(0.0, seconds) * kRate));
-    constexpr int kBlock = 4096;
-    for (long long done = 0;;) {
-        const int n = static_cast<int>(std::min<long long>(kBlock, frames - done));
-        if (n > 0) {
-            float** buffer = vorbis_analysis_buffer(&vd, n);
-            for (int c = 0; c < kChannels; ++c) std::fill(buffer[c], buffer[c] + n, 0.0f);
-        }
-        vorbis_analysis_wrote(&vd, n);  // 0 marks the end of the stream
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&vd, &packet) != 0) {
-                ogg_stream_packetin(&os, &packet);
-                while (ogg_stream_pageout(&os, &page) != 0) writePage();
-            }
-        }
-        if (n <= 0) break;
-        done += n;
-    }
-    while (ogg_stream_flush(&os, &page) != 0) writePage();
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
-}
 
 // [SECTION] the scratch folder
 
@@ -173,11 +100,12 @@ ScratchSong::ScratchSong(std::string_view song, double seconds)
         ::sigaction(kSignals[i], &action, nullptr);
     }
     try {
-        const std::string ogg = encodeSilenceOgg(seconds);
-        if (ogg.empty()) throw std::runtime_error("scratch song: the Vorbis encoder refused the stream");
-        fs::create_directories(dir);
-        writeFile(doomed.files[0].data(), ogg);
-        writeFile(doomed.files[1].data(), ogg);
+        // Silence through the content generator's encoder, at its lowest quality: the files stay
+        // small, and the headless sound device only needs their length.
+        const content::sound::Buffer silence(content::sound::framesFor(std::max(0.0, seconds)));
+        if (!content::sound::writeOgg(doomed.files[0].data(), silence, -0.1f))
+            throw std::runtime_error("scratch song: cannot write " + (dir / "Inst.ogg").string());
+        fs::copy_file(doomed.files[0].data(), doomed.files[1].data(), fs::copy_options::overwrite_existing);
     } catch (...) {
         remove();
         throw;

@@ -1,5 +1,5 @@
-// A song's music of a chosen length for the benchmarks: silence encoded as Ogg Vorbis through
-// libvorbisenc and written as the song's Inst.ogg and Voices.ogg into a mod folder of the
+// A song's music of a chosen length for the benchmarks: silence encoded as Ogg Vorbis by the
+// content generator's encoder and written as the song's Inst.ogg and Voices.ogg into a mod folder of the
 // benchmark's own under the run folder's mods/, so a generated chart with that folder as the
 // current mod folder plays to its end and ends as any song does, when its music ends. The
 // folder goes when the object does, and also when the process exits, aborts or is stopped by a
@@ -34,8 +34,5 @@ private:
 
     std::string folder_;
 };
-
-// [seconds] of stereo silence at 44100 Hz as Ogg Vorbis bytes; empty when the encoder refuses.
-std::string encodeSilenceOgg(double seconds);
 
 }  // namespace bench
