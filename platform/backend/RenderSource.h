@@ -55,6 +55,11 @@ public:
     virtual void awaitPictureProgress(std::uint64_t /*count*/) {}
     // True while [texture] names a live picture (false once it is disposed or gone).
     virtual bool hasTexture(TextureHandle texture) = 0;
+    // Counts the pictures with a handle that were disposed or are gone so far (it only grows),
+    // so a renderer looks for textures to free only when it moved; a source that does not count
+    // gives kGoneUncounted, and the renderer then always looks.
+    static constexpr std::uint64_t kGoneUncounted = ~std::uint64_t{0};
+    virtual std::uint64_t picturesGone() { return kGoneUncounted; }
     // Fills [out] with what a draw with [shader] uploads; false (with [out] empty) when no live
     // shader has that handle.
     virtual bool shaderBinding(ShaderHandle shader, ShaderBinding& out) = 0;

@@ -80,6 +80,10 @@ void GlTextureCache::upload(Entry& e, const TexturePixels& pixels) {
 }
 
 void GlTextureCache::prepare(TextureHandle handle) {
+    // A screen being built asks for its pictures before its first frame: the textures of pictures
+    // gone since the last frame (the screen before's, once freed) go first, not beside the new
+    // ones until that frame.
+    sweepGone();
     if (std::find(filling_.begin(), filling_.end(), handle) == filling_.end()) filling_.push_back(handle);
     fillAll(0);
 }
@@ -201,8 +205,16 @@ void GlTextureCache::setSmooth(Entry& e, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+void GlTextureCache::sweepGone() {
+    RenderSource* source = renderSource();
+    if (source && sweptGone_ != RenderSource::kGoneUncounted && source->picturesGone() == sweptGone_) return;
+    sweep();
+}
+
 void GlTextureCache::sweep() {
     RenderSource* source = renderSource();
+    // Read before looking, so a picture going meanwhile is looked for again next time.
+    sweptGone_ = source ? source->picturesGone() : RenderSource::kGoneUncounted;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (!source || !source->hasTexture(it->first)) {
             if (it->second.id) glDeleteTextures(1, &it->second.id);

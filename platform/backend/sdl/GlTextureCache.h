@@ -1,7 +1,7 @@
 // GlTextureCache: the GL textures of pictures, by the handle draw commands carry. A picture (read
 // through the render source) is uploaded on first use and again when its version changes (at
 // most once per frame), as premultiplied RGBA, and its texture is freed once the picture is
-// disposed or gone. A picture of one colour is a 1 × 1 texture stretched over its size; after an
+// disposed or gone: at the next frame, or before a new picture's texture is prepared. A picture of one colour is a 1 × 1 texture stretched over its size; after an
 // upload the source is told, so it may free its own copy of the pixels. Each upload also notes
 // which texels show (TexelCoverage), for the renderer to draw only those parts of a quad.
 #pragma once
@@ -57,6 +57,8 @@ public:
     static void setSmooth(Entry& entry, bool smooth);
     // Frees the textures whose picture was disposed or is gone.
     void sweep();
+    // sweep(), when the source counts a picture gone since the last one (or does not count).
+    void sweepGone();
     void clear();
     std::size_t size() const { return entries_.size(); }
     // Textures still being filled in bands.
@@ -78,6 +80,8 @@ private:
 
     std::unordered_map<TextureHandle, Entry> entries_;
     std::vector<TextureHandle> filling_;
+    // The source's count of gone pictures at the last sweep.
+    std::uint64_t sweptGone_ = RenderSource::kGoneUncounted;
 };
 
 }  // namespace backend

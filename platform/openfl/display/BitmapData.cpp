@@ -97,6 +97,10 @@ LiveBitmaps& liveBitmaps() {
     return live;
 }
 
+// Bitmaps with a handle disposed or destroyed so far (a bitmap may go on any thread that drops
+// it last).
+std::atomic<std::uint64_t> gHandlesGone{0};
+
 // Straight colour as four 0..1 channels.
 struct Rgba {
     double r = 0, g = 0, b = 0, a = 0;
@@ -539,8 +543,13 @@ BitmapDataRef BitmapData::clone() const {
     return copy;
 }
 
+BitmapData::~BitmapData() {
+    if (handle_ != 0 && !isDestroyed()) gHandlesGone.fetch_add(1, std::memory_order_relaxed);
+}
+
 void BitmapData::dispose() {
     if (isDestroyed()) return;
+    if (handle_ != 0) gHandlesGone.fetch_add(1, std::memory_order_relaxed);
     pixels_.clear();
     pixels_.shrink_to_fit();
     solid_ = released_ = false;
@@ -563,6 +572,8 @@ backend::TextureHandle BitmapData::textureHandle() const {
 }
 
 BitmapDataRef BitmapData::fromTextureHandle(backend::TextureHandle handle) { return liveBitmaps().find(handle); }
+
+std::uint64_t BitmapData::handlesGone() { return gHandlesGone.load(std::memory_order_relaxed); }
 
 backend::BlendMode BitmapData::blendFromValue(const rt::Value& v) {
     static constexpr std::array<std::string_view, 15> names = {

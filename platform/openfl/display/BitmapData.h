@@ -36,6 +36,7 @@ class BitmapData : public rt::Object {
     // A [width] × [height] bitmap filled with [fillColor] (ARGB). A bitmap that is not
     // [transparent] keeps every pixel opaque.
     BitmapData(int width = 0, int height = 0, bool transparent = true, std::uint32_t fillColor = 0);
+    ~BitmapData() override;
 
     // Decodes the PNG (or other stb-readable image) at [path], relative to the working
     // directory and confined to it (exact name first, then ignoring case); null on failure.
@@ -133,6 +134,9 @@ class BitmapData : public rt::Object {
     backend::TextureHandle textureHandle() const;
     // The live bitmap behind [handle], or null.
     static std::shared_ptr<BitmapData> fromTextureHandle(backend::TextureHandle handle);
+    // Counts the bitmaps with a handle that were disposed or destroyed so far (only grows): a
+    // renderer looks for textures to free when it has moved.
+    static std::uint64_t handlesGone();
 
     // A blend mode from a script value: its name ("add", "multiply"; any case), its engine
     // number, or an enum value of that name; anything else is normal.

@@ -54,6 +54,8 @@ public:
         return bitmap && !bitmap->isDisposed();
     }
 
+    std::uint64_t picturesGone() override { return BitmapData::handlesGone(); }
+
     bool shaderBinding(backend::ShaderHandle shader, backend::ShaderBinding& out) override {
         return Shader::bindingFor(shader, out);
     }

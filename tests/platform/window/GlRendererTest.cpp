@@ -161,6 +161,99 @@ TEST(GlRenderer, FollowsBitmapChangesAndFreesDisposedTextures) {
     r.render(f);
     EXPECT_EQ(r.textureCount(), 0u);
     EXPECT_TRUE(colorNear(windowtest::readBack(r).at(4, 4), 0xFF000000u)) << "a disposed bitmap draws nothing";
+
+    // A bitmap disposed, or no longer held: its texture goes as soon as a big picture's texture
+    // is made for the next screen, before its first frame.
+    const std::string png = openfl::BitmapData(1024, 512, true, 0x80402010u).encodePng();
+    static_assert(std::size_t{1024} * 512 * 4 >= openfl::BitmapData::kBandedUploadBytes);
+    for (bool dispose : {true, false}) {
+        auto old = std::make_shared<openfl::BitmapData>(8, 8, true, 0xFF0000FFu);
+        f.cameras[0].quads = {textured(old->textureHandle(), {}, 8, 8)};
+        r.render(f);
+        ASSERT_EQ(r.textureCount(), 1u);
+        if (dispose) old->dispose();
+        else old.reset();
+        auto big = openfl::BitmapData::decodeInBackground(png, "big.png");
+        ASSERT_TRUE(big);
+        EXPECT_EQ(r.textureCount(), 1u) << "only the big picture's texture, disposed " << dispose;
+    }
+}
+
+namespace {
+
+// Serves two pictures by handle: kOld, a small one uploaded whole, until [oldGone]; kNew, a big
+// one still decoding in bands. Notes how many textures the renderer held when first asked for
+// the new picture, and how often it asked whether a picture is still there.
+class TwoPictureSource : public RenderSource {
+public:
+    static constexpr TextureHandle kOld = 1, kNew = 2;
+    explicit TwoPictureSource(const GlRenderer& r) : renderer_(r) {}
+
+    bool texturePixels(TextureHandle t, TexturePixels& out, bool) override {
+        if (t == kOld && !oldGone) {
+            out.argb = &oldPixel_;
+            out.width = out.height = 1;
+            out.version = 1;
+            return true;
+        }
+        if (t != kNew) return false;
+        if (texturesAtFirstNewAsk < 0) texturesAtFirstNewAsk = static_cast<int>(renderer_.textureCount());
+        out.inBands = true;  // no row decoded yet
+        out.width = out.height = 64;
+        out.version = 1;
+        return true;
+    }
+    void textureUploaded(TextureHandle, std::uint64_t) override {}
+    bool hasTexture(TextureHandle t) override {
+        ++presenceAsks;
+        return t == kNew || (t == kOld && !oldGone);
+    }
+    std::uint64_t picturesGone() override { return oldGone ? 1 : 0; }
+    bool shaderBinding(ShaderHandle, ShaderBinding& out) override {
+        out = {};
+        return false;
+    }
+
+    bool oldGone = false;
+    int texturesAtFirstNewAsk = -1;
+    int presenceAsks = 0;
+
+private:
+    const GlRenderer& renderer_;
+    std::uint32_t oldPixel_ = 0xFFFF0000u;
+};
+
+}  // namespace
+
+TEST(GlRenderer, FreesTheTexturesOfGonePicturesBeforeMakingTheNextPicturesTexture) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    RenderSource* installed = renderSource();
+    auto device = windowtest::openHiddenWindow();
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    TwoPictureSource source(r);
+    setRenderSource(&source);
+    FrameCommands f;
+    f.surfaceWidth = f.surfaceHeight = 8;
+    CameraCommands c = camera(0, 0, 8, 8, 0xFF000000u);
+    c.quads.push_back(textured(TwoPictureSource::kOld, {}, 1, 1));
+    f.cameras = {c};
+    r.render(f);
+    ASSERT_EQ(r.textureCount(), 1u);
+    // The old screen's picture goes, then the next screen asks for its big picture before any
+    // frame: the old texture is freed first, so the two are never held at once.
+    source.oldGone = true;
+    source.presenceAsks = 0;
+    r.prepareTexture(TwoPictureSource::kNew);
+    EXPECT_EQ(source.texturesAtFirstNewAsk, 0);
+    EXPECT_EQ(r.textureCount(), 1u) << "only the new picture's texture";
+    EXPECT_GT(source.presenceAsks, 0);
+    // With nothing gone since, preparing again does not look through the textures.
+    source.presenceAsks = 0;
+    r.prepareTexture(TwoPictureSource::kNew);
+    EXPECT_EQ(source.presenceAsks, 0);
+    device.reset();
+    setRenderSource(installed);
 }
 
 TEST(GlRenderer, DrawsOneColourAndGivenUpPicturesAndFollowsTheirChanges) {
