@@ -11,6 +11,8 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # libpng: the decode threads' PNG decoder (into buffers of our own; stb_image reads the rest).
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# zlib: crc32 of the asset files read again rather than kept (libpng links it too).
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 # LuaJIT: the Lua 5.1 virtual machine of mod scripts (platform/llua is the only direct user).
 # Linked statically, so its lua_* symbols stay out of the process's global symbol table: the

@@ -48,9 +48,19 @@ FlxGraphicRef FlxGraphic::fromAssetKey(const std::string& assetId, bool unique, 
         RT_LOG("IMAGE: [{}] no such image asset", assetId);
         return nullptr;
     }
+    // The asset library's files are the game's own (under assets/, nothing else writes them), so
+    // a picture given up once uploaded reads its file again when its pixels are wanted, rather
+    // than keeping the file's bytes beside its texture.
+    openfl::BitmapData::ReadFile readAgain;
+    if (auto entry = lime::Assets::getEntry(assetId))
+        readAgain = [entry = std::move(*entry)]() -> rt::Result<std::string, std::string> {
+            auto again = lime::AssetLibrary::readFile(entry);
+            if (!again.ok()) return rt::fail(again.error().reason);
+            return std::move(again).value();
+        };
     // Decoded on the decode threads while the caller goes on: a screen's images decode side by
     // side, and the pixels are waited for when they are first read or uploaded.
-    auto bmp = openfl::BitmapData::decodeInBackground(std::move(*bytes), assetId);
+    auto bmp = openfl::BitmapData::decodeInBackground(std::move(*bytes), assetId, std::move(readAgain));
     if (!bmp) return nullptr;
     return fromBitmapData(bmp, unique, k, cache);
 }

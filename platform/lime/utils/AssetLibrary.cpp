@@ -58,17 +58,27 @@ std::optional<std::string> AssetLibrary::getPath(std::string_view id) const {
 std::optional<std::string> AssetLibrary::getText(std::string_view id) const {
     const AssetEntry* e = find(id);
     if (!e) return std::nullopt;
+    auto text = readFile(*e);
+    RT_FAIL_IF(!text.ok(), std::nullopt, "ASSETS: {}", text.error().message());
+    return std::move(text).value();
+}
+
+rt::Result<std::string, rt::fs::FsError> AssetLibrary::readFile(const AssetEntry& e) {
     // Entry paths were confined under assets/ when the manifest was read.
-    std::string_view relative = std::string_view(e->path).substr(std::string_view("assets/").size());
+    std::string_view relative = std::string_view(e.path).substr(std::string_view("assets/").size());
     auto disk = rt::fs::resolveCaseInsensitive("assets", relative);
-    RT_FAIL_IF(!disk, std::nullopt, "ASSETS: [{}] file of asset '{}' is missing", e->path, e->id);
+    if (!disk) return rt::fail(rt::fs::FsError{e.path, "file of asset '" + e.id + "' is missing"});
     // Each kind of file under its own size cap.
     rt::fs::ReadKind kind = rt::fs::ReadKind::Text;
-    if (e->type == AssetType::IMAGE) kind = rt::fs::ReadKind::Image;
-    else if (e->type == AssetType::SOUND || e->type == AssetType::MUSIC) kind = rt::fs::ReadKind::Sound;
-    else if (e->type == AssetType::FONT) kind = rt::fs::ReadKind::Font;
+    if (e.type == AssetType::IMAGE) kind = rt::fs::ReadKind::Image;
+    else if (e.type == AssetType::SOUND || e.type == AssetType::MUSIC) kind = rt::fs::ReadKind::Sound;
+    else if (e.type == AssetType::FONT) kind = rt::fs::ReadKind::Font;
     auto text = rt::fs::readText(*disk, kind);
-    RT_FAIL_IF(!text.ok(), std::nullopt, "ASSETS: {} cannot read", text.error().message());
+    if (!text.ok()) {
+        rt::fs::FsError why = text.error();
+        why.reason = "cannot read: " + why.reason;
+        return rt::fail(std::move(why));
+    }
     return std::move(text).value();
 }
 

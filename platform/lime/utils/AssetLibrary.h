@@ -11,6 +11,8 @@
 
 #include "platform/lime/app/Event.h"
 #include "platform/lime/utils/AssetManifest.h"
+#include "runtime/fs/FileSystem.h"
+#include "runtime/value/Result.h"
 
 namespace lime {
 
@@ -33,6 +35,9 @@ public:
     // The whole file of [id]; nullopt (logged) when unknown or unreadable.
     std::optional<std::string> getText(std::string_view id) const;
     std::optional<std::string> getBytes(std::string_view id) const { return getText(id); }
+    // The whole file of [entry] as it is on disk now, read as getText reads it (looked up
+    // ignoring case under assets/, under its type's size cap); the error says why it cannot be.
+    static rt::Result<std::string, rt::fs::FsError> readFile(const AssetEntry& entry);
     // Identifiers of the assets that answer [type], sorted.
     std::vector<std::string> list(std::optional<AssetType> type = std::nullopt) const;
 

@@ -101,6 +101,14 @@ std::optional<std::string> Assets::getPath(std::string_view id) {
     return lib ? lib->getPath(symbol) : std::nullopt;
 }
 
+std::optional<AssetEntry> Assets::getEntry(std::string_view id) {
+    auto [libName, symbol] = splitId(id);
+    auto lib = getLibrary(libName);
+    const AssetEntry* e = lib ? lib->find(symbol) : nullptr;
+    if (!e) return std::nullopt;
+    return *e;
+}
+
 std::vector<std::string> Assets::list(std::optional<AssetType> type) {
     std::vector<std::string> ids;
     for (const auto& [name, lib] : state().libraries)

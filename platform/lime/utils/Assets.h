@@ -46,6 +46,9 @@ class Assets {
     static std::optional<std::string> getBytes(std::string_view id);
     // The disk path of [id]; nullopt when unknown.
     static std::optional<std::string> getPath(std::string_view id);
+    // A copy of the library entry of [id] (read it again with AssetLibrary::readFile); nullopt
+    // when the asset or its library is unknown.
+    static std::optional<AssetEntry> getEntry(std::string_view id);
     // Identifiers answering [type] across every loaded library, in the addressable form.
     static std::vector<std::string> list(std::optional<AssetType> type = std::nullopt);
 

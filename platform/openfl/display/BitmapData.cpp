@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -182,6 +183,13 @@ void argbFromRgba(const unsigned char* rgba, std::vector<std::uint32_t>& out) {
 
 std::atomic<bool> backgroundDecoding{true};
 
+// zlib's crc32 of [bytes]: enough to tell a file changed since it was decoded (not an attack:
+// only the game's own files are read again so).
+std::uint32_t checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
 }  // namespace
 
 // What a decode thread makes of one picture, and how the main thread waits for it.
@@ -203,6 +211,8 @@ struct BitmapData::Decoding {
     PixelBuffer premultiplied;          // width × height premultiplied RGBA (made with the job)
     std::string failure;                // why the decode failed; empty on success
     std::string name;                   // labels the log line
+    bool wantsChecksum = false;         // set before the job starts: the bytes' crc32 into [crc]
+    std::uint32_t crc = 0;
 
     void wait() {
         std::unique_lock<std::mutex> lock(mutex);
@@ -271,10 +281,12 @@ void BitmapData::takeDecoding() const {
     if (!job->failure.empty()) {
         RT_LOG("IMAGE: [{}] cannot decode: {}", job->name, job->failure);
         encoded_.reset();
+        file_.reset();
         pixels_.assign(count, 0);
         released_ = false;
         return;
     }
+    if (file_) file_->crc = job->crc;
     if (job->forUpload) {
         // Premultiplied bytes do not give the straight colours back exactly: decode again.
         released_ = true;
@@ -337,10 +349,17 @@ void BitmapData::storePixels() const {
         (*redraw_)(pixels_);
         return;
     }
+    std::string readAgain;
+    const std::string* bytes = encoded_.get();
+    if (!bytes && file_) {
+        if (!readFileAgain(readAgain)) return;  // logged; the picture reads clear
+        bytes = &readAgain;
+    }
     int w = 0, h = 0, n = 0;
-    unsigned char* rgba = encoded_ ? stbi_load_from_memory(reinterpret_cast<const unsigned char*>(encoded_->data()),
-                                                           static_cast<int>(encoded_->size()), &w, &h, &n, 4)
-                                   : nullptr;
+    unsigned char* rgba = bytes && bytes->size() <= static_cast<std::size_t>(INT32_MAX)
+                              ? stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
+                                                      static_cast<int>(bytes->size()), &w, &h, &n, 4)
+                              : nullptr;
     if (!rgba || w != width_ || h != height_) {
         // Bytes that decoded once decode again; should they not, the picture reads clear.
         RT_LOG("IMAGE: cannot decode a {} x {} picture again", width_, height_);
@@ -348,6 +367,22 @@ void BitmapData::storePixels() const {
         argbFromRgba(rgba, pixels_);
     }
     if (rgba) stbi_image_free(rgba);
+}
+
+bool BitmapData::readFileAgain(std::string& bytes) const {
+    auto again = file_->read();
+    std::string why;
+    if (!again.ok()) why = again.error();
+    else if (again.value().size() != file_->size || checksum(again.value()) != file_->crc)
+        why = "the file changed since it was decoded";
+    if (why.empty()) {
+        bytes = std::move(again).value();
+        return true;
+    }
+    // Once: the picture now holds its clear pixels, and nothing makes it again.
+    RT_LOG("IMAGE: [{}] cannot decode the picture again, it reads clear: {}", file_->name, why);
+    file_.reset();
+    return false;
 }
 
 bool BitmapData::solidColor(std::uint32_t& argb) const {
@@ -362,11 +397,12 @@ void BitmapData::releasePixels(std::uint64_t version) {
         if (version != version_ || !decoding_->forUpload || isDestroyed()) return;
         decoding_->wait();
         if (!decoding_->failure.empty()) return;
+        if (file_) file_->crc = decoding_->crc;
         decoding_.reset();
         released_ = true;
         return;
     }
-    if (version != version_ || solid_ || released_ || (!encoded_ && !redraw_) || isDestroyed()) return;
+    if (version != version_ || solid_ || released_ || (!encoded_ && !file_ && !redraw_) || isDestroyed()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
     released_ = true;
@@ -377,7 +413,7 @@ void BitmapData::setRedraw(std::shared_ptr<const Redraw> redraw) {
     redraw_ = std::move(redraw);
 }
 
-BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view name) {
+BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view name, ReadFile readAgain) {
     int w = 0, h = 0, n = 0;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         RT_LOG("IMAGE: [{}] cannot decode: no data", name);
@@ -406,17 +442,23 @@ BitmapDataRef BitmapData::fromBytes(std::string_view bytes, std::string_view nam
     bmp->pixels_.resize(static_cast<std::size_t>(bmp->width_) * static_cast<std::size_t>(bmp->height_));
     argbFromRgba(rgba, bmp->pixels_);
     stbi_image_free(rgba);
-    // Kept, where a renderer holds its own copy of what it draws, so the pixels can be given up
-    // once uploaded and decoded again when read.
+    // Kept (or the means to read them again), where a renderer holds its own copy of what it
+    // draws, so the pixels can be given up once uploaded and decoded again when read.
     backend::Renderer* renderer = backend::Renderer::current();
-    if (renderer && renderer->keepsTextureCopies()) bmp->encoded_ = std::make_shared<const std::string>(bytes);
+    if (renderer && renderer->keepsTextureCopies()) {
+        if (readAgain)
+            bmp->file_ = std::make_shared<SourceFile>(
+                SourceFile{std::move(readAgain), std::string(name), bytes.size(), checksum(bytes)});
+        else
+            bmp->encoded_ = std::make_shared<const std::string>(bytes);
+    }
     return bmp;
 }
 
 void BitmapData::setBackgroundDecoding(bool on) { backgroundDecoding = on; }
 
-BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name) {
-    if (!backgroundDecoding) return fromBytes(bytes, name);
+BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name, ReadFile readAgain) {
+    if (!backgroundDecoding) return fromBytes(bytes, name, std::move(readAgain));
     int w = 0, h = 0, n = 0;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         RT_LOG("IMAGE: [{}] cannot decode: no data", name);
@@ -441,7 +483,14 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
     backend::Renderer* renderer = backend::Renderer::current();
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (renderer && renderer->keepsTextureCopies()) {
-        bmp->encoded_ = encoded;
+        // The file's bytes go once decoded where it can be read again: only their size and
+        // checksum (made on the decode thread) are kept.
+        if (readAgain) {
+            bmp->file_ = std::make_shared<SourceFile>(SourceFile{std::move(readAgain), job->name, encoded->size(), 0});
+            job->wantsChecksum = true;
+        } else {
+            bmp->encoded_ = encoded;
+        }
         job->forUpload = true;
         // Mapped now but untouched, so it takes memory only as the rows decode into it. A big
         // picture goes up a band at a time where the renderer can: its texture is made now and
@@ -480,10 +529,13 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
             if (!decodeInto(*encoded, w, h, PngLayout::Bgra, reinterpret_cast<unsigned char*>(pixels.data()), failure))
                 pixels = {};
         }
+        // After the decode, so a banded upload's first rows do not wait for it.
+        const std::uint32_t crc = job->wantsChecksum ? checksum(*encoded) : 0;
         {
             std::lock_guard<std::mutex> lock(job->mutex);
             job->pixels = std::move(pixels);
             job->failure = std::move(failure);
+            job->crc = crc;
             job->finished = true;
         }
         job->done.notify_all();
@@ -554,6 +606,7 @@ void BitmapData::dispose() {
     pixels_.shrink_to_fit();
     solid_ = released_ = false;
     encoded_.reset();
+    file_.reset();
     redraw_.reset();
     decoding_.reset();
     width_ = height_ = 0;
@@ -621,6 +674,7 @@ void BitmapData::fillRect(const RectangleRef& r, std::uint32_t argb) {
         solid_ = true;
         released_ = false;
         encoded_.reset();
+        file_.reset();
         redraw_.reset();
         decoding_.reset();
         solidColor_ = c;

@@ -5,7 +5,8 @@
 // The pixels are stored only when needed: a bitmap of one colour (new, or filled whole) keeps
 // just that colour, and a decoded picture (or one its owner can draw again, see setRedraw) the
 // renderer has uploaded may give its pixels up, to decode or draw them again when something reads
-// them. Images may decode on a few decode threads (decodeInBackground); where the renderer keeps
+// them (from the file's bytes kept, or, for a file its owner can read again, from the file once
+// more if it is still the same). Images may decode on a few decode threads (decodeInBackground); where the renderer keeps
 // its own copy of each picture, those decodes are made ready for upload there (premultiplied), so
 // the picture is never held as straight pixels unless something reads them; a big one goes up a
 // band of rows at a time as it decodes, where the renderer can take it so.
@@ -24,6 +25,7 @@
 #include "platform/openfl/geom/Point.h"
 #include "platform/openfl/geom/Rectangle.h"
 #include "runtime/reflect/ClassDecl.h"
+#include "runtime/value/Result.h"
 #include "runtime/value/Value.h"
 
 namespace openfl {
@@ -41,13 +43,23 @@ class BitmapData : public rt::Object {
     // Decodes the PNG (or other stb-readable image) at [path], relative to the working
     // directory and confined to it (exact name first, then ignoring case); null on failure.
     static std::shared_ptr<BitmapData> fromFile(const std::string& path);
-    // Decodes an encoded image held in [bytes]; [name] labels the log line on failure.
-    static std::shared_ptr<BitmapData> fromBytes(std::string_view bytes, std::string_view name = "bytes");
+    // Reads again the file a picture was decoded from: its bytes as they are now, or why they
+    // cannot be read (a few words for the log line).
+    using ReadFile = std::function<rt::Result<std::string, std::string>()>;
+    // Decodes an encoded image held in [bytes]; [name] labels the log line on failure. Where the
+    // pixels may be given up once uploaded, they are decoded again when read: from a copy of
+    // [bytes] kept, or, with [readAgain] (for a file the game itself ships, which nothing else
+    // writes to), from the file read again, kept only as its size and checksum; a file no longer
+    // the same (changed, gone, unreadable) is not decoded and the picture reads clear (logged).
+    static std::shared_ptr<BitmapData> fromBytes(std::string_view bytes, std::string_view name = "bytes",
+                                                 ReadFile readAgain = {});
     // Decodes [bytes] as fromBytes does, on the decode threads: the size comes from the image's
     // header at once and the pixels are waited for when first read or uploaded, so the images a
     // screen loads decode side by side while it is built. Null (logged) when the header does not
     // read or is too large; a picture whose data then fails to decode reads clear (logged once).
-    static std::shared_ptr<BitmapData> decodeInBackground(std::string bytes, std::string name);
+    // [bytes] are let go once decoded when [readAgain] is given (see fromBytes).
+    static std::shared_ptr<BitmapData> decodeInBackground(std::string bytes, std::string name,
+                                                          ReadFile readAgain = {});
     // False: decodeInBackground decodes at once on the calling thread (benchmarks compare both).
     static void setBackgroundDecoding(bool on);
 
@@ -117,11 +129,14 @@ class BitmapData : public rt::Object {
     // the renderer can, rather than held whole beside their texture (2 MiB: below that the
     // second copy is small).
     static constexpr std::size_t kBandedUploadBytes = 2u << 20;
+    // Bytes held for the encoded file beside the picture (0 when none is kept, or the file is
+    // read again instead).
+    std::size_t encodedBytes() const { return encoded_ ? encoded_->size() : 0; }
     // Bytes held for pixels: 0 while the bitmap is one colour or its pixels are given up.
     std::size_t pixelBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }
     // The renderer now holds [version] of the picture: the pixels are freed if that is still the
     // picture and it can be made again exactly (a decoded image, or a redrawable picture, not
-    // changed since).
+    // changed since, or a file read again that is still the same).
     void releasePixels(std::uint64_t version);
     // Fills [pixels] (width × height, all 0) with the picture exactly as it is now.
     using Redraw = std::function<void(std::vector<std::uint32_t>& pixels)>;
@@ -151,12 +166,17 @@ private:
     // A decode running on the decode threads (see decodeInBackground).
     struct Decoding;
     // Waits for [decoding_] and lets it go: its straight pixels become [pixels_]; a decode made
-    // for upload leaves the picture given up (decoded again from [encoded_]); a failed one clear.
+    // for upload leaves the picture given up (decoded again from [encoded_] or [file_]); a failed
+    // one clear.
     void takeDecoding() const;
+    // The file of [file_] read again into [bytes]; false (logged, [file_] forgotten) when it
+    // cannot be read or is no longer the file decoded.
+    bool readFileAgain(std::string& bytes) const;
     // storePixels() before a write: the image bytes no longer describe the picture.
     void changePixels() {
         storePixels();
         encoded_.reset();
+        file_.reset();
         redraw_.reset();
     }
 
@@ -171,6 +191,15 @@ private:
     mutable bool released_ = false;
     // The image bytes the pixels were decoded from, while they are unchanged since.
     mutable std::shared_ptr<const std::string> encoded_;
+    // In place of [encoded_]: how to read the file decoded again, with the size and checksum
+    // (zlib's crc32) of its bytes then, so only the same file is decoded again.
+    struct SourceFile {
+        ReadFile read;
+        std::string name;  // labels the log line
+        std::size_t size = 0;
+        std::uint32_t crc = 0;  // set once the decode has run
+    };
+    mutable std::shared_ptr<SourceFile> file_;
     // The background decode of the picture, until its pixels are taken or uploaded.
     mutable std::shared_ptr<Decoding> decoding_;
     // What draws the picture again, while it is unchanged since.

@@ -11,10 +11,12 @@
 #include "platform/backend/RenderSource.h"
 #include "platform/backend/Renderer.h"
 #include "runtime/log/Log.h"
+#include "tests/platform/support/CopyingRenderer.h"
 
 using openfl::BitmapData;
 using openfl::Point;
 using openfl::Rectangle;
+using rendertest::CopyingRenderer;
 
 namespace {
 
@@ -215,23 +217,6 @@ TEST(BitmapData, ImagesClaimingALargerSizeThanAllowedAreRefusedBeforeDecoding) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("9000 x 9000 is larger than 8192"), std::string::npos) << lines[0];
 }
-
-namespace {
-
-// A renderer that keeps its own copy of what it draws, as a window's does.
-class CopyingRenderer : public backend::Renderer {
-public:
-    void render(const backend::FrameCommands&) override {}
-    const backend::RenderStats& stats() const override { return stats_; }
-    bool keepsTextureCopies() const override { return true; }
-    backend::ProgramId createProgram(const std::string&, const std::string&, std::string&) override { return 0; }
-    int programLocation(backend::ProgramId, const std::string&, bool) override { return -1; }
-
-private:
-    backend::RenderStats stats_;
-};
-
-}  // namespace
 
 TEST(BitmapData, OneColourBitmapsStoreNoPixelsUntilAPartChanges) {
     BitmapData b(300, 200, true, 0x80FF0000u);
