@@ -9,28 +9,19 @@ namespace backend {
 
 namespace {
 
-// Sets the bits of rows [y0, y1) (already zero) from [kind] of each texel's index counted from
-// the start of row [y0], which gives 0 for a clear texel, 1 for an opaque one and 2 for anything
-// between; true when no texel of them is between.
-template <typename Kind>
-bool fillRows(std::vector<std::uint64_t>& bits, std::size_t words, int width, int y0, int y1, Kind kind) {
-    int between = 0;
-    for (int y = y0; y < y1; ++y) {
-        std::uint64_t* row = bits.data() + static_cast<std::size_t>(y) * words;
-        for (int x = 0; x < width; ++x) {
-            const int k =
-                kind(static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
-            between |= k >> 1;
-            if (k) row[x / 64] |= std::uint64_t{1} << (x % 64);
-        }
-    }
-    return between == 0;
-}
+constexpr int kBlock = TexelCoverage::kBlock;
+static_assert(kBlock * kBlock == 64, "a mixed block's texels are one 64-bit word");
+constexpr int kShift = 3;  // log2 of kBlock
+constexpr std::uint64_t kAll = ~std::uint64_t{0};
+constexpr std::uint64_t kEveryRow = 0x0101010101010101ull;  // bit 0 of each row of a block
 
-template <typename Kind>
-bool fill(std::vector<std::uint64_t>& bits, std::size_t words, int width, int height, Kind kind) {
-    bits.assign(words * static_cast<std::size_t>(height), 0);
-    return fillRows(bits, words, width, 0, height, kind);
+int blocksFor(int texels) { return (texels + kBlock - 1) >> kShift; }
+
+// The bits of a block's columns [c0, c1) in every row, and of its rows [r0, r1) (0 <= c0, r0 and
+// c1, r1 <= kBlock).
+std::uint64_t columnsMask(int c0, int c1) { return (((1u << c1) - 1) & ~((1u << c0) - 1)) * kEveryRow; }
+std::uint64_t rowsMask(int r0, int r1) {
+    return (r1 == kBlock ? kAll : (std::uint64_t{1} << (r1 * kBlock)) - 1) & (kAll << (r0 * kBlock));
 }
 
 // 0 for a clear premultiplied RGBA texel at [p], 1 for an opaque one, 2 for anything between.
@@ -48,13 +39,70 @@ bool sameRect(const RectF& a, const RectF& b) {
 
 }  // namespace
 
+TexelCoverage::TexelCoverage(int width, int height)
+    : width_(width),
+      height_(height),
+      opaqueOrClear_(true),
+      blockColumns_(blocksFor(width)),
+      blockRows_(blocksFor(height)),
+      words_((static_cast<std::size_t>(blockColumns_) + 63) / 64),
+      shown_(words_ * static_cast<std::size_t>(blockRows_), 0),
+      mixed_(words_ * static_cast<std::size_t>(blockRows_), 0),
+      rowMasks_(static_cast<std::size_t>(blockRows_), 0),
+      pending_(static_cast<std::size_t>(blockColumns_), 0) {}
+
+template <typename Kind>
+void TexelCoverage::addRows(int y0, int rows, Kind kind) {
+    int seen = 0;
+    for (int y = y0; y < y0 + rows; ++y) {
+        const std::size_t first = static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(width_);
+        const int shift = (y & (kBlock - 1)) * kBlock;
+        for (int bx = 0, x = 0; x < width_; ++bx) {
+            const int end = std::min(width_, x + kBlock);
+            std::uint64_t bits = 0;
+            for (int c = 0; x < end; ++x, ++c) {
+                const int k = kind(first + static_cast<std::size_t>(x));
+                seen |= k;
+                bits |= static_cast<std::uint64_t>(k != 0) << c;
+            }
+            pending_[static_cast<std::size_t>(bx)] |= bits << shift;
+        }
+        if ((y & (kBlock - 1)) == kBlock - 1 || y == height_ - 1) fileBlockRow(y >> kShift);
+    }
+    if (seen & 2) opaqueOrClear_ = false;
+    nextRow_ = y0 + rows;
+    if (nextRow_ == height_) {
+        // Whole: the block row buffer is no longer needed, and the masks keep no spare room.
+        std::vector<std::uint64_t>().swap(pending_);
+        masks_.shrink_to_fit();
+    }
+}
+
+void TexelCoverage::fileBlockRow(int by) {
+    rowMasks_[static_cast<std::size_t>(by)] = static_cast<std::uint32_t>(masks_.size());
+    const int lastRows = height_ - by * kBlock;
+    const std::uint64_t rows = rowsMask(0, std::min(kBlock, lastRows));
+    std::uint64_t* shown = shown_.data() + static_cast<std::size_t>(by) * words_;
+    std::uint64_t* mixed = mixed_.data() + static_cast<std::size_t>(by) * words_;
+    for (int bx = 0; bx < blockColumns_; ++bx) {
+        std::uint64_t& bits = pending_[static_cast<std::size_t>(bx)];
+        if (!bits) continue;
+        // The texels of a block on the right or bottom edge that lie in the picture.
+        const std::uint64_t inside = rows & columnsMask(0, std::min(kBlock, width_ - bx * kBlock));
+        const std::uint64_t bit = std::uint64_t{1} << (bx % 64);
+        shown[bx / 64] |= bit;
+        if (bits != inside) {
+            mixed[bx / 64] |= bit;
+            masks_.push_back(bits);
+        }
+        bits = 0;
+    }
+}
+
 TexelCoverage TexelCoverage::fromArgb(const std::uint32_t* argb, int width, int height) {
-    TexelCoverage c;
-    if (!argb || width <= 0 || height <= 0) return c;
-    c.width_ = width;
-    c.height_ = height;
-    c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
-    c.opaqueOrClear_ = fill(c.bits_, c.words_, width, height, [argb](std::size_t i) {
+    if (!argb || width <= 0 || height <= 0) return {};
+    TexelCoverage c(width, height);
+    c.addRows(0, height, [argb](std::size_t i) {
         const std::uint32_t a = argb[i] >> 24;
         return a == 0 ? 0 : a == 0xFF ? 1 : 2;
     });
@@ -62,30 +110,29 @@ TexelCoverage TexelCoverage::fromArgb(const std::uint32_t* argb, int width, int 
 }
 
 TexelCoverage TexelCoverage::fromRgba(const std::uint8_t* rgba, int width, int height) {
-    TexelCoverage c;
-    if (!rgba || width <= 0 || height <= 0) return c;
-    c.width_ = width;
-    c.height_ = height;
-    c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
-    c.opaqueOrClear_ = fill(c.bits_, c.words_, width, height, [rgba](std::size_t i) { return rgbaKind(rgba + i * 4); });
+    if (!rgba || width <= 0 || height <= 0) return {};
+    TexelCoverage c(width, height);
+    c.addRows(0, height, [rgba](std::size_t i) { return rgbaKind(rgba + i * 4); });
     return c;
 }
 
 TexelCoverage TexelCoverage::forRows(int width, int height) {
-    TexelCoverage c;
-    if (width <= 0 || height <= 0) return c;
-    c.width_ = width;
-    c.height_ = height;
-    c.words_ = (static_cast<std::size_t>(width) + 63) / 64;
-    c.bits_.assign(c.words_ * static_cast<std::size_t>(height), 0);
-    c.opaqueOrClear_ = true;
-    return c;
+    if (width <= 0 || height <= 0) return {};
+    return TexelCoverage(width, height);
 }
 
 void TexelCoverage::addRgbaRows(const std::uint8_t* rgba, int y, int rows) {
-    if (!rgba || y < 0 || rows <= 0 || y + rows > height_) return;
-    if (!fillRows(bits_, words_, width_, y, y + rows, [rgba](std::size_t i) { return rgbaKind(rgba + i * 4); }))
-        opaqueOrClear_ = false;
+    if (!isKnown() || rows <= 0) return;
+    if (!rgba || y != nextRow_ || rows > height_ - y) {
+        *this = TexelCoverage();
+        return;
+    }
+    addRows(y, rows, [rgba](std::size_t i) { return rgbaKind(rgba + i * 4); });
+}
+
+std::size_t TexelCoverage::byteSize() const {
+    return (shown_.capacity() + mixed_.capacity() + masks_.capacity() + pending_.capacity()) * sizeof(std::uint64_t) +
+           rowMasks_.capacity() * sizeof(std::uint32_t);
 }
 
 TexelCoverage::Memo* TexelCoverage::findMemo(std::uint64_t hash, const RectF& region, int spread) const {
@@ -143,28 +190,51 @@ bool TexelCoverage::visibleTexels(const RectF& region, int spread, RectF& out) c
 }
 
 bool TexelCoverage::scan(const RectF& region, int spread, RectF& out) const {
+    // The texels within reach, [x0, x1) × [y0, y1), and the blocks holding them.
     const int x0 = std::max(0, static_cast<int>(std::floor(region.x)) - spread);
     const int y0 = std::max(0, static_cast<int>(std::floor(region.y)) - spread);
     const int x1 = std::min(width_, static_cast<int>(std::ceil(region.x + region.width)) + spread);
     const int y1 = std::min(height_, static_cast<int>(std::ceil(region.y + region.height)) + spread);
+    const int bx0 = x0 >> kShift, by0 = y0 >> kShift, bx1 = ((x1 - 1) >> kShift) + 1, by1 = ((y1 - 1) >> kShift) + 1;
     int minX = x1, maxX = x0 - 1, minY = y1, maxY = y0 - 1;
-    const std::size_t firstWord = static_cast<std::size_t>(x0) / 64, lastWord = static_cast<std::size_t>(x1 - 1) / 64;
-    for (int y = y0; y < y1; ++y) {
-        const std::uint64_t* row = bits_.data() + static_cast<std::size_t>(y) * words_;
-        bool any = false;
+    const std::size_t firstWord = static_cast<std::size_t>(bx0) / 64, lastWord = static_cast<std::size_t>(bx1 - 1) / 64;
+    for (int by = by0; by < by1; ++by) {
+        const std::uint64_t* shown = shown_.data() + static_cast<std::size_t>(by) * words_;
+        const std::uint64_t* mixed = mixed_.data() + static_cast<std::size_t>(by) * words_;
+        const int top = by * kBlock;
+        const std::uint64_t rows = rowsMask(std::max(0, y0 - top), std::min(kBlock, y1 - top));
+        // Mixed blocks of this row before the first word scanned: where its masks start.
+        std::size_t mask = rowMasks_[static_cast<std::size_t>(by)];
+        for (std::size_t w = 0; w < firstWord; ++w) mask += static_cast<std::size_t>(std::popcount(mixed[w]));
         for (std::size_t w = firstWord; w <= lastWord; ++w) {
-            std::uint64_t bits = row[w];
+            std::uint64_t bits = shown[w];
             const int base = static_cast<int>(w * 64);
-            if (base < x0) bits &= ~std::uint64_t{0} << (x0 - base);
-            if (x1 - base < 64) bits &= (std::uint64_t{1} << (x1 - base)) - 1;
-            if (!bits) continue;
-            any = true;
-            minX = std::min(minX, base + std::countr_zero(bits));
-            maxX = std::max(maxX, base + 63 - std::countl_zero(bits));
-        }
-        if (any) {
-            minY = std::min(minY, y);
-            maxY = y;
+            if (base < bx0) bits &= kAll << (bx0 - base);
+            if (bx1 - base < 64) bits &= (std::uint64_t{1} << (bx1 - base)) - 1;
+            for (; bits; bits &= bits - 1) {
+                const int b = std::countr_zero(bits);
+                const std::uint64_t bit = std::uint64_t{1} << b;
+                const int left = (base + b) * kBlock;
+                // A mixed block's mask is the one after those of the mixed blocks before it.
+                std::uint64_t texels =
+                    (mixed[w] & bit) ? masks_[mask + static_cast<std::size_t>(std::popcount(mixed[w] & (bit - 1)))] : kAll;
+                texels &= rows & columnsMask(std::max(0, x0 - left), std::min(kBlock, x1 - left));
+                if (!texels) continue;
+                // The columns that show in any row, and the rows that show in any column.
+                std::uint64_t cols = texels | (texels >> 32);
+                cols |= cols >> 16;
+                cols |= cols >> 8;
+                cols &= 0xFF;
+                std::uint64_t lines = texels | (texels >> 4);
+                lines |= lines >> 2;
+                lines |= lines >> 1;
+                lines &= kEveryRow;
+                minX = std::min(minX, left + std::countr_zero(cols));
+                maxX = std::max(maxX, left + 7 - std::countl_zero(static_cast<std::uint8_t>(cols)));
+                minY = std::min(minY, top + std::countr_zero(lines) / kBlock);
+                maxY = std::max(maxY, top + (63 - std::countl_zero(lines)) / kBlock);
+            }
+            mask += static_cast<std::size_t>(std::popcount(mixed[w]));
         }
     }
     if (maxX < minX) return false;

@@ -1,8 +1,11 @@
-// TexelCoverage: which texels of a picture are not fully transparent, one bit each. A textured
-// quad whose colour transform has no offsets leaves every pixel it covers with a transparent
-// texel as it was (the premultiplied texel is 0 in every channel), so a renderer need only draw
-// the part of its source rectangle around the texels that show (GlRenderer): the same pixels for
-// less rasterising, and nothing at all for a rectangle with no visible texel.
+// TexelCoverage: which texels of a picture are not fully transparent. A textured quad whose
+// colour transform has no offsets leaves every pixel it covers with a transparent texel as it was
+// (the premultiplied texel is 0 in every channel), so a renderer need only draw the part of its
+// source rectangle around the texels that show (GlRenderer): the same pixels for less
+// rasterising, and nothing at all for a rectangle with no visible texel. Kept by blocks of
+// kBlock × kBlock texels: two bits tell a clear block, a block whose texels all show, and a mixed
+// one, and only a mixed block (the edges of shapes) keeps a bit per texel, so a picture costs a
+// small part of a bit per texel and the answers stay exact to the texel.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,9 @@ namespace backend {
 
 class TexelCoverage {
 public:
+    // Texels per side of a block: a mixed block's bits are one 64-bit word.
+    static constexpr int kBlock = 8;
+
     // Knows no picture: visibleTexels() gives every region back whole.
     TexelCoverage() = default;
     // From [width] × [height] straight 0xAARRGGBB pixels, row-major from the top left.
@@ -23,7 +29,9 @@ public:
     // From a picture given a band of rows at a time: start with the size, add every row from
     // the top with addRgbaRows, and it is whole (as fromRgba would make it) once the last is in.
     static TexelCoverage forRows(int width, int height);
-    // Adds [rows] rows of premultiplied RGBA bytes starting at row [y] (rows must come in order).
+    // Adds [rows] rows of premultiplied RGBA bytes starting at row [y]. Rows must come in order,
+    // each band starting where the last ended: one that does not makes the picture unknown, so
+    // every region is drawn whole rather than trimmed by rows that never came.
     void addRgbaRows(const std::uint8_t* rgba, int y, int rows);
 
     // True when built from a picture (regions can be trimmed).
@@ -39,14 +47,32 @@ public:
     bool visibleTexels(const RectF& region, int spread, RectF& out) const;
     // Regions scanned so far rather than answered from the memo (tests).
     std::size_t scanCount() const { return scans_; }
+    // Bytes held for the picture's texels, the memo aside (tests).
+    std::size_t byteSize() const;
 
 private:
+    // Sized for [width] × [height] texels, no row added yet.
+    TexelCoverage(int width, int height);
+    // Adds rows [y, y + rows), [kind] giving of each texel's index counted from the start of row
+    // [y] 0 for a clear texel, 1 for an opaque one and 2 for anything between; a block row is
+    // filed once its last row is in.
+    template <typename Kind>
+    void addRows(int y, int rows, Kind kind);
+    // Files the block row [by] from pending_.
+    void fileBlockRow(int by);
     bool scan(const RectF& region, int spread, RectF& out) const;
 
     int width_ = 0, height_ = 0;
     bool opaqueOrClear_ = false;
-    std::size_t words_ = 0;  // 64-bit words per row
-    std::vector<std::uint64_t> bits_;
+    int blockColumns_ = 0, blockRows_ = 0;
+    std::size_t words_ = 0;              // 64-bit words per block row in shown_ and mixed_
+    std::vector<std::uint64_t> shown_;   // a bit per block: some texel in it shows
+    std::vector<std::uint64_t> mixed_;   // a bit per block: some texel shows, but not all
+    std::vector<std::uint64_t> masks_;   // each mixed block's texels, bit row × kBlock + column
+    std::vector<std::uint32_t> rowMasks_;  // per block row: the index in masks_ of its first
+    // The block row being filled, a texel bit word per block, and the next row it expects.
+    std::vector<std::uint64_t> pending_;
+    int nextRow_ = 0;
 
     // Answers of recent regions: a draw asks the same few regions (a sprite sheet's frames) for
     // every quad, so each is scanned once.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 using namespace backend;
@@ -146,6 +148,93 @@ TEST(TexelCoverage, BuiltABandOfRowsAtATimeAnswersAsFromTheWholePicture) {
                 }
             }
     }
+}
+
+TEST(TexelCoverage, AnswersAsTexelByTexelForPicturesOfBlocksClearFullAndMixed) {
+    // 203 × 37 (its last blocks and words partly outside the picture): clear, with opaque
+    // rectangles (whole blocks showing), a translucent one and scattered single texels.
+    const int w = 203, h = 37;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+    auto set = [&](int x, int y, std::uint8_t a) {
+        std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+        p[0] = p[1] = p[2] = p[3] = a;
+    };
+    auto fill = [&](int x0, int y0, int x1, int y1, std::uint8_t a) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) set(x, y, a);
+    };
+    fill(16, 8, 40, 24, 255), fill(45, 3, 130, 30, 255), fill(150, 20, 203, 37, 128);
+    std::mt19937 rng(37);
+    for (int i = 0; i < 60; ++i) set(static_cast<int>(rng() % w), static_cast<int>(rng() % h), 255);
+    for (int y = 5; y < 30; ++y) set(60 + y, y, 0);  // a clear diagonal through the big rectangle
+    auto shows = [&](int x, int y) { return rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 0; };
+    // The bounds of the texels that show within reach of [region], worked out texel by texel.
+    auto expected = [&](const RectF& region, int spread, RectF& out) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(region.x)) - spread);
+        const int y0 = std::max(0, static_cast<int>(std::floor(region.y)) - spread);
+        const int x1 = std::min(w, static_cast<int>(std::ceil(region.x + region.width)) + spread);
+        const int y1 = std::min(h, static_cast<int>(std::ceil(region.y + region.height)) + spread);
+        int minX = x1, minY = y1, maxX = -1, maxY = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (shows(x, y)) minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = y;
+        out = {static_cast<double>(minX), static_cast<double>(minY), static_cast<double>(maxX + 1 - minX),
+               static_cast<double>(maxY + 1 - minY)};
+        return maxX >= 0;
+    };
+    std::vector<TexelCoverage> built;
+    built.push_back(TexelCoverage::fromRgba(rgba.data(), w, h));
+    // In bands that end inside a block row, on its edge, and past several.
+    for (int band : {1, 3, 8, 13}) {
+        TexelCoverage c = TexelCoverage::forRows(w, h);
+        for (int y = 0; y < h; y += band)
+            c.addRgbaRows(rgba.data() + static_cast<std::size_t>(y) * w * 4, y, std::min(band, h - y));
+        built.push_back(std::move(c));
+    }
+    std::uniform_real_distribution<double> at(0, 1);
+    for (int i = 0; i < 2000; ++i) {
+        const double rw = 1 + std::floor(at(rng) * (i % 3 == 0 ? w - 1 : 30)), rh = 1 + std::floor(at(rng) * (h - 1));
+        RectF region{std::floor(at(rng) * (w - rw + 1)), std::floor(at(rng) * (h - rh + 1)), rw, rh};
+        if (i % 2) region.x += 0.5, region.width -= 0.75;  // fractional: the texels it overlaps
+        const int spread = i % 4 < 2 ? 0 : 1;
+        RectF want;
+        const bool visible = expected(region, spread, want);
+        for (std::size_t k = 0; k < built.size(); ++k) {
+            RectF out;
+            ASSERT_EQ(built[k].visibleTexels(region, spread, out), visible)
+                << k << ": " << region.x << "," << region.y << " " << region.width << "x" << region.height;
+            if (!visible) continue;
+            ASSERT_DOUBLE_EQ(out.x, want.x) << k << ": " << region.x << "," << region.y;
+            ASSERT_DOUBLE_EQ(out.y, want.y) << k << ": " << region.x << "," << region.y;
+            ASSERT_DOUBLE_EQ(out.width, want.width) << k << ": " << region.x << "," << region.y;
+            ASSERT_DOUBLE_EQ(out.height, want.height) << k << ": " << region.x << "," << region.y;
+        }
+    }
+    for (const TexelCoverage& c : built) EXPECT_FALSE(c.isOpaqueOrClear());
+}
+
+TEST(TexelCoverage, CostsFarLessThanABitPerTexelAndForgetsAPictureWhoseRowsSkip) {
+    // 1024 × 1024: a clear half and an opaque half split by a ragged edge.
+    const int w = 1024, h = 1024;
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 500 + (y * 7) % 23; ++x) argb[static_cast<std::size_t>(y) * w + x] = 0xFF204060u;
+    const TexelCoverage c = TexelCoverage::fromArgb(argb.data(), w, h);
+    EXPECT_LT(c.byteSize() * 8, static_cast<std::size_t>(w) * h / 8) << "an eighth of a bit per texel; bytes "
+                                                                     << c.byteSize();
+    RectF out;
+    ASSERT_TRUE(c.visibleTexels({400, 0, 200, 8}, 0, out));
+    EXPECT_DOUBLE_EQ(out.x + out.width, 500 + 3 * 7 % 23) << "the ragged edge (farthest in row 3), to the texel";
+    // A band that does not start where the last ended: the rows between never came, so no
+    // region is trimmed by them.
+    std::vector<std::uint8_t> rgba(16 * 16 * 4, 0);
+    TexelCoverage skipped = TexelCoverage::forRows(16, 16);
+    skipped.addRgbaRows(rgba.data(), 0, 4);
+    ASSERT_TRUE(skipped.isKnown());
+    skipped.addRgbaRows(rgba.data(), 8, 4);
+    EXPECT_FALSE(skipped.isKnown());
+    EXPECT_TRUE(skipped.visibleTexels({0, 0, 16, 16}, 0, out));
+    EXPECT_DOUBLE_EQ(out.width, 16);
 }
 
 TEST(TexelCoverage, ScansEachRegionOnceAndStaysRightPastItsMemo) {
