@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <malloc.h>
+
 namespace openfl {
 
 DecodeWorkers& DecodeWorkers::instance() {
@@ -60,8 +62,18 @@ void DecodeWorkers::work() {
             if (jobs_.empty()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
         }
         job();
+        job = nullptr;  // what the job held (a file's bytes) goes now
+        bool idle = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            idle = --running_ == 0 && jobs_.empty();
+        }
+        // The last of a burst of decodes: the memory the files and decoders gave up lies in the
+        // allocator's heaps, where it would stay resident; its whole free pages go back.
+        if (idle) malloc_trim(0);
     }
 }
 

@@ -1,6 +1,7 @@
 // DecodeWorkers: a few threads that decode images while the main thread builds a screen. Jobs run
 // in the order they are handed in; the threads start with the first job, and at exit the queue is
-// run to its end before they are joined, so no one waiting on a job waits forever.
+// run to its end before they are joined, so no one waiting on a job waits forever. When the last
+// job of a burst ends, the allocator's free pages go back to the system (malloc_trim).
 #pragma once
 
 #include <condition_variable>
@@ -43,6 +44,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
+    unsigned running_ = 0;  // jobs being run
     bool stopping_ = false;
 
     std::mutex progressMutex_;
