@@ -1,5 +1,7 @@
 #include "platform/backend/ShaderTexts.h"
 
+#include <cctype>
+
 #include "platform/backend/ShaderSources.inc"
 
 namespace backend {
@@ -32,7 +34,48 @@ void main(void) {
 }
 )glsl";
 
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Calls [visit] with every identifier-like word of [text], in order.
+template <typename Visit>
+void forEachName(std::string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isNameChar(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isNameChar(text[end])) ++end;
+        visit(text.substr(i, end - i));
+        i = end;
+    }
+}
+
 }  // namespace
+
+bool drawsAlikeInAnyTarget(std::string_view vertexText, std::string_view fragmentText) {
+    if (vertexText.find("##") != std::string_view::npos || fragmentText.find("##") != std::string_view::npos)
+        return false;
+    bool alike = true;
+    int position = 0, matrix = 0;
+    forEachName(vertexText, [&](std::string_view name) {
+        if (name == "openfl_Position") ++position;
+        else if (name == "openfl_Matrix") ++matrix;
+        else if (name.starts_with("gl_") && name != "gl_Position") alike = false;
+    });
+    constexpr std::string_view kPlacement = "gl_Position = openfl_Matrix * openfl_Position;";
+    const std::size_t placed = vertexText.find(kPlacement);
+    if (!alike || position != 2 || matrix != 2 || placed == std::string_view::npos ||
+        vertexText.find("gl_Position", placed + 1) != std::string_view::npos ||
+        vertexText.substr(0, placed).find("gl_Position") != std::string_view::npos)
+        return false;
+    forEachName(fragmentText, [&](std::string_view name) {
+        if (name.starts_with("gl_") ? name != "gl_FragColor" && name != "gl_FragData"
+                                    : name.starts_with("dFd") || name.starts_with("fwidth"))
+            alike = false;
+    });
+    return alike;
+}
 
 std::string_view standardShaderHeader(ShaderStage stage) {
     return stage == ShaderStage::Vertex ? glsl::kVertexHeader : glsl::kFragmentHeader;

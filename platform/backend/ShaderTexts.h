@@ -34,6 +34,15 @@ std::string shaderPrecisionLines(bool fullPrecision);
 // "#pragma version" replaced ("#version [version]").
 std::string buildShaderText(std::string_view source, ShaderStage stage, int version = 120, bool fullPrecision = true);
 
+// True when a program of the final texts [vertexText] and [fragmentText] gives the same pixels
+// drawn into a camera's own buffer as drawn straight into the window, whose rows run the other
+// way and whose origin is elsewhere: the vertex stage places quads only by the standard
+// statement "gl_Position = openfl_Matrix * openfl_Position;" (those names appear nowhere else
+// but in their declarations), and the fragment stage reads nothing of where a fragment lies:
+// no built-in but gl_FragColor and gl_FragData (not gl_FragCoord or gl_FrontFacing), no
+// derivatives. Any other gl_ name, or token pasting, counts as depending on the target.
+bool drawsAlikeInAnyTarget(std::string_view vertexText, std::string_view fragmentText);
+
 // Every non-overlapping occurrence of [marker] in [text] replaced by [with], left to right.
 std::string replaceAll(std::string_view text, std::string_view marker, std::string_view with);
 

@@ -31,6 +31,9 @@ public:
     // Uniforms.
     GLint uMatrix = -1, uOpenflHasColorTransform = -1, uTextureSize = -1, uBitmap = -1;
     GLint uHasTransform = -1, uHasColorTransform = -1;
+    // A runtime program that draws the same pixels into a camera's buffer as straight into the
+    // window (see drawsAlikeInAnyTarget), so its quads need no buffer.
+    bool alikeInAnyTarget = false;
 
 private:
     GLuint id_ = 0;

@@ -72,6 +72,7 @@ ProgramId GlRenderer::createProgram(const std::string& vertexText, const std::st
                                     std::string& error) {
     auto p = std::make_unique<GlProgram>();
     if (!p->create(vertexText, fragmentText, error)) return 0;
+    p->alikeInAnyTarget = drawsAlikeInAnyTarget(vertexText, fragmentText);
     ProgramId id = nextProgram_++;
     programs_.emplace(id, std::move(p));
     return id;
@@ -511,10 +512,12 @@ bool GlRenderer::drawsDirect(const CameraCommands& cam) {
     ShaderHandle checked = 0;
     for (const Quad& q : cam.quads) {
         if (opaque ? q.blend == BlendMode::Darken : !isOver(q.blend)) return false;
-        // A runtime shader may read gl_FragCoord, which differs between a buffer and the target.
+        // A runtime shader may read where a fragment lies (gl_FragCoord), which differs between a
+        // buffer and the target, and its colours need not be premultiplied, which only an opaque
+        // fill composites as it draws: buffered unless neither holds.
         if (q.shader && q.shader != checked) {
-            programFor(q.shader, &binding);
-            if (binding) return false;
+            const GlProgram& program = programFor(q.shader, &binding);
+            if (binding && !(opaque && program.alikeInAnyTarget)) return false;
             checked = q.shader;
         }
     }

@@ -53,3 +53,39 @@ TEST(ShaderTexts, MarkersAreReplacedWhereTheyStand) {
     EXPECT_EQ(replaceAll("aXbXXc", "X", "--"), "a--b----c");
     EXPECT_EQ(replaceAll("aaa", "aa", "b"), "ba");
 }
+
+TEST(ShaderTexts, OnlyTextsThatIgnoreWhereAFragmentLiesDrawAlikeInAnyTarget) {
+    const std::string vertex = buildShaderText(defaultShaderSource(ShaderStage::Vertex), ShaderStage::Vertex);
+    const std::string fragment = buildShaderText(defaultShaderSource(ShaderStage::Fragment), ShaderStage::Fragment);
+    auto frag = [](const char* body) {
+        return buildShaderText(std::string("#pragma header\nvoid main() {\n") + body + "\n}\n", ShaderStage::Fragment);
+    };
+    auto vert = [](const char* body) {
+        return buildShaderText(std::string("#pragma header\nvoid main() {\n#pragma body\n") + body + "\n}\n",
+                               ShaderStage::Vertex);
+    };
+    struct Case {
+        std::string vertex, fragment;
+        bool alike;
+        const char* what;
+    };
+    const Case cases[] = {
+        {vertex, fragment, true, "the default texts"},
+        {vertex, frag("gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv).bgra;"), true, "a colour swap"},
+        {vertex, frag("gl_FragData[0] = vec4(1.0);"), true, "gl_FragData"},
+        {vert("openfl_Alphav = 0.5;"), fragment, true, "a vertex step that adds to the standard one"},
+        {vertex, frag("gl_FragColor = vec4(gl_FragCoord.y / 720.0);"), false, "the window position"},
+        {vertex, frag("gl_FragColor = gl_FrontFacing ? vec4(1.0) : vec4(0.0);"), false, "the facing"},
+        {vertex, frag("gl_FragColor = vec4(dFdy(openfl_TextureCoordv.y));"), false, "a derivative"},
+        {vertex, frag("gl_FragColor = vec4(fwidth(openfl_TextureCoordv.x));"), false, "a derivative's width"},
+        {vertex, frag("gl_FragColor = vec4(gl_DepthRange.near);"), false, "any other built-in"},
+        {vertex, "#define P(a, b) a##b\n" + fragment, false, "token pasting"},
+        {vert("openfl_TextureCoordv = openfl_Position.xy;"), fragment, false, "the position in a varying"},
+        {vert("openfl_TextureCoordv = gl_Position.xy;"), fragment, false, "gl_Position read back"},
+        {vert("openfl_TextureCoordv = openfl_Matrix[0].xy;"), fragment, false, "the matrix in a varying"},
+        {vert("gl_PointSize = 2.0;"), fragment, false, "another vertex built-in"},
+        {buildShaderText("#pragma header\nvoid main() { gl_Position = openfl_Position; }\n", ShaderStage::Vertex),
+         fragment, false, "a placement of its own"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(drawsAlikeInAnyTarget(c.vertex, c.fragment), c.alike) << c.what;
+}

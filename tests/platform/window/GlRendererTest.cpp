@@ -10,6 +10,8 @@
 
 #include <filesystem>
 
+#include "platform/backend/RenderSource.h"
+#include "platform/backend/ShaderTexts.h"
 #include "platform/backend/headless/NullRenderer.h"
 #include "platform/lime/system/Clipboard.h"
 #include "platform/lime/ui/Window.h"
@@ -62,6 +64,32 @@ struct Probe {
     int x, y;
     std::uint32_t color;
     const char* what;
+};
+
+// Runtime shaders of its own (handle n draws with programs[n - 1]); textures are left to the
+// source installed before it, reinstalled when it goes.
+class ShaderSource : public RenderSource {
+public:
+    ShaderSource() : textures_(renderSource()) { setRenderSource(this); }
+    ~ShaderSource() override { setRenderSource(textures_); }
+    std::vector<ProgramId> programs;
+
+    bool texturePixels(TextureHandle t, TexturePixels& out, bool withPixels) override {
+        return textures_ && textures_->texturePixels(t, out, withPixels);
+    }
+    void textureUploaded(TextureHandle t, std::uint64_t version) override {
+        if (textures_) textures_->textureUploaded(t, version);
+    }
+    bool hasTexture(TextureHandle t) override { return textures_ && textures_->hasTexture(t); }
+    bool shaderBinding(ShaderHandle shader, ShaderBinding& out) override {
+        out = {};
+        if (shader == 0 || shader > programs.size()) return false;
+        out.program = programs[shader - 1];
+        return true;
+    }
+
+private:
+    RenderSource* textures_;
 };
 
 }  // namespace
@@ -524,6 +552,18 @@ TEST(GlRenderer, DrawsTheSamePictureStraightIntoTheWindowAsThroughBuffers) {
     opaqueAdd.quads.push_back(addedRed);
     opaqueAdd.overlays.push_back({0x40000000u});
     CameraCommands offGrid = camera(10.5, 10, 20, 20, 0xFF00FF00u);
+    // Runtime shaders (see the texts below): 1 gives a quad's colour without its red, 2 yellow on
+    // the camera's top 8 rows and blue below, as the fragment's position reads in its buffer.
+    Quad cyan = solid(0, 0, 16, 16, 1, 1, 1);
+    cyan.shader = 1;
+    Quad byRow = solid(0, 0, 32, 32, 1, 1, 1);
+    byRow.shader = 2;
+    CameraCommands opaqueShaded = camera(0, 32, 32, 32, 0xFF000080u);
+    opaqueShaded.quads.push_back(cyan);
+    CameraCommands translucentShaded = camera(0, 32, 32, 32, 0x80FFFFFFu);
+    translucentShaded.quads.push_back(cyan);
+    CameraCommands rowShaded = camera(32, 32, 32, 32, 0xFF000000u);
+    rowShaded.quads.push_back(byRow);
     const Case cases[] = {
         {"camera at half alpha: composited from its buffer",
          {red, half},
@@ -548,11 +588,37 @@ TEST(GlRenderer, DrawsTheSamePictureStraightIntoTheWindowAsThroughBuffers) {
          {red, offGrid},
          {{20, 20, 0xFF00FF00u, "green inside"}, {5, 5, 0xFFFF0000u, "red outside"}},
          1},
+        {"opaque fill under a shader that ignores where it draws: drawn straight",
+         {red, opaqueShaded},
+         {{8, 40, 0xFF00FFFFu, "cyan"}, {24, 56, 0xFF000080u, "navy beside it"}, {40, 40, 0xFFFF0000u, "red"}},
+         0},
+        {"translucent fill under that shader: composited from its buffer",
+         {red, translucentShaded},
+         {{8, 40, 0xFF00FFFFu, "cyan"}, {24, 56, 0xFFFF8080u, "half white over red beside it"}},
+         1},
+        {"a shader that reads the fragment's position: composited from its buffer",
+         {red, rowShaded},
+         {{40, 36, 0xFFFFFF00u, "yellow on the top rows"}, {40, 56, 0xFF0000FFu, "blue below"}},
+         1},
     };
+    ShaderSource shaders;
+    const std::string vertex = buildShaderText(defaultShaderSource(ShaderStage::Vertex), ShaderStage::Vertex);
+    const std::string withoutRed = buildShaderText(
+        "#pragma header\nvoid main() {\n\tgl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv) * "
+        "vec4(0.0, 1.0, 1.0, 1.0);\n}\n",
+        ShaderStage::Fragment);
+    const std::string rows = buildShaderText(
+        "#pragma header\nvoid main() {\n\tgl_FragColor = gl_FragCoord.y < 8.0 ? vec4(1.0, 1.0, 0.0, 1.0) : "
+        "vec4(0.0, 0.0, 1.0, 1.0);\n}\n",
+        ShaderStage::Fragment);
     for (int windowSize : {64, 32}) {
         auto device = windowtest::openHiddenWindow(windowSize, windowSize);
         ASSERT_TRUE(device);
         GlRenderer& r = device->glRenderer();
+        std::string error;
+        shaders.programs = {r.createProgram(vertex, withoutRed, error), r.createProgram(vertex, rows, error)};
+        ASSERT_NE(shaders.programs[0], 0u) << error;
+        ASSERT_NE(shaders.programs[1], 0u) << error;
         for (const Case& c : cases) {
             FrameCommands f;
             f.surfaceWidth = f.surfaceHeight = 64;
