@@ -36,23 +36,48 @@ GlRenderer::GlRenderer() {
     ready_ = true;
 }
 
-bool GlRenderer::createSpritePrograms(bool flat) {
-    std::string vs = buildShaderText(spriteShaderSource(ShaderStage::Vertex), ShaderStage::Vertex, flat ? 130 : 120);
-    std::string fs =
-        buildShaderText(spriteShaderSource(ShaderStage::Fragment), ShaderStage::Fragment, flat ? 130 : 120);
+namespace {
+
+// A sprite program's text for [stage]: with [flat], GLSL 1.30 that interpolates without
+// perspective, else GLSL 1.20; [tinted] multiplies by the vertex colour, [cut] drops clear texels.
+std::string spriteText(ShaderStage stage, bool flat, bool tinted, bool cut) {
+    std::string text = buildShaderText(spriteShaderSource(stage), stage, flat ? 130 : 120);
     if (flat) {
         // Quads are flat (w is 1 at every corner), so interpolating without perspective gives the
         // same values for less work per pixel on a software rasteriser.
-        vs = replaceAll(replaceAll(vs, "attribute ", "in "), "varying ", "noperspective out ");
-        fs = replaceAll(fs, "varying ", "noperspective in ");
+        text = stage == ShaderStage::Vertex
+                   ? replaceAll(replaceAll(text, "attribute ", "in "), "varying ", "noperspective out ")
+                   : replaceAll(text, "varying ", "noperspective in ");
     }
-    std::string untinted = replaceAll(fs, "gl_FragColor = color * tint;", "gl_FragColor = color;");
-    auto cut = [](const std::string& text) {
-        return replaceAll(text, "vec4 color = texture2D(bitmap, texCoord);",
+    if (stage == ShaderStage::Vertex) return text;
+    if (!tinted) text = replaceAll(text, "gl_FragColor = color * tint;", "gl_FragColor = color;");
+    if (cut)
+        text = replaceAll(text, "vec4 color = texture2D(bitmap, texCoord);",
                           "vec4 color = texture2D(bitmap, texCoord);\n\tif (color.a < 0.5) discard;");
-    };
-    return sprite_.create(vs, fs, error_) && untinted_.create(vs, untinted, error_) &&
-           cutSprite_.create(vs, cut(fs), error_) && cutUntinted_.create(vs, cut(untinted), error_);
+    return text;
+}
+
+}  // namespace
+
+bool GlRenderer::createSpritePrograms(bool flat) {
+    flat_ = flat;
+    const std::string vs = spriteText(ShaderStage::Vertex, flat, true, false);
+    return sprite_.create(vs, spriteText(ShaderStage::Fragment, flat, true, false), error_) &&
+           untinted_.create(vs, spriteText(ShaderStage::Fragment, flat, false, false), error_);
+}
+
+GlProgram* GlRenderer::cutProgram(bool tinted) {
+    GlProgram& p = tinted ? cutSprite_ : cutUntinted_;
+    int& state = cutMade_[tinted ? 1 : 0];
+    if (state == 0) {
+        // Made on first use: a song whose pictures are all drawn smoothed never needs them.
+        std::string error;
+        const bool made = p.create(spriteText(ShaderStage::Vertex, flat_, tinted, true),
+                                   spriteText(ShaderStage::Fragment, flat_, tinted, true), error);
+        if (!made) RT_LOG("WINDOW: the cut sprite shader does not build; drawing blended instead: {}", error);
+        state = made ? 1 : -1;
+    }
+    return state > 0 ? &p : nullptr;
 }
 
 GlRenderer::~GlRenderer() {
@@ -390,11 +415,14 @@ void GlRenderer::flush() {
     }
     // Opaque quads of an opaque-or-clear picture, drawn nearest with the normal blend, give each
     // pixel either the texel or what was there: no blending needed.
-    const bool cut = compact && batch_.coverage && batch_.coverage->isOpaqueOrClear() && !batch_.smoothing &&
-                     batch_.blend == BlendMode::Normal && !translucent_;
+    GlProgram* cutBy = compact && batch_.coverage && batch_.coverage->isOpaqueOrClear() && !batch_.smoothing &&
+                               batch_.blend == BlendMode::Normal && !translucent_
+                           ? cutProgram(tinted_)
+                           : nullptr;
+    const bool cut = cutBy != nullptr;
     if (compact) {
         // Quads all white and opaque skip the tint: the texture as it is.
-        GlProgram& want = cut ? (tinted_ ? cutSprite_ : cutUntinted_) : (tinted_ ? sprite_ : untinted_);
+        GlProgram& want = cut ? *cutBy : (tinted_ ? sprite_ : untinted_);
         if (current_ != &want) useProgram(want, view_);
     }
     std::size_t quads = count / 4;

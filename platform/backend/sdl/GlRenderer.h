@@ -68,6 +68,10 @@ public:
     std::size_t textureCount() const { return textures_.size(); }
     // Offscreen buffers held: camera, filter and surface buffers (tests).
     std::size_t bufferCount() const;
+    // Sprite programs made so far: the plain two at start, the cut ones on first use (tests).
+    std::size_t spriteProgramCount() const {
+        return std::size_t{sprite_.isValid()} + untinted_.isValid() + cutSprite_.isValid() + cutUntinted_.isValid();
+    }
 
 private:
     // The vertex of runtime shaders and of the standard program: the openfl_* attributes'
@@ -101,9 +105,12 @@ private:
         bool window = false;
     };
 
-    // Builds the sprite programs: with [flat], GLSL 1.30 texts that interpolate without
-    // perspective; otherwise the GLSL 1.20 ones.
+    // Builds the plain sprite programs: with [flat], GLSL 1.30 texts that interpolate without
+    // perspective; otherwise the GLSL 1.20 ones (the cut programs later take the same).
     bool createSpritePrograms(bool flat);
+    // The cut sprite program, [tinted] or not, made on its first use; null when it does not build
+    // (logged once), and the run is drawn blended by the plain one, which gives the same pixels.
+    GlProgram* cutProgram(bool tinted);
     bool isSpriteProgram(const GlProgram* p) const {
         return p == &sprite_ || p == &untinted_ || p == &cutSprite_ || p == &cutUntinted_;
     }
@@ -156,6 +163,10 @@ private:
     // the same pixels for less work.
     GlProgram cutSprite_;
     GlProgram cutUntinted_;
+    // Whether each cut program ([0] untinted, [1] tinted) is made: 0 not yet tried, 1 made, -1 failed.
+    int cutMade_[2] = {0, 0};
+    // The sprite programs' texts are GLSL 1.30 that interpolates without perspective.
+    bool flat_ = false;
     GlProgram* current_ = nullptr;
     View view_;
     // Vertices go to [spriteVertices_] for the sprite programs; [tinted_] once one is not white.

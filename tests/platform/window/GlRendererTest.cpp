@@ -527,6 +527,36 @@ TEST(GlRenderer, DrawsTheSamePixelsAroundClearTexels) {
 // window's size is the window itself: neither shortcut may change a pixel. Each frame is drawn
 // both into a window of its size (both shortcuts open) and into a smaller one (the surface
 // buffer, scaled on present), and read back the same.
+TEST(GlRenderer, MakesTheCutSpriteProgramsOnlyWhenARunNeedsThem) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    auto device = windowtest::openHiddenWindow(32, 32);
+    ASSERT_TRUE(device);
+    GlRenderer& r = device->glRenderer();
+    auto bmp = std::make_shared<openfl::BitmapData>(4, 4, true, 0);
+    bmp->fillRect(std::make_shared<openfl::Rectangle>(0, 0, 2, 2), 0xFFFF0000u);
+    auto frame = [&](bool smoothing, double red) {
+        FrameCommands f;
+        f.surfaceWidth = f.surfaceHeight = 32;
+        CameraCommands c = camera(0, 0, 32, 32, 0xFF808080u);
+        Quad q = textured(bmp->textureHandle(), {4, 0, 0, 4, 0, 0}, 4, 4, smoothing);
+        q.color.redMultiplier = red;
+        c.quads.push_back(q);
+        f.cameras = {c};
+        r.render(f);
+        return windowtest::readBack(r);
+    };
+    frame(true, 1);
+    frame(true, 0.5);
+    EXPECT_EQ(r.spriteProgramCount(), 2u) << "smoothed runs, tinted or not: the plain programs";
+    auto s = frame(false, 1);
+    EXPECT_EQ(r.spriteProgramCount(), 3u) << "an opaque-or-clear picture drawn nearest";
+    EXPECT_TRUE(colorNear(s.at(4, 4), 0xFFFF0000u));
+    EXPECT_TRUE(colorNear(s.at(12, 12), 0xFF808080u));
+    s = frame(false, 0.5);
+    EXPECT_EQ(r.spriteProgramCount(), 4u) << "and tinted";
+    EXPECT_TRUE(colorNear(s.at(4, 4), 0xFF800000u));
+}
+
 TEST(GlRenderer, DrawsTheSamePictureStraightIntoTheWindowAsThroughBuffers) {
     WINDOW_TEST_NEEDS_DISPLAY();
     struct Case {
