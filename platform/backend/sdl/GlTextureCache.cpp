@@ -97,10 +97,7 @@ bool GlTextureCache::fillBands(TextureHandle handle) {
     TexturePixels pixels;
     auto it = entries_.find(handle);
     if (!source || !source->texturePixels(handle, pixels, false)) {
-        if (it != entries_.end()) {
-            if (it->second.id) glDeleteTextures(1, &it->second.id);
-            entries_.erase(it);
-        }
+        if (it != entries_.end()) forget(it);
         return false;
     }
     if (!pixels.inBands || pixels.solid) {
@@ -173,10 +170,7 @@ GlTextureCache::Entry* GlTextureCache::acquire(TextureHandle handle, std::uint64
     RenderSource* source = renderSource();
     TexturePixels pixels;
     auto drop = [&] {
-        if (it != entries_.end()) {
-            if (it->second.id) glDeleteTextures(1, &it->second.id);
-            entries_.erase(it);
-        }
+        if (it != entries_.end()) forget(it);
         return nullptr;
     };
     if (!source || !source->texturePixels(handle, pixels, false)) return drop();
@@ -205,6 +199,11 @@ void GlTextureCache::setSmooth(Entry& e, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+GlTextureCache::Entries::iterator GlTextureCache::forget(Entries::iterator it) {
+    if (it->second.id) glDeleteTextures(1, &it->second.id);
+    return entries_.erase(it);
+}
+
 void GlTextureCache::sweepGone() {
     RenderSource* source = renderSource();
     if (source && sweptGone_ != RenderSource::kGoneUncounted && source->picturesGone() == sweptGone_) return;
@@ -217,9 +216,8 @@ void GlTextureCache::sweep() {
     sweptGone_ = source ? source->picturesGone() : RenderSource::kGoneUncounted;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (!source || !source->hasTexture(it->first)) {
-            if (it->second.id) glDeleteTextures(1, &it->second.id);
             std::erase(filling_, it->first);
-            it = entries_.erase(it);
+            it = forget(it);
         } else {
             ++it;
         }

@@ -1,9 +1,10 @@
 // GlTextureCache: the GL textures of pictures, by the handle draw commands carry. A picture (read
 // through the render source) is uploaded on first use and again when its version changes (at
 // most once per frame), as premultiplied RGBA, and its texture is freed once the picture is
-// disposed or gone: at the next frame, or before a new picture's texture is prepared. A picture of one colour is a 1 × 1 texture stretched over its size; after an
-// upload the source is told, so it may free its own copy of the pixels. Each upload also notes
-// which texels show (TexelCoverage), for the renderer to draw only those parts of a quad.
+// disposed or gone: at the next frame, or before a new picture's texture is prepared. A picture
+// of one colour is a 1 × 1 texture stretched over its size; after an upload the source is told,
+// so it may free its own copy of the pixels. Each upload also notes which texels show
+// (TexelCoverage), for the renderer to draw only those parts of a quad.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -78,7 +79,11 @@ private:
     // for decoding rows until that one is no longer being filled.
     void fillAll(TextureHandle until);
 
-    std::unordered_map<TextureHandle, Entry> entries_;
+    using Entries = std::unordered_map<TextureHandle, Entry>;
+    // Deletes [it]'s GL texture and its entry; the entry after it.
+    Entries::iterator forget(Entries::iterator it);
+
+    Entries entries_;
     std::vector<TextureHandle> filling_;
     // The source's count of gone pictures at the last sweep.
     std::uint64_t sweptGone_ = RenderSource::kGoneUncounted;
