@@ -205,8 +205,13 @@ struct BitmapData::Decoding {
     // Rows from the top decoded and premultiplied (stored by the decode thread; read without
     // the lock, so the rows' bytes are seen once the count is).
     std::atomic<int> readyRows{0};
-    // Main thread: rows whose memory was given back (they read as zero).
-    int releasedRows = 0;
+    // Rows whose memory was given back, uploaded (stored by the main thread, read by the decode
+    // thread to know how many rows wait for upload).
+    std::atomic<int> releasedRows{0};
+    // Set (under [mutex]) once the main thread waits for the whole picture: the decode thread
+    // then no longer waits for uploads.
+    bool unthrottled = false;
+    std::condition_variable uploaded;   // rows were uploaded, or [unthrottled] set
     std::vector<std::uint32_t> pixels;  // width × height straight ARGB
     PixelBuffer premultiplied;          // width × height premultiplied RGBA (made with the job)
     std::string failure;                // why the decode failed; empty on success
@@ -216,7 +221,32 @@ struct BitmapData::Decoding {
 
     void wait() {
         std::unique_lock<std::mutex> lock(mutex);
+        unthrottled = true;
+        uploaded.notify_all();
         done.wait(lock, [this] { return finished; });
+    }
+
+    // Main thread: the first [rows] rows are uploaded and their memory given back.
+    void rowsUploaded(int rows) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            releasedRows.store(rows, std::memory_order_release);
+        }
+        uploaded.notify_all();
+    }
+
+    // Decode thread, with [rows] rows of [rowBytes] bytes decoded: while more than
+    // kMostBytesWaitingForUpload of them wait for upload, waits for the main thread to take them,
+    // for at most kMostWaitForUpload. No wait when nothing will upload them: [alone] (nothing
+    // else holds the job) or the threads are stopping.
+    void awaitUpload(int rows, std::size_t rowBytes, bool alone) {
+        auto tooMany = [&] {
+            return static_cast<std::size_t>(rows - releasedRows.load(std::memory_order_acquire)) * rowBytes >
+                   kMostBytesWaitingForUpload;
+        };
+        if (alone || !tooMany() || DecodeWorkers::instance().stopping()) return;
+        std::unique_lock<std::mutex> lock(mutex);
+        uploaded.wait_for(lock, kMostWaitForUpload, [&] { return unthrottled || !tooMany(); });
     }
 };
 
@@ -298,7 +328,8 @@ void BitmapData::takeDecoding() const {
 
 const std::uint8_t* BitmapData::uploadReadyPixels() const {
     // Rows already given back are gone: the picture is then decoded again as straight pixels.
-    if (!decoding_ || !decoding_->forUpload || decoding_->releasedRows > 0) return nullptr;
+    if (!decoding_ || !decoding_->forUpload || decoding_->releasedRows.load(std::memory_order_relaxed) > 0)
+        return nullptr;
     decoding_->wait();
     if (!decoding_->failure.empty()) {
         takeDecoding();
@@ -329,9 +360,9 @@ void BitmapData::releaseRows(int rows) {
     if (!decoding_ || !decoding_->inBands) return;
     Decoding& job = *decoding_;
     rows = std::min(rows, job.readyRows.load(std::memory_order_acquire));
-    if (rows <= job.releasedRows) return;
+    if (rows <= job.releasedRows.load(std::memory_order_relaxed)) return;
     job.premultiplied.releaseFront(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width_) * 4);
-    job.releasedRows = rows;
+    job.rowsUploaded(rows);
 }
 
 void BitmapData::storePixels() const {
@@ -515,6 +546,7 @@ BitmapDataRef BitmapData::decodeInBackground(std::string bytes, std::string name
                 if (!job->inBands) return;
                 job->readyRows.store(rows, std::memory_order_release);
                 DecodeWorkers::instance().notifyProgress();
+                if (rows < h) job->awaitUpload(rows, rowBytes, job.use_count() == 1);
             };
             // Only a banded decode hears of its rows as they come: once rows are handed on, a file
             // libpng then finds damaged is not read again by the other decoder. One uploaded whole

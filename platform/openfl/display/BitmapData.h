@@ -12,6 +12,7 @@
 // band of rows at a time as it decodes, where the renderer can take it so.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,6 +130,14 @@ class BitmapData : public rt::Object {
     // the renderer can, rather than held whole beside their texture (2 MiB: below that the
     // second copy is small).
     static constexpr std::size_t kBandedUploadBytes = 2u << 20;
+    // A picture going up in bands has its whole texture from the start, so every decoded row
+    // that waits for upload is held twice. Its decode waits once more than this many bytes of
+    // its rows wait (the main thread uploads them between the other steps of building a screen,
+    // and at each frame).
+    static constexpr std::size_t kMostBytesWaitingForUpload = 1u << 20;
+    // The longest one such wait lasts: a main thread busy elsewhere for longer slows the decode to
+    // a band per wait, and never stops it.
+    static constexpr std::chrono::milliseconds kMostWaitForUpload{50};
     // Bytes held for the encoded file beside the picture (0 when none is kept, or the file is
     // read again instead).
     std::size_t encodedBytes() const { return encoded_ ? encoded_->size() : 0; }

@@ -44,6 +44,11 @@ void DecodeWorkers::awaitProgress(std::uint64_t& seen, int timeoutMs) {
     seen = progress_;
 }
 
+bool DecodeWorkers::stopping() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stopping_;
+}
+
 DecodeWorkers::~DecodeWorkers() {
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -34,6 +34,9 @@ public:
     // sets [seen] to it.
     void awaitProgress(std::uint64_t& seen, int timeoutMs);
 
+    // True once the pool is shutting down: a job then waits on no one.
+    bool stopping();
+
     ~DecodeWorkers();
 
 private:

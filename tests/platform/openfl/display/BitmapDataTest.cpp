@@ -468,6 +468,56 @@ TEST(BitmapData, BigDecodesForUploadHandTheirRowsOnInBandsAndGiveThemBack) {
     EXPECT_TRUE(small);
 }
 
+TEST(BitmapData, ABandedDecodeWaitsForUploadOnceTooManyOfItsRowsWait) {
+    // 1024 × 640: 2.5 MiB, decoded in bands of 256 KiB (64 rows); past the rows that may wait,
+    // at least five bands are left.
+    const int w = 1024, h = 640;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4, bandBytes = 64 * rowBytes;
+    ASSERT_GE(static_cast<std::size_t>(h) * rowBytes, BitmapData::kMostBytesWaitingForUpload + 5 * bandBytes);
+    BitmapData source(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            source.setPixel32(
+                x, y, 0xFF000000u | (static_cast<std::uint32_t>(x % 256) << 16) | static_cast<std::uint32_t>(y));
+    const std::string png = source.encodePng();
+    BandRenderer renderer;
+
+    // Uploaded as they come: every row arrives whole, however the decode waited between them.
+    auto uploaded = BitmapData::decodeInBackground(png, "uploaded.png");
+    ASSERT_TRUE(uploaded);
+    int taken = 0;
+    for (;;) {
+        const backend::TexturePixels part = rowsOf(*uploaded, taken + 1);
+        ASSERT_TRUE(part.inBands);
+        for (int y = taken; y < part.readyRows; ++y) {
+            const std::uint8_t* row = part.premultiplied + static_cast<std::size_t>(y) * rowBytes;
+            ASSERT_EQ(row[(w - 1) * 4 + 2], y & 0xFF) << "row " << y;
+            ASSERT_EQ(row[(w - 1) * 4 + 0], (w - 1) % 256) << "row " << y;
+        }
+        taken = part.readyRows;
+        backend::renderSource()->textureRowsUploaded(uploaded->textureHandle(), taken);
+        if (part.bandsDone) break;
+    }
+    EXPECT_EQ(taken, h);
+
+    // Never uploaded: past the limit, each band but the last waits its longest before the next,
+    // a time the decode cannot take less than.
+    const auto start = std::chrono::steady_clock::now();
+    auto waiting = BitmapData::decodeInBackground(png, "waiting.png");
+    const backend::TexturePixels all = rowsOf(*waiting, 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(all.bandsDone);
+    EXPECT_EQ(all.readyRows, h);
+    EXPECT_GE(took, 4 * BitmapData::kMostWaitForUpload);
+    EXPECT_EQ(all.premultiplied[(static_cast<std::size_t>(h) * w - 1) * 4 + 2], (h - 1) & 0xFF);
+
+    // Read whole while it waits: the decode goes on to its end for the reader.
+    auto read = BitmapData::decodeInBackground(png, "read.png");
+    ASSERT_GT(rowsOf(*read, 1).readyRows, 0);
+    EXPECT_EQ(read->getPixel32(w - 1, h - 1), source.getPixel32(w - 1, h - 1));
+    EXPECT_EQ(read->pixelData(), source.pixelData());
+}
+
 TEST(BitmapData, BackgroundDecodesRefuseBadHeadersAtOnceAndReadClearWhenTheDataIsBad) {
     const std::string png = BitmapData(4, 4, true, 0xFF123456u).encodePng();
     for (bool copying : {false, true}) {
