@@ -33,7 +33,16 @@ GlRenderer::GlRenderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    compiled_ = true;
     ready_ = true;
+}
+
+void GlRenderer::releaseCompiler() {
+    if (!compiled_) return;
+    compiled_ = false;
+    // A hint the driver may ignore; it needs GL 4.1 or the extension that brought it.
+    static const bool available = epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
+    if (available) glReleaseShaderCompiler();
 }
 
 namespace {
@@ -76,6 +85,7 @@ GlProgram* GlRenderer::cutProgram(bool tinted) {
                                    spriteText(ShaderStage::Fragment, flat_, tinted, true), error);
         if (!made) RT_LOG("WINDOW: the cut sprite shader does not build; drawing blended instead: {}", error);
         state = made ? 1 : -1;
+        compiled_ = true;
     }
     return state > 0 ? &p : nullptr;
 }
@@ -96,6 +106,7 @@ GlRenderer::~GlRenderer() {
 ProgramId GlRenderer::createProgram(const std::string& vertexText, const std::string& fragmentText,
                                     std::string& error) {
     auto p = std::make_unique<GlProgram>();
+    compiled_ = true;
     if (!p->create(vertexText, fragmentText, error)) return 0;
     p->alikeInAnyTarget = drawsAlikeInAnyTarget(vertexText, fragmentText);
     ProgramId id = nextProgram_++;
@@ -718,6 +729,8 @@ void GlRenderer::render(const FrameCommands& frame) {
     if (!ready_) return;
     ++frame_;
     quadsSinceHandOver_ = 0;
+    // The programs built since the last frame (at start, or a screen's shaders) are all built.
+    releaseCompiler();
     textures_.sweep();
     // Pictures being filled in bands move on each frame, drawn or not, so their rows do not wait
     // in memory for a first draw.

@@ -149,6 +149,9 @@ private:
     void drawTexturedRect(GLuint texture, float texW, float texH, double x, double y, double w, double h,
                           double alpha, bool replace = false);
     static void applyBlend(BlendMode blend);
+    // Once programs were built: the driver may free what its shader compiler set up for them
+    // (several MiB), to set it up again for the next build.
+    void releaseCompiler();
 
     bool ready_ = false;
     std::string error_;
@@ -167,6 +170,8 @@ private:
     int cutMade_[2] = {0, 0};
     // The sprite programs' texts are GLSL 1.30 that interpolates without perspective.
     bool flat_ = false;
+    // A program was built since the driver last let its shader compiler go (releaseCompiler).
+    bool compiled_ = false;
     GlProgram* current_ = nullptr;
     View view_;
     // Vertices go to [spriteVertices_] for the sprite programs; [tinted_] once one is not white.

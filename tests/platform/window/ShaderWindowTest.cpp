@@ -102,6 +102,24 @@ public:
     }
 };
 
+// A sprite that gets its shader only in its third frame: the shader is built after the driver
+// let go of its shader compiler, once the first programs were built.
+class LateShaderState : public FlxState {
+public:
+    void create() override { sprite_ = box(*this, 50, 50, 0xFFFFFFFFu, nullptr); }
+    void update(double elapsed) override {
+        FlxState::update(elapsed);
+        if (++frames_ != 3) return;
+        auto tint = std::make_shared<FlxGraphicsShader>(kTint);
+        tint->data().getAs<openfl::ShaderParameter>("uTint")->value = values({0, 0.5, 1});
+        sprite_->shader = tint;
+    }
+
+private:
+    std::shared_ptr<FlxSprite> sprite_;
+    int frames_ = 0;
+};
+
 struct Probe {
     int x, y;
     std::uint32_t color;
@@ -146,4 +164,18 @@ TEST(WindowShaders, EachNewInputOfAShaderShowsInTheFrameItIsUploaded) {
     ASSERT_EQ(s.width, 1280);
     EXPECT_TRUE(colorNear(s.at(70, 100), 0xFFFFFF00u)) << "left half: the first input";
     EXPECT_TRUE(colorNear(s.at(130, 100), 0xFF00FFFFu)) << "right half: the second input";
+}
+
+TEST(WindowShaders, AShaderBuiltAfterTheFirstFramesShadesAsAnyOther) {
+    WINDOW_TEST_NEEDS_DISPLAY();
+    lime::EngineOptions o = lime::EngineOptions::headless(60);
+    o.video = lime::VideoBackend::Window;
+    GameHost host(o, [] { return std::make_shared<LateShaderState>(); });
+    auto* device = dynamic_cast<backend::SdlWindowDevice*>(&host.app().window()->device());
+    ASSERT_TRUE(device);
+    host.run(2);
+    EXPECT_TRUE(colorNear(windowtest::readBack(device->glRenderer()).at(100, 100), 0xFFFFFFFFu)) << "unshaded at first";
+    host.run(2);
+    EXPECT_TRUE(colorNear(windowtest::readBack(device->glRenderer()).at(100, 100), 0xFF0080FFu))
+        << "tinted once it has its shader";
 }
