@@ -248,10 +248,11 @@ void ChartingState::updateGrid() {
 
             std::string text;
             if (note->eventLength == 1)
-                text = "Event: " + note->eventName + " (" + rt::toText(rt::Value(static_cast<std::int32_t>(std::floor(time)))) +
-                       " ms)" + "\nValue 1: " + note->eventVal1 + "\nValue 2: " + note->eventVal2;
+                text = "Event: " + note->getEventName() + " (" +
+                       rt::toText(rt::Value(static_cast<std::int32_t>(std::floor(time)))) + " ms)" +
+                       "\nValue 1: " + note->getEventVal1() + "\nValue 2: " + note->getEventVal2();
             else if (note->eventLength > 1)
-                text = std::to_string(note->eventLength) + " Events:\n" + note->eventName;
+                text = std::to_string(note->eventLength) + " Events:\n" + note->getEventName();
             auto label = std::make_shared<AttachedFlxText>(0, 0, 400, text, 12);
             label->setFormat(Paths::font("arcade.TTF"), 12, static_cast<std::int32_t>(0xFFFFFFFF), "right",
                              flixel::FlxTextBorderStyle::OUTLINE_FAST, static_cast<std::int32_t>(0xFF000000));
@@ -318,14 +319,14 @@ std::shared_ptr<Note> ChartingState::setupNoteData(const rt::ArrayRef& entryRef,
     } else {
         if (auto logo = Paths::image("eventLogo")) note->loadGraphic(rt::Value(logo));
         const rt::Value list = at(entry, 1);
-        note->eventName = getEventName(list);
+        note->setEventName(getEventName(list));
         const rt::Array empty;
         const rt::Array& events = list.isArray() ? *list.asArray() : empty;
         note->eventLength = static_cast<std::int32_t>(events.size());
         if (events.size() < 2 && !events.empty() && events[0].isArray()) {
             const rt::Array& first = *events[0].asArray();
-            note->eventVal1 = rt::toText(at(first, 1));
-            note->eventVal2 = rt::toText(at(first, 2));
+            note->setEventVal1(rt::toText(at(first, 1)));
+            note->setEventVal2(rt::toText(at(first, 2)));
         }
         note->noteData = -1;
         lane = -1;

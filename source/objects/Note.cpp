@@ -137,58 +137,79 @@ std::shared_ptr<Note> Note::parent() const { return refOf(parent_.get()); }
 void Note::setParent(const std::shared_ptr<Note>& note) { parent_.set(note.get()); }
 
 std::string Note::colour(std::int64_t lane) const {
-    if (!colArrayMade_) {
+    if (!rare_ || !rare_->colArrayMade) {
         static constexpr std::array<const char*, 4> kColours = {"purple", "blue", "green", "red"};
         return lane >= 0 && lane < 4 ? kColours[static_cast<std::size_t>(lane)] : "";
     }
-    if (!colArray_ || lane < 0 || lane >= static_cast<std::int64_t>(colArray_->size())) return "";
-    return textOf((*colArray_)[static_cast<std::size_t>(lane)]);
+    const rt::ArrayRef& list = rare_->colArray;
+    if (!list || lane < 0 || lane >= static_cast<std::int64_t>(list->size())) return "";
+    return textOf((*list)[static_cast<std::size_t>(lane)]);
 }
 
-// ---- lists and the shader, made when first asked for
+// ---- lists, event texts and the shader, made when first asked for
+
+Note::Rare& Note::rare() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
 
 const rt::MapRef& Note::getExtraData() {
-    if (!extraDataMade_) extraData_ = std::make_shared<rt::ValueMap>(), extraDataMade_ = true;
-    return extraData_;
+    Rare& r = rare();
+    if (!r.extraDataMade) r.extraData = std::make_shared<rt::ValueMap>(), r.extraDataMade = true;
+    return r.extraData;
 }
 
 void Note::setExtraData(const rt::MapRef& v) {
-    extraData_ = v;
-    extraDataMade_ = true;
+    rare().extraData = v;
+    rare_->extraDataMade = true;
 }
 
 const rt::ArrayRef& Note::getTail() {
-    if (!tailMade_) tail_ = std::make_shared<rt::Array>(), tailMade_ = true;
-    return tail_;
+    Rare& r = rare();
+    if (!r.tailMade) r.tail = std::make_shared<rt::Array>(), r.tailMade = true;
+    return r.tail;
 }
 
 void Note::setTail(const rt::ArrayRef& v) {
-    tail_ = v;
-    tailMade_ = true;
+    rare().tail = v;
+    rare_->tailMade = true;
 }
 
 const rt::ArrayRef& Note::getColArray() {
-    if (!colArrayMade_) {
-        colArray_ = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
-        colArrayMade_ = true;
+    Rare& r = rare();
+    if (!r.colArrayMade) {
+        r.colArray = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
+        r.colArrayMade = true;
     }
-    return colArray_;
+    return r.colArray;
 }
 
 void Note::setColArray(const rt::ArrayRef& v) {
-    colArray_ = v;
-    colArrayMade_ = true;
+    rare().colArray = v;
+    rare_->colArrayMade = true;
 }
 
 const rt::ArrayRef& Note::getPixelInt() {
-    if (!pixelIntMade_) pixelInt_ = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3}), pixelIntMade_ = true;
-    return pixelInt_;
+    Rare& r = rare();
+    if (!r.pixelIntMade) r.pixelInt = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3}), r.pixelIntMade = true;
+    return r.pixelInt;
 }
 
 void Note::setPixelInt(const rt::ArrayRef& v) {
-    pixelInt_ = v;
-    pixelIntMade_ = true;
+    rare().pixelInt = v;
+    rare_->pixelIntMade = true;
 }
+
+namespace {
+const std::string kNoText;
+}  // namespace
+
+const std::string& Note::getEventName() const { return rare_ ? rare_->eventName : kNoText; }
+void Note::setEventName(const std::string& v) { rare().eventName = v; }
+const std::string& Note::getEventVal1() const { return rare_ ? rare_->eventVal1 : kNoText; }
+void Note::setEventVal1(const std::string& v) { rare().eventVal1 = v; }
+const std::string& Note::getEventVal2() const { return rare_ ? rare_->eventVal2 : kNoText; }
+void Note::setEventVal2(const std::string& v) { rare().eventVal2 = v; }
 
 const std::shared_ptr<ColorSwap>& Note::getColorSwap() {
     if (colorSwapDue_) colorSwap_ = std::make_shared<ColorSwap>(), colorSwapDue_ = false;
@@ -197,7 +218,10 @@ const std::shared_ptr<ColorSwap>& Note::getColorSwap() {
 
 void Note::setColorSwap(const std::shared_ptr<ColorSwap>& v) {
     // The sprite still takes the shader of the swap the note was made with.
-    if (shaderDue_ && !shaderSwap_) shaderSwap_ = getColorSwap();
+    if (shaderDue_ && !(rare_ && rare_->shaderSwap)) {
+        std::shared_ptr<ColorSwap> made = getColorSwap();
+        rare().shaderSwap = std::move(made);
+    }
     colorSwap_ = v;
     colorSwapDue_ = false;
 }
@@ -205,8 +229,8 @@ void Note::setColorSwap(const std::shared_ptr<ColorSwap>& v) {
 void Note::takeColorSwapShader() {
     if (!shaderDue_) return;
     shaderDue_ = false;
-    const std::shared_ptr<ColorSwap> swap = shaderSwap_ ? std::move(shaderSwap_) : getColorSwap();
-    shaderSwap_.reset();
+    const std::shared_ptr<ColorSwap> swap = rare_ && rare_->shaderSwap ? std::move(rare_->shaderSwap) : getColorSwap();
+    if (rare_) rare_->shaderSwap.reset();
     // A shader a script or the game gave the sprite meanwhile stays.
     if (swap && !shader) shader = swap->shader();
 }
@@ -218,7 +242,7 @@ rt::ObjectRef Note::getShader() {
 
 void Note::setShader(const rt::ObjectRef& v) {
     shaderDue_ = false;
-    shaderSwap_.reset();
+    if (rare_) rare_->shaderSwap.reset();
     shader = v;
 }
 
@@ -410,10 +434,11 @@ void Note::loadNoteAnims() {
 void Note::loadPixelNoteAnims() {
     const std::string c = colour(noteData);
     std::int32_t p = noteData >= 0 && noteData < 4 ? noteData : 0;
-    if (pixelIntMade_) {
+    if (rare_ && rare_->pixelIntMade) {
         p = 0;
-        if (pixelInt_ && noteData >= 0 && noteData < static_cast<std::int64_t>(pixelInt_->size()))
-            p = rt::toInt((*pixelInt_)[static_cast<std::size_t>(noteData)]);
+        const rt::ArrayRef& list = rare_->pixelInt;
+        if (list && noteData >= 0 && noteData < static_cast<std::int64_t>(list->size()))
+            p = rt::toInt((*list)[static_cast<std::size_t>(noteData)]);
     }
     if (isSustainNote) {
         animation->add(c + "holdend", {p + 4});
@@ -468,10 +493,10 @@ void Note::reflect(rt::ClassBuilder<Note>& c) {
         .field("sustainLength", &Note::sustainLength)
         .field("isSustainNote", &Note::isSustainNote)
         .property(RT_FLX_PROPERTY(Note, noteType))
-        .field("eventName", &Note::eventName)
+        .property("eventName", &Note::getEventName, &Note::setEventName)
         .field("eventLength", &Note::eventLength)
-        .field("eventVal1", &Note::eventVal1)
-        .field("eventVal2", &Note::eventVal2)
+        .property("eventVal1", &Note::getEventVal1, &Note::setEventVal1)
+        .property("eventVal2", &Note::getEventVal2, &Note::setEventVal2)
         .property("colorSwap", &Note::getColorSwap, &Note::setColorSwap)
         .field("inEditor", &Note::inEditor)
         .field("animSuffix", &Note::animSuffix)

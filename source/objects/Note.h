@@ -72,9 +72,14 @@ class Note : public flixel::FlxSprite {
     double sustainLength = 0;
     // The note type (String, one of NoteTypeName or a custom name), null until set.
     flixel::Property<Note, rt::Value, &Note::set_noteType> noteType{this};
-    std::string eventName;
-    std::string eventVal1;
-    std::string eventVal2;
+    // An event marker's texts in the chart editor (script names `eventName`, `eventVal1`,
+    // `eventVal2`): empty until set.
+    const std::string& getEventName() const;
+    void setEventName(const std::string& v);
+    const std::string& getEventVal1() const;
+    void setEventVal1(const std::string& v);
+    const std::string& getEventVal2() const;
+    void setEventVal2(const std::string& v);
     // The note's colour shift (script name `colorSwap`); its shader is the sprite's (given to the
     // sprite when the note is first drawn, spawned or asked for its shader, see
     // takeColorSwapShader). Null for a negative lane; made when first asked for.
@@ -207,23 +212,31 @@ private:
     bool applyRatio(double ratio);
 
     Link prev_, next_, parent_;
-    // Made when first read or written (the defaults stand until then; the flags say so).
-    rt::MapRef extraData_;
-    rt::ArrayRef colArray_;
-    rt::ArrayRef pixelInt_;
-    rt::ArrayRef tail_;
+    // What few notes of a chart have, made when first needed: the lists made when first read or
+    // written (the defaults stand until then; the flags say so), an event marker's texts, and
+    // the colour swap the note was made with once a script replaced it before its shader was
+    // taken (null otherwise).
+    struct Rare {
+        rt::MapRef extraData;
+        rt::ArrayRef colArray;
+        rt::ArrayRef pixelInt;
+        rt::ArrayRef tail;
+        bool extraDataMade = false;
+        bool colArrayMade = false;
+        bool pixelIntMade = false;
+        bool tailMade = false;
+        std::string eventName;
+        std::string eventVal1;
+        std::string eventVal2;
+        std::shared_ptr<ColorSwap> shaderSwap;
+    };
+    std::unique_ptr<Rare> rare_;
+    Rare& rare();
     std::shared_ptr<ColorSwap> colorSwap_;
-    // The colour swap the note was made with once a script replaced it before its shader was
-    // taken; null otherwise.
-    std::shared_ptr<ColorSwap> shaderSwap_;
     // The stretch a body piece got from the clock and scroll speed, apart from multSpeed:
     // scale.y = stretchBaseScaleY_ × stretchFactor_ × multSpeed. NaN until it is stretched.
     double stretchBaseScaleY_;
     double stretchFactor_ = 1;
-    bool extraDataMade_ = false;
-    bool colArrayMade_ = false;
-    bool pixelIntMade_ = false;
-    bool tailMade_ = false;
     // The note is to have a colour swap (zero shifts) not made yet.
     bool colorSwapDue_ = false;
     // The sprite is still to take the shader of the colour swap the note was made with.

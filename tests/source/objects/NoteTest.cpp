@@ -344,6 +344,16 @@ TEST_F(NoteTest, ConstructedAndChangedByName) {
     EXPECT_NE(rt::getField(note, "tail").asArray(), tail.asArray());
     ASSERT_TRUE(rt::setField(other.value, "tail", rt::Value()));
     EXPECT_TRUE(rt::getField(other.value, "tail").isNull());
+    // An event marker's texts: empty until written, then the text of what a script writes.
+    for (const char* field : {"eventName", "eventVal1", "eventVal2"}) {
+        EXPECT_EQ(rt::getField(note, field), rt::Value("")) << field;
+        ASSERT_TRUE(rt::setField(note, field, std::string(field) + "!")) << field;
+    }
+    ASSERT_TRUE(rt::setField(other.value, "eventVal1", 2));
+    EXPECT_EQ(rt::getField(note, "eventName"), rt::Value("eventName!"));
+    EXPECT_EQ(rt::getField(note, "eventVal2"), rt::Value("eventVal2!"));
+    EXPECT_EQ(rt::getField(other.value, "eventVal1"), rt::Value("2"));
+    EXPECT_EQ(rt::getField(other.value, "eventName"), rt::Value(""));
 }
 
 TEST_F(NoteTest, ColourSwapReplacedByNameBeforeTheShaderKeepsTheFirstOnesShader) {
