@@ -26,6 +26,7 @@
 #include "platform/flixel/system/GameHost.h"
 #include "platform/flixel/util/FlxSave.h"
 #include "platform/lime/utils/Assets.h"
+#include "platform/openfl/display/DecodeWorkers.h"
 #include "runtime/manifest/ManifestRules.h"
 #include "source/gameplay/PlayState.h"
 #include "source/input/PlayerSettings.h"
@@ -81,6 +82,9 @@ Figures measure(flixel::GameHost& host, Make make) {
     host.step();
     Paths::clearStoredMemory();
     Paths::clearUnusedMemory();
+    // The decodes the last screen started are done (their buffers would be counted as the
+    // record's, or go while it is made).
+    openfl::DecodeWorkers::instance().awaitIdle();
     malloc_trim(0);
     const double h0 = heapBytes();
     PlayState::SONG = make();
@@ -91,6 +95,8 @@ Figures measure(flixel::GameHost& host, Make make) {
     const auto t0 = std::chrono::steady_clock::now();
     host.step();
     f.buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    // The screen's pictures are decoded, as they are once it plays.
+    openfl::DecodeWorkers::instance().awaitIdle();
     f.screenBytes = heapBytes() - h1;
     if (auto screen = PlayState::instance) f.notes = screen->unspawnNotes.size() + screen->notes->members.size();
     const auto t1 = std::chrono::steady_clock::now();

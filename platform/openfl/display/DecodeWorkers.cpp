@@ -44,6 +44,11 @@ void DecodeWorkers::awaitProgress(std::uint64_t& seen, int timeoutMs) {
     seen = progress_;
 }
 
+void DecodeWorkers::awaitIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return running_ == 0 && jobs_.empty(); });
+}
+
 bool DecodeWorkers::stopping() {
     std::lock_guard<std::mutex> lock(mutex_);
     return stopping_;
@@ -78,7 +83,10 @@ void DecodeWorkers::work() {
         }
         // The last of a burst of decodes: the memory the files and decoders gave up lies in the
         // allocator's heaps, where it would stay resident; its whole free pages go back.
-        if (idle) malloc_trim(0);
+        if (idle) {
+            malloc_trim(0);
+            idle_.notify_all();
+        }
     }
 }
 

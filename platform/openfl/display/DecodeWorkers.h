@@ -34,6 +34,10 @@ public:
     // sets [seen] to it.
     void awaitProgress(std::uint64_t& seen, int timeoutMs);
 
+    // Waits until no job is queued or running (a measurement that wants the decodes it started
+    // done, and their memory settled).
+    void awaitIdle();
+
     // True once the pool is shutting down: a job then waits on no one.
     bool stopping();
 
@@ -45,6 +49,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // the last job of a burst has ended
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     unsigned running_ = 0;  // jobs being run
