@@ -137,11 +137,11 @@ std::shared_ptr<Note> Note::parent() const { return refOf(parent_.get()); }
 void Note::setParent(const std::shared_ptr<Note>& note) { parent_.set(note.get()); }
 
 std::string Note::colour(std::int64_t lane) const {
-    if (!rare_ || !rare_->colArrayMade) {
+    if (!rare_ || !rare_->colArray) {
         static constexpr std::array<const char*, 4> kColours = {"purple", "blue", "green", "red"};
         return lane >= 0 && lane < 4 ? kColours[static_cast<std::size_t>(lane)] : "";
     }
-    const rt::ArrayRef& list = rare_->colArray;
+    const rt::ArrayRef& list = *rare_->colArray;
     if (!list || lane < 0 || lane >= static_cast<std::int64_t>(list->size())) return "";
     return textOf((*list)[static_cast<std::size_t>(lane)]);
 }
@@ -154,51 +154,36 @@ Note::Rare& Note::rare() {
 }
 
 const rt::MapRef& Note::getExtraData() {
-    Rare& r = rare();
-    if (!r.extraDataMade) r.extraData = std::make_shared<rt::ValueMap>(), r.extraDataMade = true;
-    return r.extraData;
+    auto& v = rare().extraData;
+    if (!v) v = std::make_shared<rt::ValueMap>();
+    return *v;
 }
 
-void Note::setExtraData(const rt::MapRef& v) {
-    rare().extraData = v;
-    rare_->extraDataMade = true;
-}
+void Note::setExtraData(const rt::MapRef& v) { rare().extraData = v; }
 
 const rt::ArrayRef& Note::getTail() {
-    Rare& r = rare();
-    if (!r.tailMade) r.tail = std::make_shared<rt::Array>(), r.tailMade = true;
-    return r.tail;
+    auto& v = rare().tail;
+    if (!v) v = std::make_shared<rt::Array>();
+    return *v;
 }
 
-void Note::setTail(const rt::ArrayRef& v) {
-    rare().tail = v;
-    rare_->tailMade = true;
-}
+void Note::setTail(const rt::ArrayRef& v) { rare().tail = v; }
 
 const rt::ArrayRef& Note::getColArray() {
-    Rare& r = rare();
-    if (!r.colArrayMade) {
-        r.colArray = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
-        r.colArrayMade = true;
-    }
-    return r.colArray;
+    auto& v = rare().colArray;
+    if (!v) v = std::make_shared<rt::Array>(rt::Array{"purple", "blue", "green", "red"});
+    return *v;
 }
 
-void Note::setColArray(const rt::ArrayRef& v) {
-    rare().colArray = v;
-    rare_->colArrayMade = true;
-}
+void Note::setColArray(const rt::ArrayRef& v) { rare().colArray = v; }
 
 const rt::ArrayRef& Note::getPixelInt() {
-    Rare& r = rare();
-    if (!r.pixelIntMade) r.pixelInt = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3}), r.pixelIntMade = true;
-    return r.pixelInt;
+    auto& v = rare().pixelInt;
+    if (!v) v = std::make_shared<rt::Array>(rt::Array{0, 1, 2, 3});
+    return *v;
 }
 
-void Note::setPixelInt(const rt::ArrayRef& v) {
-    rare().pixelInt = v;
-    rare_->pixelIntMade = true;
-}
+void Note::setPixelInt(const rt::ArrayRef& v) { rare().pixelInt = v; }
 
 namespace {
 const std::string kNoText;
@@ -218,10 +203,7 @@ const std::shared_ptr<ColorSwap>& Note::getColorSwap() {
 
 void Note::setColorSwap(const std::shared_ptr<ColorSwap>& v) {
     // The sprite still takes the shader of the swap the note was made with.
-    if (shaderDue_ && !(rare_ && rare_->shaderSwap)) {
-        std::shared_ptr<ColorSwap> made = getColorSwap();
-        rare().shaderSwap = std::move(made);
-    }
+    if (shaderDue_ && !(rare_ && rare_->shaderSwap)) rare().shaderSwap = getColorSwap();
     colorSwap_ = v;
     colorSwapDue_ = false;
 }
@@ -434,9 +416,9 @@ void Note::loadNoteAnims() {
 void Note::loadPixelNoteAnims() {
     const std::string c = colour(noteData);
     std::int32_t p = noteData >= 0 && noteData < 4 ? noteData : 0;
-    if (rare_ && rare_->pixelIntMade) {
+    if (rare_ && rare_->pixelInt) {
         p = 0;
-        const rt::ArrayRef& list = rare_->pixelInt;
+        const rt::ArrayRef& list = *rare_->pixelInt;
         if (list && noteData >= 0 && noteData < static_cast<std::int64_t>(list->size()))
             p = rt::toInt((*list)[static_cast<std::size_t>(noteData)]);
     }

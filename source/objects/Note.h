@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -212,19 +213,15 @@ private:
     bool applyRatio(double ratio);
 
     Link prev_, next_, parent_;
-    // What few notes of a chart have, made when first needed: the lists made when first read or
-    // written (the defaults stand until then; the flags say so), an event marker's texts, and
-    // the colour swap the note was made with once a script replaced it before its shader was
-    // taken (null otherwise).
+    // What few notes of a chart have, made when first needed: the lists, each made when first
+    // read or written (empty until then, while the defaults stand; a null a script writes stays),
+    // an event marker's texts, and the colour swap the note was made with once a script replaced
+    // it before its shader was taken (null otherwise).
     struct Rare {
-        rt::MapRef extraData;
-        rt::ArrayRef colArray;
-        rt::ArrayRef pixelInt;
-        rt::ArrayRef tail;
-        bool extraDataMade = false;
-        bool colArrayMade = false;
-        bool pixelIntMade = false;
-        bool tailMade = false;
+        std::optional<rt::MapRef> extraData;
+        std::optional<rt::ArrayRef> colArray;
+        std::optional<rt::ArrayRef> pixelInt;
+        std::optional<rt::ArrayRef> tail;
         std::string eventName;
         std::string eventVal1;
         std::string eventVal2;

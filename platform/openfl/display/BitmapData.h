@@ -6,10 +6,11 @@
 // just that colour, and a decoded picture (or one its owner can draw again, see setRedraw) the
 // renderer has uploaded may give its pixels up, to decode or draw them again when something reads
 // them (from the file's bytes kept, or, for a file its owner can read again, from the file once
-// more if it is still the same). Images may decode on a few decode threads (decodeInBackground); where the renderer keeps
-// its own copy of each picture, those decodes are made ready for upload there (premultiplied), so
-// the picture is never held as straight pixels unless something reads them; a big one goes up a
-// band of rows at a time as it decodes, where the renderer can take it so.
+// more if it is still the same). Images may decode on a few decode threads (decodeInBackground);
+// where the renderer keeps its own copy of each picture, those decodes are made ready for upload
+// there (premultiplied), so the picture is never held as straight pixels unless something reads
+// them; a big one goes up a band of rows at a time as it decodes, where the renderer can take it
+// so, its decode waiting while too many of its rows wait for upload.
 #pragma once
 
 #include <chrono>
